@@ -1,0 +1,1 @@
+-- schema comes with the data store

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds and starts Kasomir on the embedded SQLite database.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+bash scripts/build.sh
+exec ./build/bin/kasomir "$@"

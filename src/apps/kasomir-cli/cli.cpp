@@ -1,0 +1,109 @@
+#include "cli.h"
+
+#include <QJsonDocument>
+#include <QTextStream>
+#include <cstdio>
+
+namespace cli {
+
+namespace {
+std::vector<Command> &registry()
+{
+    static std::vector<Command> list;
+    return list;
+}
+
+QTextStream &out()
+{
+    static QTextStream s(stdout);
+    s.setEncoding(QStringConverter::Utf8);
+    return s;
+}
+
+QTextStream &err()
+{
+    static QTextStream s(stderr);
+    s.setEncoding(QStringConverter::Utf8);
+    return s;
+}
+
+QString plain(const QVariant &v)
+{
+    QString s = v.toString();
+    s.replace(u'\t', u' ').replace(u'\n', u' ').replace(u'\r', u' ');
+    return s;
+}
+} // namespace
+
+QString Context::option(const QString &name, const QString &def)
+{
+    const QString key = QStringLiteral("--") + name;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == key && i + 1 < args.size()) {
+            QString v = args[i + 1];
+            args.remove(i, 2);
+            return v;
+        }
+        if (args[i].startsWith(key + u'=')) {
+            QString v = args[i].mid(key.size() + 1);
+            args.remove(i);
+            return v;
+        }
+    }
+    return def;
+}
+
+bool Context::flag(const QString &name)
+{
+    return args.removeAll(QStringLiteral("--") + name) > 0;
+}
+
+void emitRecord(const Context &ctx, const Record &record)
+{
+    if (ctx.json) {
+        QJsonObject o;
+        for (const auto &[k, v] : record)
+            o.insert(k, QJsonValue::fromVariant(v));
+        out() << QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)) << '\n';
+    } else {
+        QStringList parts;
+        for (const auto &f : record)
+            parts << plain(f.second);
+        out() << parts.join(u'\t') << '\n';
+    }
+    out().flush();
+}
+
+void print(const QString &line)
+{
+    out() << line << '\n';
+    out().flush();
+}
+
+int fail(const QString &title, const QString &message)
+{
+    out().flush();
+    if (title.isEmpty())
+        err() << message << '\n';
+    else
+        err() << title << ": " << message << '\n';
+    err().flush();
+    return Failure;
+}
+
+int usage(const QString &text)
+{
+    err() << "Użycie: kasomir-cli " << text << '\n';
+    err().flush();
+    return Usage;
+}
+
+bool registerCommand(Command command)
+{
+    registry().push_back(std::move(command));
+    return true;
+}
+
+const std::vector<Command> &commands() { return registry(); }
+
+} // namespace cli

@@ -1,0 +1,64 @@
+#pragma once
+// kasomir-cli: every area registers its commands from its own cmd_<area>.cpp with
+// KASOMIR_CLI_COMMAND, so no file is shared between areas.
+//
+// Conventions: kasomir-cli [--home DIR] [--profile NAME] [--json] COMMAND ARGS...
+// (the three options may also stand after the command). Results on stdout, one record a line,
+// fields tab-separated, or one JSON object a line with --json. Errors on stderr as the dialog's
+// title and message, exit 1. Wrong usage: exit 2.
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace cli {
+
+enum ExitCode { Ok = 0, Failure = 1, Usage = 2 };
+
+struct Context {
+    QString home;       // --home or KASOMIR_HOME; empty = the normal folders
+    QString profile;    // --profile; empty = chosen as Kasomir chooses it
+    bool json = false;  // --json
+    QStringList args;   // the arguments after the command name, options removed
+    QString command;
+
+    // Takes "--name VALUE" out of args; returns the value or def when absent.
+    QString option(const QString &name, const QString &def = QString());
+    // Takes a "--name" switch out of args.
+    bool flag(const QString &name);
+    // Positional argument i of what is left, or empty.
+    QString arg(int i) const { return i < args.size() ? args.at(i) : QString(); }
+};
+
+using Field = std::pair<QString, QVariant>;
+using Record = std::vector<Field>;
+
+// One record on stdout: values tab-separated, or a JSON object with --json.
+void emitRecord(const Context &ctx, const Record &record);
+// A plain line on stdout.
+void print(const QString &line);
+// An error on stderr ("title: message") ; returns Failure.
+int fail(const QString &title, const QString &message);
+// A usage error on stderr; returns Usage.
+int usage(const QString &text);
+
+struct Command {
+    QString name;     // first word, e.g. "doc"
+    QString synopsis; // e.g. "doc add --account NAME ..."
+    QString summary;  // one line of help
+    std::function<int(Context &)> run;
+};
+
+bool registerCommand(Command command);
+const std::vector<Command> &commands();
+
+} // namespace cli
+
+#define KASOMIR_CLI_CONCAT2(a, b) a##b
+#define KASOMIR_CLI_CONCAT(a, b) KASOMIR_CLI_CONCAT2(a, b)
+#define KASOMIR_CLI_COMMAND(...) \
+    static const bool KASOMIR_CLI_CONCAT(kasomirCliRegistered, __LINE__) = cli::registerCommand(__VA_ARGS__)

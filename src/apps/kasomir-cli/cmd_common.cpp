@@ -1,0 +1,31 @@
+// Commands over the common library: amounts in words and card numbers.
+#include "cli.h"
+
+#include "common/credit_card_routines.h"
+#include "common/pln_currency_routines.h"
+
+namespace {
+
+KASOMIR_CLI_COMMAND({QStringLiteral("words"), QStringLiteral("words AMOUNT"),
+                     QStringLiteral("kwota słownie (z początkową spacją)"), [](cli::Context &ctx) {
+                         if (ctx.args.size() != 1)
+                             return cli::usage(QStringLiteral("words AMOUNT"));
+                         bool ok = false;
+                         const double v = ctx.arg(0).toDouble(&ok);
+                         if (!ok || v < 0)
+                             return cli::usage(QStringLiteral("words AMOUNT (liczba nieujemna z kropką)"));
+                         cli::print(AmountInWords(v));
+                         return int(cli::Ok);
+                     }});
+
+KASOMIR_CLI_COMMAND({QStringLiteral("card"), QStringLiteral("card NUMBER"),
+                     QStringLiteral("sprawdzenie numeru karty płatniczej"), [](cli::Context &ctx) {
+                         if (ctx.args.size() != 1)
+                             return cli::usage(QStringLiteral("card NUMBER"));
+                         QString message;
+                         const bool valid = CheckCardNumber(ctx.arg(0), message);
+                         cli::print(message);
+                         return int(valid ? cli::Ok : cli::Failure);
+                     }});
+
+} // namespace

@@ -1,0 +1,2 @@
+#include "credit_card_routines.h"
+bool CheckCardNumber(const QString &, QString &) { return false; }

@@ -1,0 +1,2 @@
+#include "pln_currency_routines.h"
+QString AmountInWords(double) { return QString(); }
