@@ -1,0 +1,25 @@
+#pragma once
+// Money, numbers and amounts in text.
+
+#include "money.h"
+
+#include <QString>
+
+// Amount of a statement column; never fails (0 for unreadable text). Reads "." and "," in either
+// role: a leading separator is "0.", with both present the rightmost is the decimal mark and the
+// others group digits; blanks, no-break spaces and "'" are removed.
+double ParseAmount(const QString &text);
+Money ParseAmountMoney(const QString &text);
+// Typed or downloaded money in either decimal convention. Throws std::runtime_error on bad text.
+Money TextToCurrency(const QString &text);
+// "-1234.50": two decimals, "." separator, no grouping (half-even rounding of the fourth decimals).
+QString CurrencyToSQL(const Money &value);
+QString FloatToSQL(double value, int decimals);
+// "1 234,50 PLN" in the Polish form (no-break-free blank as thousands separator, "," decimals).
+QString CurrencyToText(const Money &value, const QString &symbol = QString());
+// x - 0.49 rounded to nearest, ties to even.
+qint64 TruncRound(double x);
+// Halves away from zero.
+qint64 RoundHalfUp(double x);
+double NegativeOf(double x);
+bool IsNotPositive(double x);
