@@ -1,0 +1,7 @@
+#include "app_context.h"
+
+AppContext &App()
+{
+    static AppContext context;
+    return context;
+}
