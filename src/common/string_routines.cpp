@@ -1,6 +1,7 @@
 #include "string_routines.h"
 
-namespace {
+namespace
+{
 
 // The eighteen Polish letters, their code-page-852 codes and their base Latin letters.
 struct PolishLetter {
@@ -195,7 +196,8 @@ void SplitText(const QString &text, QChar ch, QStringList &list)
     list = SplitText(text, ch);
 }
 
-namespace {
+namespace
+{
 
 // 0-based start of the n-th word, or -1; end receives the index after its last character.
 qsizetype wordBounds(int n, const QString &text, const QString &delimiters, qsizetype &end)
