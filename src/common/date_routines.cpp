@@ -233,3 +233,8 @@ int YearOf(const QDate &date)
 {
     return date.isValid() ? date.year() : 0;
 }
+
+QDate DateOnly(const QDateTime &moment)
+{
+    return moment.isValid() ? moment.date() : QDate();
+}

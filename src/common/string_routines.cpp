@@ -140,13 +140,19 @@ QString TagValue(const QString &tag, const QString &text)
 
 QString StripTags(const QString &text)
 {
-    // A tag runs from "<" to the next ">" after it; an unclosed tag runs to the end. (A ">" before
-    // the "<" is plain text, so the loop always ends.)
-    QString result = text;
-    qsizetype p;
-    while ((p = result.indexOf(u'<')) >= 0) {
-        const qsizetype q = result.indexOf(u'>', p);
-        result.remove(p, q < 0 ? result.size() - p : q - p + 1);
+    // A tag runs from "<" to the next ">" after it; an unclosed tag runs to the end. A ">" before
+    // any "<" is plain text. One pass gives what removing the first tag again and again gives.
+    QString result;
+    result.reserve(text.size());
+    bool inTag = false;
+    for (QChar c : text) {
+        if (inTag) {
+            inTag = c != u'>';
+        } else if (c == u'<') {
+            inTag = true;
+        } else {
+            result += c;
+        }
     }
     return result;
 }

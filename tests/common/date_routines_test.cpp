@@ -111,8 +111,10 @@ TEST(DateRoutines, RelativeDayName)
     EXPECT_EQ(RelativeDayName(QDate::currentDate()), u8("dzisiaj"));
 }
 
-TEST(DateRoutines, Stamp)
+TEST(DateRoutines, StampAndDateOnly)
 {
+    EXPECT_EQ(DateOnly(QDateTime(QDate(2008, 3, 5), QTime(23, 59, 59))), QDate(2008, 3, 5));
+    EXPECT_FALSE(DateOnly(QDateTime()).isValid());
     EXPECT_EQ(DateToStamp(QDateTime(QDate(2008, 3, 5), QTime(7, 8, 9))), u8("20080305070809"));
 }
 
