@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLockFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -64,4 +65,26 @@ TEST(KasomirLock, StaleLockOfAnEndedProcessDoesNotCount)
     g.write("garbage");
     g.close();
     EXPECT_FALSE(IsKasomirRunning(path));
+}
+
+TEST(KasomirLock, ProcessNumberOfAnotherProgramDoesNotCount)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/VeltaroPersonalKasomir.lock");
+    QProcess other;
+    other.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(other.waitForStarted());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    // The process is alive, but it is not Kasomir.
+    f.write(QByteArray::number(other.processId()) + "\nkasomir\n\n");
+    f.close();
+    EXPECT_FALSE(IsKasomirRunning(path));
+    QFile g(path);
+    ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+    g.write(QByteArray::number(other.processId()) + "\nsleep\n\n");
+    g.close();
+    EXPECT_TRUE(IsKasomirRunning(path));
+    other.kill();
+    other.waitForFinished();
 }

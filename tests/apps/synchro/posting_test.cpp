@@ -281,3 +281,15 @@ TEST(SynchroStart, ProfileFromTheArguments)
     for (const auto &c : cases)
         EXPECT_EQ(ProfileFromArguments(c.args), QString::fromUtf8(c.profile)) << c.args.join(u'|').toStdString();
 }
+
+TEST_F(Posting, DeviceFolderIsRememberedInTheSettingsFile)
+{
+    EXPECT_EQ(LoadDeviceFolder(), QString());
+    ASSERT_TRUE(SaveDeviceFolder(QStringLiteral("/media/telefon")));
+    EXPECT_EQ(LoadDeviceFolder(), QStringLiteral("/media/telefon"));
+    QFile ini(home.settingsFile());
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(ini.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("[Synchro]")));
+    EXPECT_TRUE(text.contains(QStringLiteral("prgmDeviceFolder=/media/telefon")));
+}

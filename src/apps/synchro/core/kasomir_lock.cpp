@@ -2,7 +2,10 @@
 
 #include "common/message_routines.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -12,10 +15,27 @@
 
 namespace synchro {
 
+namespace {
+
+// The program a process runs, from /proc; empty when it cannot be read.
+QString processName(qint64 pid)
+{
+    const QString target = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
+    if (target.isEmpty())
+        return QString();
+    QString name = QFileInfo(target).fileName();
+    name.remove(QLatin1String(" (deleted)"));
+    return name;
+}
+
+} // namespace
+
 QString KasomirLockPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
-           + QStringLiteral("/VeltaroPersonalKasomir.lock");
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    return folder + QStringLiteral("/VeltaroPersonalKasomir.lock");
 }
 
 bool IsKasomirRunning(const QString &lockPath)
@@ -27,13 +47,19 @@ bool IsKasomirRunning(const QString &lockPath)
     qint64 pid = 0;
     QString hostname;
     QString appname;
-    if (!lock.getLockInfo(&pid, &hostname, &appname) || pid <= 0)
+    if (!lock.getLockInfo(&pid, &hostname, &appname))
+        return QFileInfo(lockPath).size() == 0; // being written this moment: Kasomir is starting
+    if (pid <= 0)
         return false;
     if (!hostname.isEmpty() && hostname != QSysInfo::machineHostName())
         return true; // a process of another computer cannot be checked; the lock stands
-    if (::kill(pid_t(pid), 0) == 0)
+    if (pid == QCoreApplication::applicationPid())
         return true;
-    return errno == EPERM; // alive, only not ours to signal
+    if (::kill(pid_t(pid), 0) != 0 && errno != EPERM) // EPERM: alive, only not ours to signal
+        return false;
+    // A process number taken again by an unrelated program is no Kasomir.
+    const QString running = processName(pid);
+    return running.isEmpty() || appname.isEmpty() || running == appname;
 }
 
 bool CheckStartedByKasomir(const QString &lockPath)

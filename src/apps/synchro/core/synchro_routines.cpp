@@ -8,6 +8,7 @@
 #include "common/string_routines.h"
 #include "datastore/app_context.h"
 #include "datastore/database_routines.h"
+#include "datastore/settings_file.h"
 #include "datastore/sql_dialect.h"
 
 #include <QDateTime>
@@ -446,6 +447,16 @@ SyncOutcome Synchronize(Device &device, const QString &localFolder, const SyncOp
     if (options.showReport)
         notice(QStringLiteral("Synchronizacja"), FinalReportText(outcome.posting.posted, outcome.posting.skipped));
     return outcome;
+}
+
+QString LoadDeviceFolder()
+{
+    return ReadSetting(QStringLiteral("Synchro"), QStringLiteral("prgmDeviceFolder"));
+}
+
+bool SaveDeviceFolder(const QString &folder)
+{
+    return WriteSetting(QStringLiteral("Synchro"), QStringLiteral("prgmDeviceFolder"), folder);
 }
 
 QList<SystemInfoRow> SystemInformationRows(const DeviceProperties &p)

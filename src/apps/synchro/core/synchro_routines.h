@@ -89,6 +89,11 @@ bool KeepUnderDatedName(const QString &path, QString *keptAs = nullptr);
 // other files stay on the device.
 SyncOutcome Synchronize(Device &device, const QString &localFolder, const SyncOptions &options = SyncOptions());
 
+// The device folder chosen in Synchro's window, kept in the settings file (section "Synchro",
+// key "prgmDeviceFolder"); empty when none was chosen.
+QString LoadDeviceFolder();
+bool SaveDeviceFolder(const QString &folder);
+
 // The system information grid.
 struct SystemInfoRow {
     QString group;
