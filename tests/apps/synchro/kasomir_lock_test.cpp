@@ -1,6 +1,7 @@
 // Synchro runs only beside Kasomir: the lock file is read, never taken.
 #include "apps/synchro/core/kasomir_lock.h"
 
+#include "core/shell/instance_lock.h"
 #include "support/scripted_prompt.h"
 
 #include <QCoreApplication>
@@ -87,4 +88,21 @@ TEST(KasomirLock, ProcessNumberOfAnotherProgramDoesNotCount)
     EXPECT_TRUE(IsKasomirRunning(path));
     other.kill();
     other.waitForFinished();
+}
+
+TEST(KasomirLock, SeesTheLockKasomirTakes)
+{
+    QTemporaryDir runtime;
+    const QByteArray previous = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    EXPECT_EQ(synchro::KasomirLockPath(), InstanceLockPath(KasomirInstanceName()));
+    EXPECT_FALSE(synchro::IsKasomirRunning());
+    ASSERT_TRUE(AcquireKasomirLock());
+    EXPECT_TRUE(synchro::IsKasomirRunning());
+    ReleaseKasomirLock();
+    EXPECT_FALSE(synchro::IsKasomirRunning());
+    if (previous.isEmpty())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", previous);
 }
