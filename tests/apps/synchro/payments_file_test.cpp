@@ -182,3 +182,25 @@ TEST(PaymentsFile, ReferenceIsTheChecksumAndTheRow)
     const QByteArray bytes = fixture("Payments.csv");
     EXPECT_EQ(ReadPaymentsData(bytes).checksum, Crc32(bytes));
 }
+
+TEST(PaymentsFile, ArbitraryBytesNeverBreakTheReader)
+{
+    // Pieces the reader treats specially, put together at random (fixed seed).
+    const QList<QByteArray> pieces = {"\"", ",", "\r\n", "\n", "\r", "@@TABLEDEF START@@", "@@TABLEDEF END@@",
+                                      "PaymentDate", "PaymentValue", "2008-03-05", "08/03/05", "-1.5", " ",
+                                      "\xEF\xBB\xBF", "\xB9\xEA", QByteArray(1, '\0'), "x"};
+    quint32 seed = 12345;
+    auto next = [&seed] { seed = seed * 1103515245u + 12345u; return (seed >> 16) & 0x7FFF; };
+    for (int round = 0; round < 500; ++round) {
+        QByteArray bytes = round % 3 == 0 ? kHeader : QByteArray();
+        const int n = int(next() % 60);
+        for (int i = 0; i < n; ++i)
+            bytes += pieces[int(next() % pieces.size())];
+        const PaymentsData data = ReadPaymentsData(bytes);
+        if (!data.ok) {
+            EXPECT_FALSE(data.error.isEmpty());
+        }
+        for (const DevicePayment &p : data.payments)
+            EXPECT_GE(p.row, 1);
+    }
+}
