@@ -2,7 +2,6 @@
 #include "cli.h"
 
 #include "common/date_routines.h"
-#include "common/folder_routines.h"
 #include "common/message_routines.h"
 #include "core/accounts/account_routines.h"
 #include "core/investments/currency_register.h"
@@ -23,9 +22,7 @@ namespace {
 bool openDatabase(const cli::Context &ctx)
 {
     QString error;
-    if (!EnsureFolder(DatabaseFolder())
-        || !OpenDatabase(App().connectionName, DatabaseFile(), false, &error)
-        || !InitializeDatabase(App().connectionName, &error)) {
+    if (!ConnectDatabase(&error)) {
         cli::fail(QStringLiteral("Problem podłączenia"), error);
         return false;
     }
