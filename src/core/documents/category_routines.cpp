@@ -195,13 +195,12 @@ bool MakeCategoryNamesUnique(const QString &profile)
         }
         if (pass > rows.size())
             return true;
-        // Name order without regard to letter case, so that equal names meet.
+        // Name order without regard to letter case, so that equal names meet; of equal names the
+        // older row keeps its name.
         std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) {
             const QString ka = nameKey(a.name), kb = nameKey(b.name);
             if (ka != kb)
                 return ka < kb;
-            if (a.name != b.name)
-                return a.name < b.name;
             return a.id < b.id;
         });
         int current = -1;
