@@ -19,12 +19,7 @@ namespace {
 
 std::function<bool(const QUrl &)> g_urlOpener;
 
-bool OpenUrl(const QUrl &url)
-{
-    if (g_urlOpener)
-        return g_urlOpener(url);
-    return QDesktopServices::openUrl(url);
-}
+bool OpenUrl(const QUrl &url) { return OpenDesktopUrl(url); }
 
 const QString kProblem = QStringLiteral("Problem programu");
 
@@ -75,6 +70,13 @@ bool AnyInterfaceUp()
 }
 
 } // namespace
+
+bool OpenDesktopUrl(const QUrl &url)
+{
+    if (g_urlOpener)
+        return g_urlOpener(url);
+    return QDesktopServices::openUrl(url);
+}
 
 void SetUrlOpenerForTests(std::function<bool(const QUrl &)> opener) { g_urlOpener = std::move(opener); }
 

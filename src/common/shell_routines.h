@@ -27,5 +27,8 @@ bool ShowGlossary();
 QString WindowsVersionText();
 bool GetWindowsVersion(int &major, int &minor, int &build);
 
+// The desktop's "open" of a URL (a page, a document, a new e-mail), through the test hook below.
+bool OpenDesktopUrl(const QUrl &url);
+
 // Tests route the desktop's "open" to a function of their own (nullptr restores the desktop).
 void SetUrlOpenerForTests(std::function<bool(const QUrl &)> opener);
