@@ -8,10 +8,7 @@
 #include "common/log_routines.h"
 #include "common/message_routines.h"
 #include "datastore/app_context.h"
-#if __has_include("datastore/settings_file.h")
 #include "datastore/settings_file.h"
-#define KASOMIR_HAVE_SETTINGS 1
-#endif
 
 #include <QFile>
 #include <QSqlError>
@@ -826,13 +823,9 @@ DocumentListing RefreshDocuments(const DocumentListRequest &request)
 
 DocumentOrder CurrentDocumentOrder()
 {
-#ifndef KASOMIR_HAVE_SETTINGS
-    return DocumentOrder::Date;
-#else
-    return DocumentOrderFromFlags(
-        ReadSetting(QStringLiteral("Sorting"), QStringLiteral("prgmDocumentOrderDate"), true).toBool(),
-        ReadSetting(QStringLiteral("Sorting"), QStringLiteral("prgmDocumentOrderName"), false).toBool(),
-        ReadSetting(QStringLiteral("Sorting"), QStringLiteral("prgmDocumentOrderValue"), false).toBool(),
-        ReadSetting(QStringLiteral("Sorting"), QStringLiteral("prgmDocumentOrderContact"), false).toBool());
-#endif
+    const QString sorting = QStringLiteral("Sorting");
+    return DocumentOrderFromFlags(ReadSettingBool(sorting, QStringLiteral("prgmDocumentOrderDate"), true),
+                                  ReadSettingBool(sorting, QStringLiteral("prgmDocumentOrderName"), false),
+                                  ReadSettingBool(sorting, QStringLiteral("prgmDocumentOrderValue"), false),
+                                  ReadSettingBool(sorting, QStringLiteral("prgmDocumentOrderContact"), false));
 }

@@ -1,12 +1,19 @@
 #include "document_seams.h"
 
+#include "core/investments/exchange_routines.h"
+
 namespace DocumentSeams {
 
 namespace {
 
-FactorFunction defaultFactor()
+FactorFunction defaultBuyFactor()
 {
-    return [](int) { return 0.0; };
+    return [](int accountId) { return ExchangeRoutines::GetAccountBFactor(accountId).toDouble(); };
+}
+
+FactorFunction defaultSellFactor()
+{
+    return [](int accountId) { return ExchangeRoutines::GetAccountSFactor(accountId).toDouble(); };
 }
 
 TransferChargeFunction defaultTransferCharge()
@@ -23,13 +30,13 @@ CardChargeFunction defaultCardCharge()
 
 FactorFunction &BuyFactor()
 {
-    static FactorFunction f = defaultFactor();
+    static FactorFunction f = defaultBuyFactor();
     return f;
 }
 
 FactorFunction &SellFactor()
 {
-    static FactorFunction f = defaultFactor();
+    static FactorFunction f = defaultSellFactor();
     return f;
 }
 
@@ -47,8 +54,8 @@ CardChargeFunction &CardCharge()
 
 void ResetDocumentSeams()
 {
-    BuyFactor() = defaultFactor();
-    SellFactor() = defaultFactor();
+    BuyFactor() = defaultBuyFactor();
+    SellFactor() = defaultSellFactor();
     TransferCharge() = defaultTransferCharge();
     CardCharge() = defaultCardCharge();
 }

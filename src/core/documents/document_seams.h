@@ -1,7 +1,9 @@
 #pragma once
 // The points where document creation reaches other areas: the currency factors of an account and
 // the bank charges of a payment. Each is a replaceable function so that the areas that own them can
-// plug in and tests can script them; the defaults give factor 0 (counted as 1) and no charge.
+// plug in and tests can script them. The factors default to the profile's rates of the account's
+// currency (GetAccountBFactor / GetAccountSFactor); the charges default to none until the bank
+// charges of transfers and cards are plugged in.
 
 #include "common/money.h"
 
@@ -24,7 +26,7 @@ FactorFunction &SellFactor();
 TransferChargeFunction &TransferCharge();
 CardChargeFunction &CardCharge();
 
-// Puts back the defaults (factor 0, no charges).
+// Puts back the defaults (the rate table's factors, no charges).
 void ResetDocumentSeams();
 
 } // namespace DocumentSeams

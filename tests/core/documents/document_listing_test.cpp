@@ -2,6 +2,7 @@
 #include "documents_fixture.h"
 
 #include "common/codepage.h"
+#include "datastore/settings_file.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -280,6 +281,22 @@ TEST_F(ListingTest, ExportFailureIsReportedAndTheListingGoesOn)
     ASSERT_EQ(prompt.infoCount(), 1);
     EXPECT_EQ(prompt.lastTitle(), QStringLiteral("Problem zapisywania"));
     EXPECT_EQ(prompt.lastText(), QStringLiteral("Tworzenie dokumentu płatności jest niemożliwe."));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ListingTest, OrderFollowsTheSortingKeysOfTheSettingsFile)
+{
+    EXPECT_EQ(CurrentDocumentOrder(), DocumentOrder::Date); // no file: by date
+    ASSERT_TRUE(WriteSettingBool(QStringLiteral("Sorting"), QStringLiteral("prgmDocumentOrderDate"), false));
+    ASSERT_TRUE(WriteSettingBool(QStringLiteral("Sorting"), QStringLiteral("prgmDocumentOrderValue"), true));
+    EXPECT_EQ(CurrentDocumentOrder(), DocumentOrder::Value);
+    EXPECT_EQ(MakeDocumentListRequest(QStringLiteral("Czynsz"), {}).order, DocumentOrder::Value);
+    ASSERT_TRUE(WriteSettingBool(QStringLiteral("Sorting"), QStringLiteral("prgmDocumentOrderValue"), false));
+    ASSERT_TRUE(WriteSettingBool(QStringLiteral("Sorting"), QStringLiteral("prgmDocumentOrderContact"), true));
+    EXPECT_EQ(CurrentDocumentOrder(), DocumentOrder::Contact);
 }
 
 } // namespace

@@ -164,6 +164,29 @@ TEST_F(CreateDocumentTest, FactorIsTheBuyFactorForExpensesAndTheSellFactorForInc
     EXPECT_DOUBLE_EQ(d.factor, 4.25);
 }
 
+TEST_F(CreateDocumentTest, FactorsComeFromTheProfilesRatesByDefault)
+{
+    const int euro = addAccount(QStringLiteral("Euro"), QStringLiteral("EUR"));
+    run(QStringLiteral("INSERT INTO CurrencyRates (CWN,CNM,CBV,CSV) VALUES ('Test','EUR',?,?)"),
+        {Money::fromDouble(4.3512).raw(), Money::fromDouble(4.2).raw()});
+    int expense = 0, income = 0, base = 0;
+    ASSERT_TRUE(CreateDocument(QStringLiteral("Test"), QStringLiteral("Sklep"), QString(), QDate(2024, 3, 5), euro, 0,
+                               QStringLiteral("Płatność gotówką"), QStringLiteral("E"), m(-10), m(0), false, QString(),
+                               &expense));
+    ASSERT_TRUE(CreateDocument(QStringLiteral("Test"), QStringLiteral("Sklep"), QString(), QDate(2024, 3, 5), euro, 0,
+                               QStringLiteral("Płatność gotówką"), QStringLiteral("I"), m(10), m(0), false, QString(),
+                               &income));
+    ASSERT_TRUE(create(QStringLiteral("P"), -10, 0, QStringLiteral("Wydatki"), QStringLiteral("Płatność gotówką"), 0, &base));
+    DocumentRecord d;
+    ASSERT_TRUE(ReadDocument(expense, d));
+    EXPECT_DOUBLE_EQ(d.factor, 4.3512);
+    EXPECT_EQ(DocumentBaseValue(d.value, d.factor), m(-43.512));
+    ASSERT_TRUE(ReadDocument(income, d));
+    EXPECT_DOUBLE_EQ(d.factor, 4.2);
+    ASSERT_TRUE(ReadDocument(base, d));
+    EXPECT_DOUBLE_EQ(d.factor, 0); // the base currency: 0, counted as 1
+}
+
 TEST_F(CreateDocumentTest, ChargesAreSubtractedFromThePaidPartOnly)
 {
     DocumentSeams::TransferCharge() = [](const QString &kind, int, int, Money) {
