@@ -4,11 +4,14 @@
 #include "common/message_routines.h"
 #include "common/string_routines.h"
 #include "datastore/app_context.h"
+#include "datastore/database_routines.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
+
+namespace CategoryRoutines {
 
 namespace {
 
@@ -283,7 +286,7 @@ bool CopyDemonstrationCategories(const QString &profile)
     QSqlQuery demo(db);
     demo.setForwardOnly(true);
     demo.prepare(QStringLiteral("SELECT CNM,CCN,CLV FROM Categories WHERE (CWN=?) ORDER BY ID"));
-    demo.addBindValue(kDemonstrationProfile);
+    demo.addBindValue(QString::fromLatin1(kDemonstrationProfile));
     if (!demo.exec()) {
         queryProblem(QStringLiteral("Wystąpił problem wykonywania kwerendy"), demo, selectSql);
         return false;
@@ -669,3 +672,5 @@ bool DeleteCategory(const QString &profile, const QString &name)
     WriteLog(QStringLiteral("DeleteCategory: ") + name);
     return true;
 }
+
+} // namespace CategoryRoutines

@@ -7,11 +7,12 @@
 #include <QString>
 #include <QStringList>
 
+namespace CategoryRoutines {
+
 // The deepest level under which a subcategory may still be created is 3 (levels 0..4 in all).
 constexpr int kMaxCategoryDepth = 4;
 // A node with this text stands for no selection.
 inline const QString kEmptyCategoryNode = QStringLiteral("<pusta>");
-inline const QString kDemonstrationProfile = QStringLiteral("Demonstracja");
 
 struct CategoryNode {
     QString text;        // the row's trimmed name
@@ -95,3 +96,5 @@ bool DeleteCategory(const QString &profile, const QString &name);
 
 // The profile's category names in name order (for the parent drop-down of the create dialog).
 QStringList CategoryNames(const QString &profile);
+
+} // namespace CategoryRoutines

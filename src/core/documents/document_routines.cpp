@@ -17,6 +17,8 @@
 #include <QVariant>
 #include <memory>
 
+namespace DocumentRoutines {
+
 namespace {
 
 const QString kCreateTitle = QStringLiteral("Tworzenie płatności");
@@ -829,3 +831,5 @@ DocumentOrder CurrentDocumentOrder()
                                   ReadSettingBool(sorting, QStringLiteral("prgmDocumentOrderValue"), false),
                                   ReadSettingBool(sorting, QStringLiteral("prgmDocumentOrderContact"), false));
 }
+
+} // namespace DocumentRoutines

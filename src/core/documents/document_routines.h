@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace DocumentRoutines {
+
 // ---- States -------------------------------------------------------------------------------------
 
 enum class DocumentState { Paid, Overdue, Today, Upcoming };
@@ -144,3 +146,5 @@ QString XmlEscapedText(const QString &text);
 QString ExportAmountText(Money value);
 // The statement of the listing (bind values: the category names, then profile, first and last day).
 QString DocumentListStatement(int categoryCount, DocumentOrder order);
+
+} // namespace DocumentRoutines

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace DocumentRoutines;
+
 namespace {
 
 Money m(double v) { return Money::fromDouble(v); }

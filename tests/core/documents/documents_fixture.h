@@ -15,6 +15,9 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
+using namespace DocumentRoutines;
+using namespace CategoryRoutines;
+
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 class DocumentsTest : public ::testing::Test {
