@@ -8,7 +8,7 @@
 #include "common/log_routines.h"
 #include "common/message_routines.h"
 #include "datastore/app_context.h"
-#include "datastore/settings_file.h"
+#include "core/shell/shell_context.h"
 
 #include <QFile>
 #include <QSqlError>
@@ -828,11 +828,10 @@ DocumentListing RefreshDocuments(const DocumentListRequest &request)
 
 DocumentOrder CurrentDocumentOrder()
 {
-    const QString sorting = QStringLiteral("Sorting");
-    return DocumentOrderFromFlags(ReadSettingBool(sorting, QStringLiteral("prgmDocumentOrderDate"), true),
-                                  ReadSettingBool(sorting, QStringLiteral("prgmDocumentOrderName"), false),
-                                  ReadSettingBool(sorting, QStringLiteral("prgmDocumentOrderValue"), false),
-                                  ReadSettingBool(sorting, QStringLiteral("prgmDocumentOrderContact"), false));
+    // The main window keeps the sort entries in force in its preferences (written when it closes).
+    const Preferences &p = Shell().preferences;
+    return DocumentOrderFromFlags(p.prgmDocumentOrderDate, p.prgmDocumentOrderName, p.prgmDocumentOrderValue,
+                                  p.prgmDocumentOrderContact);
 }
 
 } // namespace DocumentRoutines

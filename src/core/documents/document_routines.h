@@ -97,7 +97,7 @@ enum class DocumentOrder { Date, Name, Value, Contact };
 
 // Exactly one order is in force: the first set of date, name, value, contact; by date when none.
 DocumentOrder DocumentOrderFromFlags(bool byDate, bool byName, bool byValue, bool byContact);
-// The order of the "Sorting" keys of the settings file (prgmDocumentOrderDate/Name/Value/Contact).
+// The order of the preferences in force (the "Sorting" keys prgmDocumentOrderDate/Name/Value/Contact).
 DocumentOrder CurrentDocumentOrder();
 // "Documents.DDT DESC", "Documents.DNM ASC", "Documents.DVL ASC", "Contacts.CSN ASC".
 QString DocumentOrderClause(DocumentOrder order);
