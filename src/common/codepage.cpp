@@ -6,7 +6,8 @@
 
 #include <array>
 
-namespace {
+namespace
+{
 
 // A single-byte code page as a table of 256 characters and its reverse, built once from the
 // converter so that encoding is exact: every character the page lacks becomes "?".

@@ -1,6 +1,7 @@
 #include "credit_card_routines.h"
 
-namespace {
+namespace
+{
 
 struct CardPrefix {
     const char *prefix;

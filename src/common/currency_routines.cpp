@@ -2,94 +2,135 @@
 
 #include <QLocale>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
-namespace {
-
-bool isMinus(QChar c)
+namespace
 {
-    return c == u'-' || c == u'\u2212';
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
 }
 
-bool isDigit(QChar c)
+// True when every run of digits after the first separator has three digits ("1.234.567").
+bool isGrouping(std::string_view body, char sep)
 {
-    return c >= u'0' && c <= u'9';
-}
-
-// True when every group of digits after the first separator has three digits ("1.234.567").
-bool isGrouping(const QString &s, QChar sep)
-{
-    const QStringList groups = s.split(sep);
-    for (qsizetype i = 1; i < groups.size(); ++i)
-        if (groups[i].size() != 3)
-            return false;
-    return !groups.first().isEmpty();
+    const size_t first = body.find(sep);
+    if (first == 0)
+        return false;
+    size_t run = 0;
+    for (size_t j = first + 1; j < body.size(); ++j) {
+        if (body[j] == sep) {
+            if (run != 3)
+                return false;
+            run = 0;
+        } else {
+            ++run;
+        }
+    }
+    return run == 3;
 }
 
 // Statement text to plain decimal text with "." ("-1234.56"); empty when it is not an amount.
-QString normalizeAmount(const QString &text)
+std::string normalizeAmount(const QString &text)
 {
-    // Blanks (no-break ones included) and apostrophes group thousands.
-    QString s;
-    s.reserve(text.size());
-    for (QChar c : text)
-        if (c != u'\'' && !c.isSpace())
-            s += c;
+    // Blanks (no-break ones included) and apostrophes group thousands; no amount holds any other
+    // character outside ASCII but the minus sign.
+    std::string s;
+    s.reserve(size_t(text.size()));
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\'' || c.isSpace())
+            continue;
+        if (u == 0x2212) {
+            s += '-';
+            continue;
+        }
+        if (u >= 128)
+            return {};
+        s += char(u);
+    }
 
+    size_t i = 0;
     bool negative = false;
-    if (s.startsWith(u'+'))
-        s.remove(0, 1);
-    if (!s.isEmpty() && isMinus(s[0])) {
-        s.remove(0, 1);
+    if (i < s.size() && s[i] == '+')
+        ++i;
+    if (i < s.size() && s[i] == '-') {
         negative = true;
+        ++i;
     }
     // A second sign is read by the number conversion itself; a value already negative stays so.
-    if (!s.isEmpty() && (s[0] == u'+' || isMinus(s[0]))) {
-        if (isMinus(s[0]))
-            negative = true;
-        s.remove(0, 1);
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        negative = negative || s[i] == '-';
+        ++i;
     }
+    const std::string_view body = std::string_view(s).substr(i);
 
-    const qsizetype lastDot = s.lastIndexOf(u'.');
-    const qsizetype lastComma = s.lastIndexOf(u',');
-    if (lastDot >= 0 && lastComma >= 0) {
+    size_t lastDot = std::string_view::npos, lastComma = std::string_view::npos;
+    int dots = 0, commas = 0;
+    for (size_t j = 0; j < body.size(); ++j) {
+        const char ch = body[j];
+        if (ch == '.') {
+            lastDot = j;
+            ++dots;
+        } else if (ch == ',') {
+            lastComma = j;
+            ++commas;
+        } else if (!isDigit(ch)) {
+            return {};
+        }
+    }
+    char decimal = 0; // the decimal mark, 0 when there is none
+    char group = 0;   // the grouping mark, 0 when there is none
+    if (dots > 0 && commas > 0) {
         // Both kinds: the rightmost is the decimal mark, the others group digits.
-        const QChar group = lastDot > lastComma ? u',' : u'.';
-        s.remove(group);
-        s.replace(u',', u'.');
-    } else if (lastDot >= 0 || lastComma >= 0) {
-        const QChar sep = lastDot >= 0 ? u'.' : u',';
-        if (s.count(sep) > 1) {
-            // Repeated alone it can only group thousands.
-            if (!isGrouping(s, sep))
-                return QString();
-            s.remove(sep);
-        } else {
-            s.replace(sep, u'.');
-        }
+        decimal = lastDot > lastComma ? '.' : ',';
+        group = decimal == '.' ? ',' : '.';
+    } else if (dots + commas == 1) {
+        decimal = dots > 0 ? '.' : ',';
+    } else if (dots + commas > 1) {
+        // Repeated alone, a mark can only group thousands.
+        group = dots > 0 ? '.' : ',';
+        if (!isGrouping(body, group))
+            return {};
     }
-    // "12." is 12, ".50" is 0.50.
-    if (s.endsWith(u'.'))
-        s.chop(1);
-    if (s.startsWith(u'.'))
-        s.prepend(u'0');
 
-    if (s.isEmpty())
-        return QString();
+    std::string out;
+    out.reserve(body.size() + 2);
+    if (negative)
+        out += '-';
+    const size_t digitsFrom = out.size();
     bool point = false;
-    for (QChar c : s) {
-        if (c == u'.') {
+    bool anyDigit = false;
+    for (const char ch : body) {
+        if (isDigit(ch)) {
+            out += ch;
+            anyDigit = true;
+        } else if (ch == decimal) {
             if (point)
-                return QString();
+                return {};
             point = true;
-        } else if (!isDigit(c)) {
-            return QString();
+            // ".50" is 0.50
+            if (out.size() == digitsFrom)
+                out += '0';
+            out += '.';
         }
     }
-    return negative ? u'-' + s : s;
+    if (!anyDigit)
+        return {};
+    // "12." is 12
+    if (out.back() == '.')
+        out.pop_back();
+    return out;
 }
+
+// Beyond this no money value holds the amount: such text is not an amount.
+constexpr double kLargestAmount = 922337203685477.0;
 
 qint64 clampToInt64(long double v)
 {
@@ -106,23 +147,22 @@ qint64 clampToInt64(long double v)
 
 Money ParseAmountMoney(const QString &text)
 {
-    const QString s = normalizeAmount(text);
-    if (s.isEmpty())
+    const std::string s = normalizeAmount(text);
+    if (s.empty())
         return Money();
-    return Money::fromDecimalText(s).value_or(Money());
+    return Money::fromDecimalText(QString::fromLatin1(s.data(), qsizetype(s.size()))).value_or(Money());
 }
 
 double ParseAmount(const QString &text)
 {
-    const QString s = normalizeAmount(text);
-    if (s.isEmpty())
+    const std::string s = normalizeAmount(text);
+    if (s.empty())
         return 0.0;
-    // Out of the range of money: unreadable as an amount.
-    if (!Money::fromDecimalText(s).has_value())
+    double v = 0.0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::fixed);
+    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v) || std::fabs(v) > kLargestAmount)
         return 0.0;
-    bool ok = false;
-    const double v = s.toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0.0;
+    return v;
 }
 
 Money TextToCurrency(const QString &text, QChar decimalSeparator)

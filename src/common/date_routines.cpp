@@ -2,12 +2,13 @@
 
 #include <stdexcept>
 
-namespace {
+namespace
+{
 
 constexpr int kDaysPerMonth[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-const char16_t *const kMonthNames[12] = {u"Styczeń", u"Luty",     u"Marzec",    u"Kwiecień",
-                                         u"Maj",     u"Czerwiec", u"Lipiec",    u"Sierpień",
+const char16_t *const kMonthNames[12] = {u"Styczeń",  u"Luty",        u"Marzec",   u"Kwiecień",
+                                         u"Maj",      u"Czerwiec",    u"Lipiec",   u"Sierpień",
                                          u"Wrzesień", u"Październik", u"Listopad", u"Grudzień"};
 
 const char16_t *const kMonthNamesLower[12] = {u"styczeń",  u"luty",        u"marzec",   u"kwiecień",
@@ -15,7 +16,7 @@ const char16_t *const kMonthNamesLower[12] = {u"styczeń",  u"luty",        u"ma
                                               u"wrzesień", u"październik", u"listopad", u"grudzień"};
 
 // By Qt's day of week, Monday 1 to Sunday 7.
-const char16_t *const kWeekdayNames[7] = {u"poniedziałek", u"wtorek", u"środa", u"czwartek",
+const char16_t *const kWeekdayNames[7] = {u"poniedziałek", u"wtorek", u"środa",    u"czwartek",
                                           u"piątek",       u"sobota", u"niedziela"};
 
 // A run of ASCII digits read as a number; false for anything else (signs and blanks included).
@@ -89,18 +90,21 @@ QDate StringToDate(const QString &text, const QString &format)
     const QString ds = text.mid(dp, 2);
     int y = 0, m = 0, d = 0;
     if (!readComponent(ys, y))
-        throw std::runtime_error(QString(QStringLiteral("Could not decode year component using input string: ") + ys).toStdString());
+        throw std::runtime_error(
+            QString(QStringLiteral("Could not decode year component using input string: ") + ys)
+                .toStdString());
     if (!readComponent(ms, m))
-        throw std::runtime_error(QString(QStringLiteral("Could not decode month component using input string: ") + ms).toStdString());
+        throw std::runtime_error(
+            QString(QStringLiteral("Could not decode month component using input string: ") + ms)
+                .toStdString());
     if (!readComponent(ds, d))
-        throw std::runtime_error(QString(QStringLiteral("Could not decode day component using input string: ") + ds).toStdString());
+        throw std::runtime_error(
+            QString(QStringLiteral("Could not decode day component using input string: ") + ds)
+                .toStdString());
     const QDate date(y, m, d);
     if (!date.isValid() || y < 1 || y > 9999)
-        throw std::runtime_error(QStringLiteral("Could encode date using variables: %1,%2,%3")
-                                     .arg(y)
-                                     .arg(m)
-                                     .arg(d)
-                                     .toStdString());
+        throw std::runtime_error(
+            QStringLiteral("Could encode date using variables: %1,%2,%3").arg(y).arg(m).arg(d).toStdString());
     return date;
 }
 
@@ -228,4 +232,9 @@ QDate WeekEnd(const QDate &date, const QDate &today)
 int YearOf(const QDate &date)
 {
     return date.isValid() ? date.year() : 0;
+}
+
+QDate DateOnly(const QDateTime &moment)
+{
+    return moment.isValid() ? moment.date() : QDate();
 }

@@ -2,13 +2,29 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
-const char16_t *const kUnits[20] = {
-    u"",           u" jeden",      u" dwa",           u" trzy",         u" cztery",
-    u" pięć",      u" sześć",      u" siedem",        u" osiem",        u" dziewięć",
-    u" dziesięć",  u" jedenaście", u" dwanaście",     u" trzynaście",   u" czternaście",
-    u" piętnaście", u" szesnaście", u" siedemnaście", u" osiemnaście",  u" dziewiętnaście"};
+const char16_t *const kUnits[20] = {u"",
+                                    u" jeden",
+                                    u" dwa",
+                                    u" trzy",
+                                    u" cztery",
+                                    u" pięć",
+                                    u" sześć",
+                                    u" siedem",
+                                    u" osiem",
+                                    u" dziewięć",
+                                    u" dziesięć",
+                                    u" jedenaście",
+                                    u" dwanaście",
+                                    u" trzynaście",
+                                    u" czternaście",
+                                    u" piętnaście",
+                                    u" szesnaście",
+                                    u" siedemnaście",
+                                    u" osiemnaście",
+                                    u" dziewiętnaście"};
 
 const char16_t *const kTens[10] = {u"",
                                    u"",
@@ -21,8 +37,9 @@ const char16_t *const kTens[10] = {u"",
                                    u" osiemdziesiąt",
                                    u" dziewięćdziesiąt"};
 
-const char16_t *const kHundreds[10] = {u"",          u" sto",      u" dwieście", u" trzysta",   u" czterysta",
-                                       u" pięćset",  u" sześćset", u" siedemset", u" osiemset", u" dziewięćset"};
+const char16_t *const kHundreds[10] = {u"",           u" sto",        u" dwieście", u" trzysta",
+                                       u" czterysta", u" pięćset",    u" sześćset", u" siedemset",
+                                       u" osiemset",  u" dziewięćset"};
 
 // Unit words: the form for 1, for 2-4, for 5 and more.
 struct UnitWord {
@@ -31,7 +48,7 @@ struct UnitWord {
     const char16_t *many;
 };
 
-constexpr UnitWord kBillions = {u" bilion", u" biliony", u" bilionów"}; // 10^12
+constexpr UnitWord kBillions = {u" bilion", u" biliony", u" bilionów"};     // 10^12
 constexpr UnitWord kMilliards = {u" miliard", u" miliardy", u" miliardów"}; // 10^9
 constexpr UnitWord kMillions = {u" milion", u" miliony", u" milionów"};
 constexpr UnitWord kThousands = {u" tysiąc", u" tysiące", u" tysięcy"};
@@ -42,14 +59,14 @@ constexpr UnitWord kGrosz = {u" grosz", u" grosze", u" groszy"};
 void appendCountWords(QString &out, int count)
 {
     if (count > 99) {
-        out += QString::fromUtf16(kHundreds[count / 100]);
+        out += QStringView(kHundreds[count / 100]);
         count %= 100;
     }
     if (count > 19) {
-        out += QString::fromUtf16(kTens[count / 10]);
-        out += QString::fromUtf16(kUnits[count % 10]);
+        out += QStringView(kTens[count / 10]);
+        out += QStringView(kUnits[count % 10]);
     } else {
-        out += QString::fromUtf16(kUnits[count]);
+        out += QStringView(kUnits[count]);
     }
 }
 
@@ -71,7 +88,7 @@ void appendGroup(QString &out, int count, const UnitWord &word)
     if (count == 0)
         return;
     appendCountWords(out, count);
-    out += QString::fromUtf16(formFor(word, count));
+    out += QStringView(formFor(word, count));
 }
 
 } // namespace
@@ -90,6 +107,7 @@ QString AmountInWords(double amount)
     const int g = int(total % 100);
 
     QString out;
+    out.reserve(192);
     const bool anyZloty = z > 0;
     appendGroup(out, int(z / 1000000000000LL), kBillions);
     z %= 1000000000000LL;
@@ -102,7 +120,7 @@ QString AmountInWords(double amount)
     if (z > 0)
         appendGroup(out, int(z), kZloty);
     else if (anyZloty)
-        out += QString::fromUtf16(kZloty.many); // "pięć tysięcy złotych"
+        out += QStringView(kZloty.many); // "pięć tysięcy złotych"
     appendGroup(out, g, kGrosz);
     return out;
 }

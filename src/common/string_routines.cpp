@@ -1,6 +1,7 @@
 #include "string_routines.h"
 
-namespace {
+namespace
+{
 
 // The eighteen Polish letters, their code-page-852 codes and their base Latin letters.
 struct PolishLetter {
@@ -139,13 +140,19 @@ QString TagValue(const QString &tag, const QString &text)
 
 QString StripTags(const QString &text)
 {
-    // A tag runs from "<" to the next ">" after it; an unclosed tag runs to the end. (A ">" before
-    // the "<" is plain text, so the loop always ends.)
-    QString result = text;
-    qsizetype p;
-    while ((p = result.indexOf(u'<')) >= 0) {
-        const qsizetype q = result.indexOf(u'>', p);
-        result.remove(p, q < 0 ? result.size() - p : q - p + 1);
+    // A tag runs from "<" to the next ">" after it; an unclosed tag runs to the end. A ">" before
+    // any "<" is plain text. One pass gives what removing the first tag again and again gives.
+    QString result;
+    result.reserve(text.size());
+    bool inTag = false;
+    for (QChar c : text) {
+        if (inTag) {
+            inTag = c != u'>';
+        } else if (c == u'<') {
+            inTag = true;
+        } else {
+            result += c;
+        }
     }
     return result;
 }
@@ -195,7 +202,8 @@ void SplitText(const QString &text, QChar ch, QStringList &list)
     list = SplitText(text, ch);
 }
 
-namespace {
+namespace
+{
 
 // 0-based start of the n-th word, or -1; end receives the index after its last character.
 qsizetype wordBounds(int n, const QString &text, const QString &delimiters, qsizetype &end)

@@ -2,7 +2,8 @@
 
 #include "string_routines.h"
 
-namespace {
+namespace
+{
 
 // A whole number of ASCII digits, 0 for anything else; large values stop at the cap.
 int versionNumber(const QString &text, int cap)

@@ -7,7 +7,8 @@
 #include <cmath>
 #include <limits>
 
-namespace {
+namespace
+{
 
 struct WordsCase {
     double amount;
@@ -66,8 +67,9 @@ TEST(AmountInWords, ThousandsAndMillions)
         {1234567.89, " jeden milion dwieście trzydzieści cztery tysiące pięćset sześćdziesiąt siedem złotych"
                      " osiemdziesiąt dziewięć groszy"},
         {3000001, " trzy miliony jeden złoty"},
-        {999999999.99, " dziewięćset dziewięćdziesiąt dziewięć milionów dziewięćset dziewięćdziesiąt dziewięć"
-                       " tysięcy dziewięćset dziewięćdziesiąt dziewięć złotych dziewięćdziesiąt dziewięć groszy"},
+        {999999999.99,
+         " dziewięćset dziewięćdziesiąt dziewięć milionów dziewięćset dziewięćdziesiąt dziewięć"
+         " tysięcy dziewięćset dziewięćdziesiąt dziewięć złotych dziewięćdziesiąt dziewięć groszy"},
     };
     for (const auto &c : cases)
         expectWords(c);
@@ -96,8 +98,9 @@ TEST(AmountInWords, BillionsHaveTheirOwnGroup)
         {1e9, " jeden miliard złotych"},
         {2e9 + 5, " dwa miliardy pięć złotych"},
         {5e9, " pięć miliardów złotych"},
-        {12345678901.0, " dwanaście miliardów trzysta czterdzieści pięć milionów sześćset siedemdziesiąt osiem"
-                        " tysięcy dziewięćset jeden złotych"},
+        {12345678901.0,
+         " dwanaście miliardów trzysta czterdzieści pięć milionów sześćset siedemdziesiąt osiem"
+         " tysięcy dziewięćset jeden złotych"},
         {1e12, " jeden bilion złotych"},
         {3e12 + 2e9, " trzy biliony dwa miliardy złotych"},
     };
@@ -108,12 +111,12 @@ TEST(AmountInWords, BillionsHaveTheirOwnGroup)
 TEST(AmountInWords, GroszeAreRoundedBeforeSplitting)
 {
     const WordsCase cases[] = {
-        {1.999, " dwa złote"},            // 2.00, not "jeden złoty" without grosze
-        {0.004, ""},                      // rounds to nothing
-        {0.125, " dwanaście groszy"},     // an exact tie goes to the even grosz
+        {1.999, " dwa złote"},        // 2.00, not "jeden złoty" without grosze
+        {0.004, ""},                  // rounds to nothing
+        {0.125, " dwanaście groszy"}, // an exact tie goes to the even grosz
         {0.375, " trzydzieści osiem groszy"},
         {0.1 + 0.2, " trzydzieści groszy"}, // 0.30000000000000004
-        {-5, " pięć złotych"},            // the absolute value
+        {-5, " pięć złotych"},              // the absolute value
     };
     for (const auto &c : cases)
         expectWords(c);

@@ -14,7 +14,7 @@ TEST(CheckCardNumber, Verdicts)
     const Case cases[] = {
         {"4111111111111111", true, "Rodzaj karty: Visa"},
         {"4111111111111112", false, "wadliwa suma kontrolna"},
-        {"4222222222222", true, "Rodzaj karty: Visa"},           // 13 digits
+        {"4222222222222", true, "Rodzaj karty: Visa"},              // 13 digits
         {"411111111111111", false, "Nieprawidłowa długosc numeru"}, // 15 digits
         {"5500000000000004", true, "Rodzaj karty: MasterCard"},
         {"5105105105105100", true, "Rodzaj karty: MasterCard"},
@@ -30,7 +30,7 @@ TEST(CheckCardNumber, Verdicts)
         {"4111 1111 1111 1111", false, "Nieprawidłowe znaki w numerze"},
         {"4111-1111-1111-1111", false, "Nieprawidłowe znaki w numerze"},
         {"41111a", false, "Nieprawidłowe znaki w numerze"},
-        {"41111111111", false, "Nieprawidłowa długosc numeru"},                // 11 digits
+        {"41111111111", false, "Nieprawidłowa długosc numeru"},                   // 11 digits
         {"41111111111111111111111111111", false, "Numer karty jest zbyt długi "}, // 29 digits
         {"4111111111111111111111111111", false, "Nieprawidłowa długosc numeru"},  // 28 digits
         {"9111111111111111111111111111111", false, "Nieznany rodzaj karty "},     // kind before length

@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 const QString kPolish = QString::fromUtf8("ĄĆĘŁŃÓŚŹŻąćęłńóśźż");
 
@@ -40,7 +41,8 @@ TEST(CodePage, PolishLettersInEveryPage)
 
 TEST(CodePage, RoundTripsOfText)
 {
-    const QString text = QString::fromUtf8("Zażółć gęślą jaźń; ZAŻÓŁĆ GĘŚLĄ JAŹŃ 0123 !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~");
+    const QString text =
+        QString::fromUtf8("Zażółć gęślą jaźń; ZAŻÓŁĆ GĘŚLĄ JAŹŃ 0123 !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~");
     for (CodePage page : {CodePage::Windows1250, CodePage::IBM852, CodePage::ISO8859_2, CodePage::Utf8})
         EXPECT_EQ(DecodeText(EncodeText(text, page), page), text) << int(page);
 }
@@ -56,7 +58,8 @@ TEST(CodePage, UnmappableCharactersBecomeQuestionMarks)
     const QString text = QString::fromUtf8("a€b→c😀d");
     EXPECT_EQ(EncodeText(text, CodePage::IBM852), QByteArray("a?b?c?d"));
     EXPECT_EQ(EncodeText(text, CodePage::ISO8859_2), QByteArray("a?b?c?d"));
-    EXPECT_EQ(EncodeText(text, CodePage::Windows1250), QByteArray("a\x80" "b?c?d"));
+    EXPECT_EQ(EncodeText(text, CodePage::Windows1250), QByteArray("a\x80"
+                                                                  "b?c?d"));
     EXPECT_EQ(EncodeText(QString::fromUtf8("日本"), CodePage::Windows1250), QByteArray("??"));
     EXPECT_EQ(EncodeText(QString(QChar(0xD800)), CodePage::Windows1250), QByteArray("?"));
 }

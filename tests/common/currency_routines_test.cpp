@@ -10,7 +10,8 @@
 #include <limits>
 #include <stdexcept>
 
-namespace {
+namespace
+{
 
 struct AmountCase {
     const char *text; // UTF-8
@@ -22,7 +23,7 @@ struct AmountCase {
 TEST(ParseAmount, StatementTexts)
 {
     const AmountCase cases[] = {
-        {"−1 234,56", -1234.56},   // minus sign U+2212
+        {"−1 234,56", -1234.56}, // minus sign U+2212
         {"-1 234,56", -1234.56},
         {"+12.", 12},
         {"12,", 12},
@@ -34,7 +35,7 @@ TEST(ParseAmount, StatementTexts)
         {"-0,01", -0.01},
         {"1'234.50", 1234.50},
         {"1 000 000", 1000000},
-        {"+-5", -5},                // a value already negative stays negative
+        {"+-5", -5}, // a value already negative stays negative
         {"--5", -5},
         {"-", 0},
         {"+", 0},
@@ -44,9 +45,9 @@ TEST(ParseAmount, StatementTexts)
         {"inf", 0},
         {"nan", 0},
         {"0x1A", 0},
-        {"١٢", 0},                  // digits of another script
+        {"١٢", 0}, // digits of another script
         {"12-", 0},
-        {"1.2.3", 0},               // not a grouping: unreadable
+        {"1.2.3", 0}, // not a grouping: unreadable
     };
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(ParseAmount(QString::fromUtf8(c.text)), c.value) << c.text;
@@ -66,8 +67,8 @@ TEST(ParseAmount, SeparatorsInEitherRole)
         {"1,234,567.89", 1234567.89},
         {"1.234.567", 1234567},
         {"1,234,567", 1234567},
-        {"1 234,56", 1234.56},      // no-break space U+00A0
-        {"1 234,56", 1234.56},      // narrow no-break space U+202F
+        {"1 234,56", 1234.56}, // no-break space U+00A0
+        {"1 234,56", 1234.56}, // narrow no-break space U+202F
         {"\t1234,56\r\n", 1234.56},
         {"1.234,", 1234},
     };
@@ -89,7 +90,7 @@ TEST(ParseAmount, MoneyFormIsExact)
 {
     EXPECT_EQ(ParseAmountMoney(QStringLiteral("-1 234,56")).raw(), -12345600);
     EXPECT_EQ(ParseAmountMoney(QStringLiteral("1.234,5678")).raw(), 12345678);
-    EXPECT_EQ(ParseAmountMoney(QStringLiteral("0.00005")).raw(), 0);      // tie to even
+    EXPECT_EQ(ParseAmountMoney(QStringLiteral("0.00005")).raw(), 0); // tie to even
     EXPECT_EQ(ParseAmountMoney(QStringLiteral("0.00015")).raw(), 2);
     EXPECT_EQ(ParseAmountMoney(QStringLiteral(".50")).raw(), 5000);
     EXPECT_EQ(ParseAmountMoney(QStringLiteral("garbage")).raw(), 0);
@@ -126,9 +127,11 @@ TEST(CurrencyToSQL, TwoDecimalsWithPoint)
         const char *sql;
     };
     const Case cases[] = {
-        {-12345000, "-1234.50"}, {0, "0.00"},       {10000, "1.00"},      {12350, "1.24"},
-        {12250, "1.22"},        {-12350, "-1.24"}, {-50, "0.00"},        {-51, "-0.01"},
-        {99999950, "10000.00"}, {123456789012, "12345678.90"},
+        {-12345000, "-1234.50"}, {0, "0.00"},
+        {10000, "1.00"},         {12350, "1.24"},
+        {12250, "1.22"},         {-12350, "-1.24"},
+        {-50, "0.00"},           {-51, "-0.01"},
+        {99999950, "10000.00"},  {123456789012, "12345678.90"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(CurrencyToSQL(Money::fromRaw(c.raw)), QString::fromUtf8(c.sql)) << c.raw;
@@ -157,7 +160,8 @@ TEST(FloatToSQL, FixedNotation)
 TEST(CurrencyToText, PolishForm)
 {
     const QString nb(QChar(0x00A0));
-    EXPECT_EQ(CurrencyToText(Money::fromRaw(12345000)), QStringLiteral("1") + nb + QStringLiteral("234,50 PLN"));
+    EXPECT_EQ(CurrencyToText(Money::fromRaw(12345000)),
+              QStringLiteral("1") + nb + QStringLiteral("234,50 PLN"));
     EXPECT_EQ(CurrencyToText(Money::fromRaw(12345000), QStringLiteral("EUR")),
               QStringLiteral("1") + nb + QStringLiteral("234,50 EUR"));
     EXPECT_EQ(CurrencyToText(Money::fromRaw(-12345678900)),
@@ -176,8 +180,8 @@ TEST(Rounding, TruncRound)
         qint64 result;
     };
     const Case cases[] = {
-        {0, 0},     {1, 1},    {1.4, 1},   {1.5, 1}, {1.98, 1}, {2.0, 2},
-        {-1, -1},   {-1.2, -2}, {3.49, 3},  {-0.5, -1}, {10.01, 10},
+        {0, 0},   {1, 1},     {1.4, 1},  {1.5, 1},   {1.98, 1},   {2.0, 2},
+        {-1, -1}, {-1.2, -2}, {3.49, 3}, {-0.5, -1}, {10.01, 10},
     };
     for (const auto &c : cases)
         EXPECT_EQ(TruncRound(c.x), c.result) << c.x;

@@ -7,8 +7,12 @@
 #include <stdexcept>
 #include <string>
 
-namespace {
-QString u8(const char *s) { return QString::fromUtf8(s); }
+namespace
+{
+QString u8(const char *s)
+{
+    return QString::fromUtf8(s);
+}
 } // namespace
 
 TEST(DateRoutines, SQLForm)
@@ -50,8 +54,10 @@ TEST(DateRoutines, StringToDateFailures)
         const char *text, *format, *message;
     };
     const Case cases[] = {
-        {"2008-03-05", "YYYY-MM", "StringToDate strFormat parameter must contain all: YYYY, MM, DD formatting components"},
-        {"2008-03-05", "", "StringToDate strFormat parameter must contain all: YYYY, MM, DD formatting components"},
+        {"2008-03-05", "YYYY-MM",
+         "StringToDate strFormat parameter must contain all: YYYY, MM, DD formatting components"},
+        {"2008-03-05", "",
+         "StringToDate strFormat parameter must contain all: YYYY, MM, DD formatting components"},
         {"20x8-03-05", "YYYY-MM-DD", "Could not decode year component using input string: 20x8"},
         {"2008-a3-05", "YYYY-MM-DD", "Could not decode month component using input string: a3"},
         {"2008-03-", "YYYY-MM-DD", "Could not decode day component using input string: "},
@@ -78,7 +84,7 @@ TEST(DateRoutines, MonthAndWeekdayNames)
     EXPECT_EQ(MonthFromName(u8("pazdziernik")), 0);
     EXPECT_EQ(MonthFromName(u8("marzec ")), 0);
     EXPECT_EQ(MonthFromName(QString()), 0);
-    const char *names[] = {"Styczeń", "Luty",     "Marzec",   "Kwiecień", "Maj",      "Czerwiec",
+    const char *names[] = {"Styczeń", "Luty",     "Marzec",   "Kwiecień",    "Maj",      "Czerwiec",
                            "Lipiec",  "Sierpień", "Wrzesień", "Październik", "Listopad", "Grudzień"};
     for (int m = 1; m <= 12; ++m) {
         EXPECT_EQ(MonthName(m), u8(names[m - 1]));
@@ -105,8 +111,10 @@ TEST(DateRoutines, RelativeDayName)
     EXPECT_EQ(RelativeDayName(QDate::currentDate()), u8("dzisiaj"));
 }
 
-TEST(DateRoutines, Stamp)
+TEST(DateRoutines, StampAndDateOnly)
 {
+    EXPECT_EQ(DateOnly(QDateTime(QDate(2008, 3, 5), QTime(23, 59, 59))), QDate(2008, 3, 5));
+    EXPECT_FALSE(DateOnly(QDateTime()).isValid());
     EXPECT_EQ(DateToStamp(QDateTime(QDate(2008, 3, 5), QTime(7, 8, 9))), u8("20080305070809"));
 }
 

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-QString u8(const char *s) { return QString::fromUtf8(s); }
+namespace
+{
+QString u8(const char *s)
+{
+    return QString::fromUtf8(s);
+}
 } // namespace
 
 TEST(StringRoutines, QuotedText)
@@ -66,7 +70,7 @@ TEST(StringRoutines, DropBeforeAfter)
     const Case cases[] = {
         {"klucz=wartość", "=", "wartość", "klucz"},
         {"a=b=c", "=", "b=c", "a"},
-        {"nazwa: Jan", "=", " Jan", ""},  // falls back to ":" for TextAfter only
+        {"nazwa: Jan", "=", " Jan", ""}, // falls back to ":" for TextAfter only
         {"brak", "=", "", ""},
         {"koniec=", "=", "", "koniec"},
         {"x::y", "::", "y", "x"},
@@ -146,16 +150,11 @@ TEST(StringRoutines, ExtractWordAndPosition)
         int position;
     };
     const Case cases[] = {
-        {1, "1.2.3", ".", "1", 1},
-        {3, "1.2.3", ".", "3", 5},
-        {4, "1.2.3", ".", "", 0},
-        {2, "  alfa   beta gamma", " ", "beta", 10},
-        {2, "a,;b", ",;", "b", 4},
-        {1, ";;;", ";", "", 0},
-        {0, "a b", " ", "", 0},
-        {-1, "a b", " ", "", 0},
-        {1, "", " ", "", 0},
-        {2, "x", "", "", 0},
+        {1, "1.2.3", ".", "1", 1}, {3, "1.2.3", ".", "3", 5},
+        {4, "1.2.3", ".", "", 0},  {2, "  alfa   beta gamma", " ", "beta", 10},
+        {2, "a,;b", ",;", "b", 4}, {1, ";;;", ";", "", 0},
+        {0, "a b", " ", "", 0},    {-1, "a b", " ", "", 0},
+        {1, "", " ", "", 0},       {2, "x", "", "", 0},
         {1, "x y", "", "x y", 1},
     };
     for (const auto &c : cases) {
@@ -167,12 +166,14 @@ TEST(StringRoutines, ExtractWordAndPosition)
 TEST(StringRoutines, PolishLetters)
 {
     const QString letters = u8("ĄĆĘŁŃÓŚŹŻąćęłńóśźż");
-    const int codes[] = {164, 143, 168, 157, 227, 224, 151, 141, 189, 165, 134, 169, 136, 228, 162, 152, 171, 190};
+    const int codes[] = {164, 143, 168, 157, 227, 224, 151, 141, 189,
+                         165, 134, 169, 136, 228, 162, 152, 171, 190};
     const QString cp = PolishToCP852(letters);
     ASSERT_EQ(cp.size(), 18);
     for (int i = 0; i < 18; ++i)
         EXPECT_EQ(cp[i].unicode(), codes[i]) << i;
-    EXPECT_EQ(PolishToCP852(u8("Zapłata 12,50 zł!")), u8("Zap") + QChar(136) + u8("ata 12,50 z") + QChar(136) + u8("!"));
+    EXPECT_EQ(PolishToCP852(u8("Zapłata 12,50 zł!")),
+              u8("Zap") + QChar(136) + u8("ata 12,50 z") + QChar(136) + u8("!"));
     EXPECT_EQ(PolishToCP852(u8("äöü ABC")), u8("äöü ABC"));
     EXPECT_EQ(RemovePolishMarks(letters), u8("ACELNOSZZacelnoszz"));
     EXPECT_EQ(RemovePolishMarks(u8("Zażółć gęślą jaźń")), u8("Zazolc gesla jazn"));

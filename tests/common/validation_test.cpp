@@ -11,18 +11,14 @@ TEST(ValidationRoutines, IsValidNIP)
         bool valid;
     };
     const Case cases[] = {
-        {"123-456-32-18", true},
-        {"1234563218", true},
-        {"123-45-63-218", true},
-        {"1234563219", false},   // wrong check digit
-        {"123456321", false},    // too short
-        {"12345632180", false},  // too long
-        {"123 456 32 18", false}, // only dashes are removed
-        {"12345632a8", false},
-        {"", false},
-        {"----------", false},
-        {"0000000000", true},  // weighted sum 0, check digit 0
-        {"0000000010", false}, // weighted sum 7, check digit 0
+        {"123-456-32-18", true},  {"1234563218", true},
+        {"123-45-63-218", true},  {"1234563219", false}, // wrong check digit
+        {"123456321", false},                            // too short
+        {"12345632180", false},                          // too long
+        {"123 456 32 18", false},                        // only dashes are removed
+        {"12345632a8", false},    {"", false},
+        {"----------", false},    {"0000000000", true}, // weighted sum 0, check digit 0
+        {"0000000010", false},                          // weighted sum 7, check digit 0
     };
     for (const auto &c : cases)
         EXPECT_EQ(IsValidNIP(QString::fromUtf8(c.text)), c.valid) << c.text;
@@ -56,10 +52,11 @@ TEST(ValidationRoutines, CompareVersions)
         int result;
     };
     const Case cases[] = {
-        {"1.0.0", "1.0.0", 0},  {"1.0", "1.0.0", 0},   {"1", "1.0.0", 0},     {"1.2.3", "1.2.4", -1},
-        {"1.3.0", "1.2.9", 1},  {"2.0.0", "10.0.0", -1}, {"1.2.3.9", "1.2.3.1", 0}, {"", "0.0.1", -1},
-        {"x.y", "0.0", 0},      {"3.1", "3", 1},         {"1.2.300", "1.2.299", 1},
+        {"1.0.0", "1.0.0", 0}, {"1.0", "1.0.0", 0},     {"1", "1.0.0", 0},         {"1.2.3", "1.2.4", -1},
+        {"1.3.0", "1.2.9", 1}, {"2.0.0", "10.0.0", -1}, {"1.2.3.9", "1.2.3.1", 0}, {"", "0.0.1", -1},
+        {"x.y", "0.0", 0},     {"3.1", "3", 1},         {"1.2.300", "1.2.299", 1},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(CompareVersions(QString::fromUtf8(c.a), QString::fromUtf8(c.b)), c.result) << c.a << " " << c.b;
+        EXPECT_EQ(CompareVersions(QString::fromUtf8(c.a), QString::fromUtf8(c.b)), c.result)
+            << c.a << " " << c.b;
 }
