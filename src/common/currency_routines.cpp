@@ -167,15 +167,11 @@ double ParseAmount(const QString &text)
 
 Money TextToCurrency(const QString &text, QChar decimalSeparator)
 {
-    QString s = text;
-    if (decimalSeparator == u'.')
-        s.replace(u',', u'.');
-    else if (decimalSeparator == u',')
-        s.replace(u'.', u',');
-    else
+    if (decimalSeparator != u'.' && decimalSeparator != u',')
         throw std::runtime_error("Invalid decimal symbol");
-    if (decimalSeparator == u',')
-        s.replace(u',', u'.');
+    // Either mark becomes the decimal separator; the conversion below reads it as ".".
+    QString s = text;
+    s.replace(u',', u'.');
     const std::optional<Money> m = Money::fromDecimalText(s);
     if (!m)
         throw std::runtime_error(QString(QStringLiteral("Nieprawidłowa kwota: ") + text).toStdString());

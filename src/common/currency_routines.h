@@ -7,7 +7,9 @@
 
 // Amount of a statement column; never fails (0 for unreadable text). Reads "." and "," in either
 // role: a leading separator is "0.", with both present the rightmost is the decimal mark and the
-// others group digits; blanks, no-break spaces and "'" are removed.
+// others group digits; one mark repeated alone groups thousands ("1.234.567", groups of three, or
+// the text is unreadable); blanks, no-break spaces and "'" are removed; "12." is 12. Text whose value
+// no Money holds is unreadable too.
 double ParseAmount(const QString &text);
 Money ParseAmountMoney(const QString &text);
 // Typed or downloaded money in either decimal convention. Throws std::runtime_error on bad text.

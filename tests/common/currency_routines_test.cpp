@@ -113,6 +113,12 @@ TEST(TextToCurrency, Failures)
     for (const char *bad : {"", "abc", "1,234.56", "1.2.3", "12 34", "1e3"})
         EXPECT_THROW(TextToCurrency(QString::fromUtf8(bad)), std::runtime_error) << bad;
     try {
+        TextToCurrency(QStringLiteral("12,3x"));
+        FAIL() << "no exception";
+    } catch (const std::runtime_error &e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Nieprawidłowa kwota: 12,3x"));
+    }
+    try {
         TextToCurrency(QStringLiteral("1"), u'\'');
         FAIL() << "no exception";
     } catch (const std::runtime_error &e) {
