@@ -129,7 +129,8 @@ TfraRestrict::TfraRestrict(QWidget *parent) : TViewFrame(parent)
     chart->legend()->hide();
     chart->setMargins(QMargins(2, 2, 2, 2));
     auto *categories = new QBarCategoryAxis;
-    categories->append({QStringLiteral("pełne"), QStringLiteral("bieżące")});
+    // Drawn from the bottom up: "pełne" stands above "bieżące".
+    categories->append({QStringLiteral("bieżące"), QStringLiteral("pełne")});
     chart->addAxis(categories, Qt::AlignLeft);
     series->attachAxis(categories);
     m_valueAxis = new QValueAxis;
@@ -312,20 +313,20 @@ void TfraRestrict::lsvRestrictClick()
 
 void TfraRestrict::ShowChart(const Money &limit, const Money &current)
 {
-    m_barSet->replace(0, limit.toDouble());
-    m_barSet->replace(1, current.toDouble());
+    m_barSet->replace(0, current.toDouble());
+    m_barSet->replace(1, limit.toDouble());
     const double top = qMax(limit.toDouble(), current.toDouble());
     m_valueAxis->setRange(0, top > 0 ? top * 1.1 : 1.0);
 }
 
 double TfraRestrict::chartLimit() const
 {
-    return m_barSet->at(0);
+    return m_barSet->at(1);
 }
 
 double TfraRestrict::chartCurrent() const
 {
-    return m_barSet->at(1);
+    return m_barSet->at(0);
 }
 
 void TfraRestrict::lsvRestrictAnchorClick(const QString &href)
