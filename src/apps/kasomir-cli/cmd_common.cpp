@@ -14,7 +14,12 @@ KASOMIR_CLI_COMMAND({QStringLiteral("words"), QStringLiteral("words AMOUNT"),
                          const double v = ctx.arg(0).toDouble(&ok);
                          if (!ok || v < 0)
                              return cli::usage(QStringLiteral("words AMOUNT (liczba nieujemna z kropką)"));
-                         cli::print(AmountInWords(v));
+                         const QString words = AmountInWords(v);
+                         if (ctx.json)
+                             cli::emitRecord(ctx, {{QStringLiteral("Amount"), ctx.arg(0)},
+                                                   {QStringLiteral("Words"), words}});
+                         else
+                             cli::print(words);
                          return int(cli::Ok);
                      }});
 
@@ -24,7 +29,12 @@ KASOMIR_CLI_COMMAND({QStringLiteral("card"), QStringLiteral("card NUMBER"),
                              return cli::usage(QStringLiteral("card NUMBER"));
                          QString message;
                          const bool valid = CheckCardNumber(ctx.arg(0), message);
-                         cli::print(message);
+                         if (ctx.json)
+                             cli::emitRecord(ctx, {{QStringLiteral("Number"), ctx.arg(0)},
+                                                   {QStringLiteral("Valid"), valid},
+                                                   {QStringLiteral("Message"), message}});
+                         else
+                             cli::print(message);
                          return int(valid ? cli::Ok : cli::Failure);
                      }});
 
