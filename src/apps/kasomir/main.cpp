@@ -1,3 +1,4 @@
+#include "gui/documents/document_commands.h"
 #include "gui/planning/restrict_registration.h"
 #include "gui/shell/kasomir_application.h"
 #include "gui/shell/process_entry.h"
@@ -5,6 +6,7 @@
 int main(int argc, char **argv)
 {
     TKasomirApplication app(argc, argv);
+    RegisterDocumentCommands();
     RegisterRestrictArea();
     return RunKasomir(app);
 }
