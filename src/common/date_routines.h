@@ -31,3 +31,5 @@ QDate LastDayOfMonth(const QDate &date);
 QDate WeekStart(const QDate &date, const QDate &today = QDate::currentDate());
 QDate WeekEnd(const QDate &date, const QDate &today = QDate::currentDate());
 int YearOf(const QDate &date);
+// The day of a moment without its time; invalid when the moment is.
+QDate DateOnly(const QDateTime &moment);

@@ -70,6 +70,9 @@ std::optional<Money> Money::fromDecimalText(const QString &text)
     }
     if (i != t.size() || (wholeDigits == 0 && fracDigits == 0))
         return std::nullopt;
+    // Room for the decimals and a rounding step up.
+    if (whole > (std::numeric_limits<qint64>::max() - kScale) / kScale)
+        return std::nullopt;
     for (int k = fracDigits; k < 4; ++k)
         frac *= 10;
     qint64 raw = whole * kScale + frac;

@@ -35,3 +35,11 @@ TEST(Money, CentsRoundingAndFactor)
     EXPECT_EQ(Money::fromDouble(-2.00005).raw(), -20000);
     EXPECT_EQ((Money::fromUnits(100) * 4.25).raw(), 4250000);
 }
+
+TEST(Money, DecimalTextOutOfRangeIsRefused)
+{
+    EXPECT_EQ(Money::fromDecimalText(QStringLiteral("922337203685476.9999"))->raw(), 9223372036854769999);
+    EXPECT_FALSE(Money::fromDecimalText(QStringLiteral("922337203685479")).has_value());
+    EXPECT_FALSE(Money::fromDecimalText(QStringLiteral("-922337203685479.5")).has_value());
+    EXPECT_FALSE(Money::fromDecimalText(QString(40, u'9')).has_value());
+}

@@ -1,0 +1,10 @@
+#pragma once
+// Lets failed expectations show texts as text.
+#include <QString>
+
+#include <ostream>
+
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
