@@ -41,8 +41,9 @@ public:
             s.counterparty = file.trimmed(cContact);
             s.amountText = file.trimmed(cAmount);
             s.amount = ParseAmountMoney(s.amountText);
-            p.writeDebug(ColumnRowDebug(QStringLiteral("ProcessBPHDataSet: AppendPayment("), number,
-                                        DateToSQL(s.date), s.title, s.counterparty, s.amount.toDecimalText()));
+            if (p.debugEnabled())
+                p.writeDebug(ColumnRowDebug(QStringLiteral("ProcessBPHDataSet: AppendPayment("), number,
+                                        DebugDate(s.date), s.title, s.counterparty, s.amount.toDecimalText()));
             p.AppendPayment(number, s.title, s.amount, s.counterparty, s.date);
         });
     }

@@ -36,14 +36,15 @@ public:
         p.writeDebug(QStringLiteral("ProcessWBKStatement: Number of records in the source file %1")
                          .arg(ColumnFile::countRecords(lines, 0)));
         ForEachRecord(lines, 0, file, [&](int number) {
-            const QDate date = DMYToDate(file.trimmed(cDate));
+            const QDate date = DMYToDate(file.peek(cDate));
             const QString title = file.trimmed(cTitle);
             const QString contact = file.trimmed(cContact);
-            const QString expense = file.trimmed(cExpense);
-            const Money amount = expense.isEmpty() ? ParseAmountMoney(file.trimmed(cIncome)).abs()
+            const QString expense = file.peek(cExpense);
+            const Money amount = expense.isEmpty() ? ParseAmountMoney(file.peek(cIncome)).abs()
                                                    : -ParseAmountMoney(expense).abs();
-            p.writeDebug(ColumnRowDebug(QStringLiteral("ProcessWBKStatement: AppendPayment("), number,
-                                        DateToSQL(date), title, contact, amount.toDecimalText()));
+            if (p.debugEnabled())
+                p.writeDebug(ColumnRowDebug(QStringLiteral("ProcessWBKStatement: AppendPayment("), number,
+                                        DebugDate(date), title, contact, amount.toDecimalText()));
             p.AppendPayment(number, title, amount, contact, date);
             p.ClearPayment();
         });

@@ -173,12 +173,36 @@ void AppendCheckedPayment(TImportProcessor &p, const QString &prefix, int number
     }
     const Money amount = ParseAmountMoney(amountText);
     if (date.isValid() && !amount.isZero()) {
-        p.writeDebug(ColumnRowDebug(prefix + QStringLiteral(": AppendPayment("), number, DateToSQL(date), title,
-                                    contact, amount.toDecimalText()));
+        if (p.debugEnabled())
+            p.writeDebug(ColumnRowDebug(prefix + QStringLiteral(": AppendPayment("), number, DebugDate(date), title,
+                                        contact, amount.toDecimalText()));
         p.AppendPayment(number, title, amount, contact, date);
-    } else {
+    } else if (p.debugEnabled()) {
         p.writeDebug(ColumnRowDebug(prefix + QStringLiteral(": skipping payment ("), number, dateText, title,
                                     contact, amountText));
     }
     p.ClearPayment();
+}
+
+QString DebugDate(const QDate &date)
+{
+    if (!date.isValid())
+        return QString();
+    int y = 0, m = 0, d = 0;
+    date.getDate(&y, &m, &d);
+    if (y < 0 || y > 9999)
+        return DateToSQL(date);
+    QString t(10, Qt::Uninitialized);
+    QChar *c = t.data();
+    c[0] = QChar(u'0' + y / 1000);
+    c[1] = QChar(u'0' + y / 100 % 10);
+    c[2] = QChar(u'0' + y / 10 % 10);
+    c[3] = QChar(u'0' + y % 10);
+    c[4] = u'-';
+    c[5] = QChar(u'0' + m / 10);
+    c[6] = QChar(u'0' + m % 10);
+    c[7] = u'-';
+    c[8] = QChar(u'0' + d / 10);
+    c[9] = QChar(u'0' + d % 10);
+    return t;
 }

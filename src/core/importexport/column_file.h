@@ -4,6 +4,7 @@
 // to their column's width as the readers' table would hold them. Works on views of the input
 // lines; nothing is copied until a reader takes a value.
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -52,6 +53,12 @@ public:
     // The column's value cut to its width (not trimmed).
     QStringView value(int column) const;
     QString trimmed(int column) const { return value(column).trimmed().toString(); }
+    // The trimmed value without a copy: valid only until the next read (for parsing).
+    QString peek(int column) const
+    {
+        const QStringView v = value(column).trimmed();
+        return QString::fromRawData(v.data(), v.size());
+    }
 
     static bool isBlank(QStringView line) { return line.trimmed().isEmpty(); }
     // Lines from first on that are not blank.
@@ -77,6 +84,9 @@ void ForEachRecord(const QStringList &lines, qsizetype first, ColumnFile &file, 
         handle(++number);
     }
 }
+
+// YYYY-MM-DD for the diagnostic lines (empty for an unreadable date), without formatting machinery.
+QString DebugDate(const QDate &date);
 
 // "prefix" + "number, date, title, counterparty, amount)" as the column readers write it.
 QString ColumnRowDebug(const QString &prefix, int number, const QString &date, const QString &title,

@@ -1,5 +1,6 @@
 #include "import_processor.h"
 
+#include "column_file.h"
 #include "common/date_routines.h"
 #include "common/message_routines.h"
 #include "payments_table.h"
@@ -36,8 +37,9 @@ void TImportProcessor::AppendPayment(int id, const QString &title, Money amount,
         m_table->open();
     if (id < 1)
         id = m_table->rowCount();
-    writeDebug(QStringLiteral("TImportProcessor.AppendPayment(ID=") % QString::number(id)
-               % QStringLiteral(", Date=") % DateToSQL(date) % QStringLiteral(", Name=") % title
+    if (m_debugEnabled)
+        writeDebug(QStringLiteral("TImportProcessor.AppendPayment(ID=") % QString::number(id)
+               % QStringLiteral(", Date=") % DebugDate(date) % QStringLiteral(", Name=") % title
                % QStringLiteral(", Contact=") % counterparty % QStringLiteral(", Value=")
                % amount.toDecimalText() % u')');
     PaymentRow row;

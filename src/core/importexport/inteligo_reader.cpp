@@ -36,16 +36,17 @@ public:
         p.writeDebug(QStringLiteral("ProcessInteligoDataSet: Number of records in the source file %1")
                          .arg(ColumnFile::countRecords(lines, 1)));
         ForEachRecord(lines, 1, file, [&](int number) {
-            const QDate date = SQLToDate(file.trimmed(cDate));
+            const QDate date = SQLToDate(file.peek(cDate));
             QString title = (file.value(cTitle1).trimmed() % u' ' % file.value(cTitle1 + 1).trimmed() % u' '
                              % file.value(cTitle1 + 2).trimmed() % u' ' % file.value(cTitle1 + 3).trimmed());
             title = title.trimmed();
             if (title.isEmpty())
                 title = file.trimmed(cType);
             const QString contact = file.trimmed(cContact);
-            const Money amount = ParseAmountMoney(file.trimmed(cAmount));
-            p.writeDebug(ColumnRowDebug(QStringLiteral("ProcessInteligoDataSet: AppendPayment("), number,
-                                        DateToSQL(date), title, contact, amount.toDecimalText()));
+            const Money amount = ParseAmountMoney(file.peek(cAmount));
+            if (p.debugEnabled())
+                p.writeDebug(ColumnRowDebug(QStringLiteral("ProcessInteligoDataSet: AppendPayment("), number,
+                                        DebugDate(date), title, contact, amount.toDecimalText()));
             p.AppendPayment(number, title, amount, contact, date);
             p.ClearPayment();
         });

@@ -1,6 +1,7 @@
 // iPKO XML: every "order-date" starts a transaction, "description" is its title and the end of
 // "amount" appends it. Character data is collected until its element ends, so a text cut into
 // pieces (entities, CDATA) stays whole.
+#include "column_file.h"
 #include "common/currency_routines.h"
 #include "common/date_routines.h"
 #include "import_processor.h"
@@ -49,7 +50,7 @@ public:
                 p.writeDebug(QStringLiteral("ProcessPKOStatementXML: xmlEndElement=") % name);
                 if (name == u"amount") {
                     p.writeDebug(QStringLiteral("ProcessPKODataSet: AppendPayment(")
-                                 % QString::number(s.transactionCount) % QStringLiteral(", ") % DateToSQL(s.date)
+                                 % QString::number(s.transactionCount) % QStringLiteral(", ") % DebugDate(s.date)
                                  % QStringLiteral(", ") % s.title % QStringLiteral(", ") % s.counterparty
                                  % QStringLiteral(", ") % s.amount.toDecimalText() % u')');
                     p.AppendPayment(s.transactionCount, s.title, s.amount, s.counterparty, s.date);

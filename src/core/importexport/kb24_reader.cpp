@@ -30,14 +30,15 @@ public:
         p.writeDebug(QStringLiteral("ProcessKredytBankStatement: Number of records in the source file %1")
                          .arg(ColumnFile::countRecords(lines, 0)));
         ForEachRecord(lines, 0, file, [&](int number) {
-            const QDate date = SQLToDate(file.trimmed(cDate));
+            const QDate date = SQLToDate(file.peek(cDate));
             const QString title = file.trimmed(cTitle);
             const QString contact = file.trimmed(cContact);
-            Money amount = ParseAmountMoney(file.trimmed(cIncome)).abs();
+            Money amount = ParseAmountMoney(file.peek(cIncome)).abs();
             if (amount.isZero())
-                amount = -ParseAmountMoney(file.trimmed(cExpense)).abs();
-            p.writeDebug(ColumnRowDebug(QStringLiteral("ProcessKredytBankStatement: AppendPayment("), number,
-                                        DateToSQL(date), title, contact, amount.toDecimalText()));
+                amount = -ParseAmountMoney(file.peek(cExpense)).abs();
+            if (p.debugEnabled())
+                p.writeDebug(ColumnRowDebug(QStringLiteral("ProcessKredytBankStatement: AppendPayment("), number,
+                                        DebugDate(date), title, contact, amount.toDecimalText()));
             p.AppendPayment(number, title, amount, contact, date);
             p.ClearPayment();
         });

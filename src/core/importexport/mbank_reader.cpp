@@ -24,11 +24,12 @@ public:
         p.writeDebug(QStringLiteral("ProcessMBankDataSet: Number of records in the source file %1")
                          .arg(ColumnFile::countRecords(lines, 0)));
         ForEachRecord(lines, 0, file, [&](int number) {
-            const QDate date = SQLToDate(file.trimmed(cDate));
+            const QDate date = SQLToDate(file.peek(cDate));
             const QString title = file.trimmed(cTitle);
-            const Money amount = ParseAmountMoney(file.trimmed(cAmount));
-            p.writeDebug(ColumnRowDebug(QStringLiteral("ProcessMBankDataSet: AppendPayment("), number,
-                                        DateToSQL(date), title, QString(), amount.toDecimalText()));
+            const Money amount = ParseAmountMoney(file.peek(cAmount));
+            if (p.debugEnabled())
+                p.writeDebug(ColumnRowDebug(QStringLiteral("ProcessMBankDataSet: AppendPayment("), number,
+                                        DebugDate(date), title, QString(), amount.toDecimalText()));
             p.AppendPayment(number, title, amount, QString(), date);
             p.ClearPayment();
         });

@@ -27,12 +27,13 @@ public:
         p.writeDebug(QStringLiteral("ProcessMultiBankStatement: Number of records in the source file %1")
                          .arg(ColumnFile::countRecords(lines, 0)));
         ForEachRecord(lines, 0, file, [&](int number) {
-            const QDate date = SQLToDate(file.trimmed(cDate));
+            const QDate date = SQLToDate(file.peek(cDate));
             const QString title = file.trimmed(cTitle);
             const QString contact = file.trimmed(cContact);
-            const Money amount = ParseAmountMoney(file.trimmed(cAmount));
-            p.writeDebug(ColumnRowDebug(QStringLiteral("ProcessMBankDataSet: AppendPayment("), number,
-                                        DateToSQL(date), title, contact, amount.toDecimalText()));
+            const Money amount = ParseAmountMoney(file.peek(cAmount));
+            if (p.debugEnabled())
+                p.writeDebug(ColumnRowDebug(QStringLiteral("ProcessMBankDataSet: AppendPayment("), number,
+                                        DebugDate(date), title, contact, amount.toDecimalText()));
             p.AppendPayment(number, title, amount, contact, date);
             p.ClearPayment();
         });
