@@ -4,6 +4,8 @@
 #include <QString>
 
 QString ProgramFolder();
+// Tests (and a portable copy simulated by them) put the program folder elsewhere; empty restores it.
+void SetProgramFolderForTests(const QString &path);
 QString TempFolder();
 // The per-user data folder of the platform (stands in for "Local AppData").
 QString LocalAppDataFolder();

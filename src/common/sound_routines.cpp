@@ -1,0 +1,7 @@
+#include "sound_routines.h"
+
+bool PlaySoundFile(const QString &name)
+{
+    Q_UNUSED(name);
+    return false;
+}
