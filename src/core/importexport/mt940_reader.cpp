@@ -148,8 +148,9 @@ private:
         const bool reversal = mark > 0 && line[mark - 1].toUpper() == u'R';
         const bool negative = debit != reversal;
         qsizetype i = mark + 1;
-        if (i < line.size() && !isDigit(line[i]))
-            ++i; // funds code
+        // The funds code is a letter; a separator there belongs to the amount (",50" is 0.50, not 50).
+        if (i < line.size() && line[i].isLetter())
+            ++i;
         const qsizetype start = i;
         while (i < line.size() && (isDigit(line[i]) || line[i] == u'.' || line[i] == u','))
             ++i;

@@ -13,6 +13,7 @@
 
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 void PrintTo(const PaymentRow &row, std::ostream *os);
+inline void PrintTo(const Money &m, std::ostream *os) { *os << m.toDecimalText().toStdString(); }
 
 struct StatementResult {
     bool ok = false;           // no reader failure
