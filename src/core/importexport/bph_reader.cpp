@@ -12,6 +12,7 @@ public:
     void read(TImportProcessor &p) override
     {
         const QStringList &lines = p.inputLines();
+        ColumnFile::requireText(p.inputLines());
         ColumnFile file({{QStringLiteral("Unikalny identyfikator"), 16},
                          {QStringLiteral("Data księgowania"), 32},
                          {QStringLiteral("Data efektywnej operacji"), 128},

@@ -13,6 +13,7 @@ public:
     void read(TImportProcessor &p) override
     {
         const QStringList lines = TImportProcessor::CropImportFile(p.inputLines(), 2);
+        ColumnFile::requireText(p.inputLines());
         ColumnFile file({{QStringLiteral("Numer wyciagu"), 10},
                          {QStringLiteral("Data ksiegowania"), 10},
                          {QStringLiteral("Data operacji"), 10},

@@ -115,10 +115,6 @@ int ColumnFile::column(const QString &name) const
 
 void ColumnFile::read(QStringView line, int recordNumber)
 {
-    if (line.contains(QChar(0)))
-        throw ImportError(QStringLiteral("Rekord %1 pliku zawiera znak o kodzie 0: plik nie jest plikiem "
-                                         "tekstowym albo został zapisany w innym kodowaniu znaków.")
-                              .arg(recordNumber));
     m_splitter.split(line);
     for (std::size_t c = 0; c < m_columns.size(); ++c) {
         if (!m_columns[c].integer)
@@ -142,6 +138,15 @@ QStringView ColumnFile::value(int column) const
     const QStringView v = m_splitter.field(m_fieldOf[std::size_t(column)]);
     const int width = m_columns[std::size_t(column)].width;
     return width > 0 && v.size() > width ? v.left(width) : v;
+}
+
+void ColumnFile::requireText(const QStringList &lines)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (lines[i].contains(QChar(0)))
+            throw ImportError(QStringLiteral("Plik nie jest plikiem tekstowym albo został zapisany w innym kodowaniu "
+                                             "znaków (znak o kodzie 0 w wierszu %1).")
+                                  .arg(i + 1));
 }
 
 int ColumnFile::countRecords(const QStringList &lines, int first)

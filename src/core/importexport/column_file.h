@@ -47,8 +47,11 @@ public:
     // The column's index by its name (without regard to case); -1 when there is none.
     int column(const QString &name) const;
 
-    // Reads one record. Throws ImportError when the line holds a NUL character (a binary file or a
-    // file in a two-byte encoding) or an integer column holds something else than a whole number.
+    // Throws ImportError when a line holds a NUL character: a binary file or one written in a
+    // two-byte encoding gives no rows at all.
+    static void requireText(const QStringList &lines);
+    // Reads one record. Throws ImportError when an integer column holds something else than a
+    // whole number.
     void read(QStringView line, int recordNumber);
     // The column's value cut to its width (not trimmed).
     QStringView value(int column) const;

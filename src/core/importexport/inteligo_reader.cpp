@@ -12,6 +12,7 @@ public:
     void read(TImportProcessor &p) override
     {
         const QStringList &lines = p.inputLines();
+        ColumnFile::requireText(p.inputLines());
         ColumnFile file({{QStringLiteral("Id"), 0, true},
                          {QStringLiteral("Data księgowania"), 10},
                          {QStringLiteral("Data zlecona"), 10},

@@ -13,6 +13,7 @@ public:
     {
         p.writeDebug(QStringLiteral("ProcessKredytBankStatement: ->"));
         const QStringList &lines = p.inputLines();
+        ColumnFile::requireText(p.inputLines());
         ColumnFile file({{QStringLiteral("data operacji"), 10},
                          {QStringLiteral("data księgowania"), 10},
                          {QStringLiteral("opis operacji"), 64},

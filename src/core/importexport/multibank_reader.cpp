@@ -14,6 +14,7 @@ public:
         p.writeDebug(QStringLiteral("ProcessMultiBankStatement: ->"));
         const QStringList lines = TImportProcessor::CropImportFile(p.inputLines(), QStringLiteral("data operacji"),
                                                                    QStringLiteral("saldo końcowe"));
+        ColumnFile::requireText(p.inputLines());
         ColumnFile file({{QStringLiteral("Data operacji"), 10},
                          {QStringLiteral("Data księgowania"), 10},
                          {QStringLiteral("Opis operacji"), 64},

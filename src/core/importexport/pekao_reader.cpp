@@ -37,6 +37,7 @@ public:
         const QString prefix = QStringLiteral("ProcessPekaoDataSet");
         const QString dateFormat = QStringLiteral("yyyymmdd");
         try {
+            ColumnFile::requireText(lines);
             ForEachRecord(lines, 1, file, [&](int number) {
                 AppendCheckedPayment(p, prefix, number, file.trimmed(cDate), dateFormat, file.trimmed(cTitle),
                                      file.trimmed(cContact), file.trimmed(cAmount));

@@ -230,7 +230,8 @@ TEST(PekaoReader, BinaryFileGivesTheLoadMessage)
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.infoDetail.startsWith(u("Wystąpił problem z plikiem który jest importowany. Najprawdopodobniej "
                                           "próbujesz wczytać nieprawidłowy plik do programu. Sprawdź instrukcje "
-                                          "importowania plików: Rekord 1 pliku zawiera znak o kodzie 0")));
+                                          "importowania plików: Plik nie jest plikiem tekstowym albo został "
+                                          "zapisany w innym kodowaniu znaków (znak o kodzie 0 w wierszu 2).")));
 }
 
 // --- iPKO ----------------------------------------------------------------------------------------
