@@ -53,6 +53,13 @@ void SeamShowHintOfTheDay()
         Seams().showHintOfTheDay();
 }
 
+bool SeamGenerateScheduledDocuments(const QDate &firstDayOfMonth)
+{
+    if (Seams().generateScheduledDocuments)
+        return Seams().generateScheduledDocuments(firstDayOfMonth);
+    return true;
+}
+
 bool AssistantAnimate(const QString &animation)
 {
     return Seams().playAnimation ? Seams().playAnimation(animation) : true;
