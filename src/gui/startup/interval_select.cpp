@@ -138,7 +138,7 @@ void TfrmIntervalSelect::completeTyped(const QString &text)
     for (const QString &entry : std::as_const(m_entries)) {
         if (entry.size() > text.size() && entry.startsWith(text, Qt::CaseInsensitive)) {
             QLineEdit *edit = cboInterval->lineEdit();
-            edit->setText(text + entry.mid(text.size()));
+            edit->setText(entry);
             edit->setSelection(int(text.size()), int(entry.size() - text.size()));
             return;
         }
