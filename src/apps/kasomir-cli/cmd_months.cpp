@@ -81,7 +81,7 @@ int monthCurrent(cli::Context &ctx)
 
 int today(cli::Context &ctx)
 {
-    const QString dayText = ctx.option(QStringLiteral("--today"));
+    const QString dayText = ctx.option(QStringLiteral("today"));
     QDate day = QDate::currentDate();
     if (!dayText.isNull()) {
         day = QDate::fromString(dayText, Qt::ISODate);
