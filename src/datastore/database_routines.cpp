@@ -10,6 +10,7 @@
 
 #include <QCollator>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QRegularExpression>
@@ -482,7 +483,13 @@ bool ConnectReminderDatabase(QString *error)
     QString text;
     if (!prepareFolder(&text))
         ShowInfoDialog(kDriverTitle, kDriverMessage, text, kDriverDetail);
-    if (!connectAndInitialize(&text)) {
+    // Reminder only reads: it neither creates the file nor brings its schema up to date.
+    const QString file = DatabaseFile();
+    if (!file.isEmpty() && !QFileInfo(file).isFile()) {
+        setError(error, QStringLiteral("Brak pliku bazy danych ") + file);
+        return false;
+    }
+    if (!OpenDatabase(App().connectionName, file, true, &text)) {
         setError(error, text);
         return false;
     }
