@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 
@@ -74,6 +75,8 @@ TfrmDefaultInterface::TfrmDefaultInterface(QWidget *parent) : QWidget(parent)
     m_delegate->setPictures({ListPicture(0), ListPicture(1)});
     m_lsvDocument->setItemDelegate(m_delegate);
     connect(m_delegate, &TReminderListDelegate::anchorClicked, this, &TfrmDefaultInterface::lsvDocumentAnchorClick);
+    m_lsvDocument->viewport()->setMouseTracking(true);
+    m_lsvDocument->viewport()->installEventFilter(this);
 
     m_imgFooter = new QLabel(this);
     m_imgFooter->setObjectName(QStringLiteral("imgFooter"));
@@ -181,6 +184,28 @@ void TfrmDefaultInterface::lsvDocumentAnchorClick(const QString &href)
 {
     if (IsProgramOpenAnchor(href))
         btnOpenClick();
+}
+
+bool TfrmDefaultInterface::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_lsvDocument->viewport() && event->type() == QEvent::MouseMove) {
+        const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
+        const QModelIndex index = m_lsvDocument->indexAt(pos);
+        QString href;
+        if (index.isValid()) {
+            QStyleOptionViewItem option;
+            option.initFrom(m_lsvDocument->viewport());
+            option.font = m_lsvDocument->font();
+            option.widget = m_lsvDocument;
+            option.rect = m_lsvDocument->visualRect(index);
+            href = m_delegate->anchorAt(option, index, pos);
+        }
+        if (href.isEmpty())
+            m_lsvDocument->viewport()->unsetCursor();
+        else
+            m_lsvDocument->viewport()->setCursor(Qt::PointingHandCursor);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TfrmDefaultInterface::keyPressEvent(QKeyEvent *event)

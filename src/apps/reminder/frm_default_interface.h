@@ -40,6 +40,8 @@ public Q_SLOTS:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // The pointing hand over a link of the list.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void ReadProfileName();

@@ -65,7 +65,7 @@ void TReminderListDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
         painter->fillRect(opt.rect, m_selection);
     if (IsSeparator(index.data(Qt::DisplayRole).toString())) {
         const int y = opt.rect.top() + opt.rect.height() / 2;
-        painter->setPen(QColor(160, 180, 205));
+        painter->setPen(QColor(128, 148, 176));
         painter->drawLine(opt.rect.left() + kMargin, y, opt.rect.right() - kMargin, y);
         painter->restore();
         return;

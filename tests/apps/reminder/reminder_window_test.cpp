@@ -256,6 +256,12 @@ TEST_F(ReminderWindow, TheLinkOfTheEmptyItemStartsKasomir)
             }
     ASSERT_GE(link.x(), 0) << "no link found in the empty item";
 
+    // The pointing hand over the link only.
+    QTest::mouseMove(list->viewport(), link);
+    EXPECT_EQ(list->viewport()->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(list->viewport(), QPoint(option.rect.left() + 2, option.rect.top() + 2));
+    EXPECT_EQ(list->viewport()->cursor().shape(), Qt::ArrowCursor);
+
     // Outside the link nothing happens.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(option.rect.left() + 2, option.rect.top() + 2));
     EXPECT_EQ(started, 0);
