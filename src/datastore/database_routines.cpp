@@ -1,0 +1,544 @@
+#include "database_routines.h"
+
+#include "app_context.h"
+#include "profile_routines.h"
+#include "sql_dialect.h"
+
+#include "common/folder_routines.h"
+#include "common/log_routines.h"
+#include "common/message_routines.h"
+
+#include <QCollator>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <sqlite3.h>
+
+namespace {
+
+QString errorText(const QSqlError &error)
+{
+    QString text = error.text().trimmed();
+    return text.isEmpty() ? QStringLiteral("nieznany błąd bazy danych") : text;
+}
+
+void setError(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+}
+
+// --- SQL functions on the raw SQLite handle ------------------------------------------------
+
+QString valueText(sqlite3_value *value)
+{
+    const auto *data = static_cast<const char16_t *>(sqlite3_value_text16(value));
+    const int bytes = sqlite3_value_bytes16(value);
+    return data ? QString::fromUtf16(data, bytes / 2) : QString();
+}
+
+void resultText(sqlite3_context *context, const QString &text)
+{
+    sqlite3_result_text16(context, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+}
+
+void sqlUpper(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    resultText(context, valueText(argv[0]).toUpper());
+}
+
+void sqlLower(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    resultText(context, valueText(argv[0]).toLower());
+}
+
+int polishCompare(void *arg, int length1, const void *text1, int length2, const void *text2)
+{
+    const auto *collator = static_cast<const QCollator *>(arg);
+    const QString a = QString::fromUtf16(static_cast<const char16_t *>(text1), length1 / 2);
+    const QString b = QString::fromUtf16(static_cast<const char16_t *>(text2), length2 / 2);
+    const int result = collator->compare(a, b);
+    return result < 0 ? -1 : (result > 0 ? 1 : 0);
+}
+
+void deleteCollator(void *arg) { delete static_cast<QCollator *>(arg); }
+
+sqlite3 *sqliteHandle(const QSqlDatabase &db)
+{
+    if (!db.driver())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.data());
+}
+
+bool exec(QSqlDatabase &db, const QString &statement, QString *error)
+{
+    QSqlQuery query(db);
+    if (query.exec(statement))
+        return true;
+    setError(error, errorText(query.lastError()) + QStringLiteral(" [") + statement + u']');
+    return false;
+}
+
+QString readResource(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(error, QStringLiteral("Brak pliku ") + path);
+        return QString();
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+bool isEmptyDatabase(const QSqlDatabase &db)
+{
+    const QStringList tables = db.tables(QSql::Tables);
+    for (const QString &t : tables)
+        if (!t.startsWith(QLatin1String("sqlite_")))
+            return false;
+    return true;
+}
+
+bool writeSchemaVersion(QSqlDatabase &db, int version, QString *error)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("DELETE FROM SchemaVersion"))) {
+        setError(error, errorText(query.lastError()));
+        return false;
+    }
+    query.prepare(QStringLiteral("INSERT INTO SchemaVersion (SVN) VALUES (?)"));
+    query.addBindValue(version);
+    if (!query.exec()) {
+        setError(error, errorText(query.lastError()));
+        return false;
+    }
+    return true;
+}
+
+// Access passwords of older files are plain text; they become hashes.
+bool hashClearPasswords(QSqlDatabase &db, QString *error)
+{
+    QSqlQuery select(db);
+    if (!select.exec(QStringLiteral("SELECT MSN, MSP FROM Managers"))) {
+        setError(error, errorText(select.lastError()));
+        return false;
+    }
+    QList<std::pair<QString, QString>> clear;
+    while (select.next()) {
+        const QString stored = select.value(1).toString();
+        if (!stored.trimmed().isEmpty() && !IsPasswordHash(stored))
+            clear.append({select.value(0).toString(), stored});
+    }
+    select.finish();
+    for (const auto &[name, password] : clear) {
+        QSqlQuery update(db);
+        update.prepare(QStringLiteral("UPDATE Managers SET MSP=? WHERE (MSN=?) AND (MSP=?)"));
+        update.addBindValue(HashProfilePassword(password));
+        update.addBindValue(name);
+        update.addBindValue(password);
+        if (!update.exec()) {
+            setError(error, errorText(update.lastError()));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool validTableName(const QString &name)
+{
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return identifier.match(name).hasMatch();
+}
+
+// The database folder of the three programs, created when missing.
+bool prepareFolder(QString *error)
+{
+    const QString folder = DatabaseFolder();
+    if (folder.isEmpty()) {
+        setError(error, QStringLiteral("Nie ustalono folderu bazy danych"));
+        return false;
+    }
+    if (!EnsureFolder(folder)) {
+        setError(error, QStringLiteral("Nie można utworzyć folderu bazy danych ") + folder);
+        return false;
+    }
+    return true;
+}
+
+bool connectAndInitialize(QString *error)
+{
+    QString text;
+    if (!OpenDatabase(App().connectionName, DatabaseFile(), false, &text)
+        || !InitializeDatabase(App().connectionName, &text)) {
+        CloseDatabase(App().connectionName);
+        setError(error, text);
+        return false;
+    }
+    return true;
+}
+
+const QString kDriverTitle = QStringLiteral("Ładowanie sterownika");
+const QString kDriverMessage = QStringLiteral("Ładowanie sterownika bazy danych zakończyło się niepowodzeniem.");
+const QString kDriverDetail =
+    QStringLiteral("Załadowanie sterownika nie jest możliwe z powodu nieprawidłowej konfiguracji bazy danych");
+
+} // namespace
+
+QString DatabaseFile()
+{
+    const QString folder = DatabaseFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("kasomir.sqlite");
+}
+
+bool RegisterSqlFunctions(const QSqlDatabase &db)
+{
+    sqlite3 *handle = sqliteHandle(db);
+    if (!handle)
+        return false;
+    const int flags = SQLITE_UTF16 | SQLITE_DETERMINISTIC;
+    bool ok = sqlite3_create_function_v2(handle, "upper", 1, flags, nullptr, sqlUpper, nullptr, nullptr,
+                                         nullptr) == SQLITE_OK;
+    ok = sqlite3_create_function_v2(handle, "lower", 1, flags, nullptr, sqlLower, nullptr, nullptr,
+                                    nullptr) == SQLITE_OK && ok;
+    auto *collator = new QCollator(QLocale(QLocale::Polish, QLocale::Poland));
+    collator->setCaseSensitivity(Qt::CaseInsensitive);
+    // On failure SQLite calls the destructor itself.
+    ok = sqlite3_create_collation_v2(handle, "POLISH", SQLITE_UTF16, collator, polishCompare,
+                                     deleteCollator) == SQLITE_OK && ok;
+    return ok;
+}
+
+bool OpenDatabase(const QString &connectionName, const QString &file, bool readOnly, QString *error)
+{
+    CloseDatabase(connectionName);
+    if (file.isEmpty()) {
+        setError(error, QStringLiteral("Nie podano pliku bazy danych"));
+        return false;
+    }
+    bool ok = false;
+    QString text;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        db.setDatabaseName(file);
+        QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=") + QString::number(kBusyTimeoutMs);
+        if (readOnly)
+            options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        db.setConnectOptions(options);
+        if (!db.open()) {
+            text = errorText(db.lastError());
+        } else if (!RegisterSqlFunctions(db)) {
+            text = QStringLiteral("Rejestracja funkcji bazy danych nie powiodła się");
+        } else {
+            ok = true;
+            QSqlQuery query(db);
+            // A read-only connection cannot change the journal; it reads a WAL file all the same.
+            if (!readOnly) {
+                if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) {
+                    ok = false;
+                    text = errorText(query.lastError());
+                }
+            }
+            if (ok && !query.exec(QStringLiteral("PRAGMA foreign_keys=OFF"))) {
+                ok = false;
+                text = errorText(query.lastError());
+            }
+            // Without this a write to a file in a folder without access is found only later.
+            if (ok && !query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+                ok = false;
+                text = errorText(query.lastError());
+            }
+        }
+    }
+    if (!ok) {
+        CloseDatabase(connectionName);
+        setError(error, text);
+    }
+    return ok;
+}
+
+void CloseDatabase(const QString &connectionName)
+{
+    if (!QSqlDatabase::contains(connectionName))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+        if (db.isOpen())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+}
+
+QStringList SplitSqlScript(const QString &script)
+{
+    QStringList statements;
+    QString current;
+    bool inQuote = false;
+    const qsizetype n = script.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = script.at(i);
+        if (!inQuote && c == u'-' && i + 1 < n && script.at(i + 1) == u'-') {
+            while (i < n && script.at(i) != u'\n')
+                ++i;
+            current += u'\n';
+            continue;
+        }
+        if (c == u'\'')
+            inQuote = !inQuote; // a doubled apostrophe toggles twice
+        if (!inQuote && c == u';') {
+            if (!current.trimmed().isEmpty())
+                statements << current.trimmed();
+            current.clear();
+            continue;
+        }
+        current += c;
+    }
+    if (!current.trimmed().isEmpty())
+        statements << current.trimmed();
+    return statements;
+}
+
+bool ExecuteSqlScript(QSqlDatabase &db, const QString &script, QString *error)
+{
+    for (const QString &statement : SplitSqlScript(script))
+        if (!exec(db, statement, error))
+            return false;
+    return true;
+}
+
+bool BeginWriteTransaction(QSqlDatabase &db, QString *error)
+{
+    QSqlQuery query(db);
+    if (query.exec(SqlDialect::beginWriteTransaction(db)))
+        return true;
+    setError(error, errorText(query.lastError()));
+    return false;
+}
+
+bool TableHasColumn(const QSqlDatabase &db, const QString &table, const QString &column)
+{
+    return db.record(table).contains(column);
+}
+
+bool EnsureExchangeRatesType(QSqlDatabase &db, QString *error)
+{
+    if (TableHasColumn(db, QStringLiteral("ExchangeRates"), QStringLiteral("ETP")))
+        return true;
+    return exec(db, QStringLiteral("ALTER TABLE ExchangeRates ADD COLUMN ETP CHAR(8)"), error);
+}
+
+int StoredSchemaVersion(const QSqlDatabase &db)
+{
+    if (!db.tables(QSql::Tables).contains(QStringLiteral("SchemaVersion"), Qt::CaseInsensitive))
+        return 0;
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT MAX(SVN) FROM SchemaVersion")))
+        return -1;
+    return query.next() ? query.value(0).toInt() : 0;
+}
+
+bool UpgradeSchema(QSqlDatabase &db, int fromVersion, QString *error)
+{
+    if (fromVersion < 1) {
+        // The schema file creates only what is missing; the older file keeps its rows.
+        const QString schema = readResource(SqlDialect::schemaResource(db), error);
+        if (schema.isEmpty() || !ExecuteSqlScript(db, schema, error))
+            return false;
+        if (!EnsureExchangeRatesType(db, error) || !hashClearPasswords(db, error))
+            return false;
+        fromVersion = 1;
+    }
+    // Later upgrades: if (fromVersion < 2) { ...; fromVersion = 2; }
+    return writeSchemaVersion(db, kSchemaVersion, error);
+}
+
+bool InitializeDatabase(const QString &connectionName, QString *error)
+{
+    QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+    if (!db.isOpen()) {
+        setError(error, QStringLiteral("Połączenie z bazą danych nie jest otwarte"));
+        return false;
+    }
+    // Read-only connections (and files already current) need nothing.
+    const int stored = StoredSchemaVersion(db);
+    if (stored >= kSchemaVersion)
+        return true;
+    if (!BeginWriteTransaction(db, error))
+        return false;
+    bool ok = true;
+    // Another program may have done the work between the check above and the lock.
+    if (isEmptyDatabase(db)) {
+        const QString schema = readResource(SqlDialect::schemaResource(db), error);
+        const QString reference = readResource(QStringLiteral(":/schema/reference.sql"), error);
+        ok = !schema.isEmpty() && !reference.isEmpty() && ExecuteSqlScript(db, schema, error)
+             && ExecuteSqlScript(db, reference, error) && writeSchemaVersion(db, kSchemaVersion, error);
+    } else {
+        const int version = StoredSchemaVersion(db);
+        if (version < 0) {
+            setError(error, QStringLiteral("Odczytanie wersji bazy danych jest niemożliwe"));
+            ok = false;
+        } else if (version < kSchemaVersion) {
+            ok = UpgradeSchema(db, version, error);
+        }
+    }
+    if (!ok) {
+        db.rollback();
+        return false;
+    }
+    if (!db.commit()) {
+        setError(error, errorText(db.lastError()));
+        db.rollback();
+        return false;
+    }
+    return true;
+}
+
+// --- Connections of the three programs -----------------------------------------------------
+
+bool LoadDatabaseSettings(DatabaseSettings *settings)
+{
+    DatabaseSettings s;
+    s.title = QStringLiteral("Kasomir");
+    s.caption = QStringLiteral("Veltaro Kasomir");
+    s.connectPath = DatabaseFolder();
+    QGuiApplication::setApplicationDisplayName(s.title);
+    WriteLog(QStringLiteral("LoadDatabaseSettings,UsesRegistry=False,ConnectPath=") + s.connectPath);
+    WriteLog(QStringLiteral("LoadDatabaseSettings,UsesRegistry=False,Application.Title=") + s.title);
+    WriteLog(QStringLiteral("LoadDatabaseSettings,UsesRegistry=False,frmDefaultInterface.Caption=") + s.caption);
+    if (settings)
+        *settings = s;
+    if (s.connectPath.isEmpty()) {
+        ShowInfoDialog(kDriverTitle, kDriverMessage, QString(), kDriverDetail);
+        return false;
+    }
+    return true;
+}
+
+bool ConnectKasomirDatabase(QString *error, DatabaseSettings *settings)
+{
+    setError(error, QString());
+    if (!LoadDatabaseSettings(settings))
+        return false;
+    QString text;
+    if (!prepareFolder(&text) || !connectAndInitialize(&text)) {
+        WriteLog(QStringLiteral("ConnectKasomirDatabase,") + DatabaseFolder() + QStringLiteral(",error: ") + text);
+        setError(error, text);
+        return false;
+    }
+    WriteLog(QStringLiteral("ConnectKasomirDatabase,Connected=") + DatabaseFile());
+    return true;
+}
+
+bool ConnectSynchroDatabase(QString *error)
+{
+    QString text;
+    if (!prepareFolder(&text) || !connectAndInitialize(&text)) {
+        setError(error, text);
+        return false;
+    }
+    return true;
+}
+
+QString SynchroConnectionFailureText(const QString &error)
+{
+    return QStringLiteral("Połączenie z bazą danych programu nie powiodło się (") + error + u')';
+}
+
+bool ConnectReminderDatabase(QString *error)
+{
+    QString text;
+    if (!prepareFolder(&text))
+        ShowInfoDialog(kDriverTitle, kDriverMessage, text, kDriverDetail);
+    if (!connectAndInitialize(&text)) {
+        setError(error, text);
+        return false;
+    }
+    return true;
+}
+
+QString ReminderConnectionFailureTitle() { return QStringLiteral("Nieprawidłowe połączenie"); }
+
+QString ReminderConnectionFailureText(const QString &error)
+{
+    return QStringLiteral("Połączenie z danymi użytkownika jest niemożliwe.\n(") + error + u')';
+}
+
+// --- "/C" ------------------------------------------------------------------------------------
+
+bool TruncateTable(const QString &name)
+{
+    QString text;
+    if (!validTableName(name)) {
+        text = QStringLiteral("nieprawidłowa nazwa tabeli");
+    } else {
+        QSqlQuery query(App().db());
+        if (query.exec(QStringLiteral("DELETE FROM ") + name))
+            return true;
+        text = errorText(query.lastError());
+    }
+    WriteLog(QStringLiteral("srcDatabaseRoutines TruncateTable(%1) error: %2").arg(name, text));
+    return false;
+}
+
+QStringList ClearedTables()
+{
+    return {QStringLiteral("Accounts"),     QStringLiteral("Categories"),    QStringLiteral("Contacts"),
+            QStringLiteral("CurrencyRates"), QStringLiteral("DepositRates"), QStringLiteral("Deposits"),
+            QStringLiteral("Documents"),    QStringLiteral("Elements"),      QStringLiteral("Estimates"),
+            QStringLiteral("ExchangeFunds"), QStringLiteral("ExchangeRates"), QStringLiteral("Exchanges"),
+            QStringLiteral("ExchangeStocks"), QStringLiteral("Intervals"),   QStringLiteral("Keywords"),
+            QStringLiteral("Leasings"),     QStringLiteral("Managers"),      QStringLiteral("Paycards"),
+            QStringLiteral("ReadingUnits"), QStringLiteral("ReadingValues"), QStringLiteral("Restricts"),
+            QStringLiteral("Schedules")};
+}
+
+bool ClearDatabaseSettings()
+{
+    QSqlDatabase db = App().db();
+    QString text;
+    const bool inTransaction = BeginWriteTransaction(db, &text);
+    if (!inTransaction)
+        WriteLog(QStringLiteral("ClearDatabaseSettings: transaction not started: ") + text);
+    bool all = inTransaction;
+    for (const QString &table : ClearedTables()) {
+        bool done = false;
+        if (!inTransaction) {
+            // Nothing runs outside the transaction: a half-emptied database is worse than none.
+        } else if (table == QLatin1String("Categories")) {
+            QSqlQuery query(db);
+            query.prepare(QStringLiteral("DELETE FROM Categories WHERE CWN<>?"));
+            query.addBindValue(QString::fromLatin1(kDemonstrationProfile));
+            done = query.exec();
+            if (!done)
+                WriteLog(QStringLiteral("srcDatabaseRoutines TruncateTable(Categories) error: ")
+                         + errorText(query.lastError()));
+        } else {
+            done = TruncateTable(table);
+        }
+        WriteLog(QStringLiteral("ClearDatabaseSettings: ") + table + QStringLiteral(" table truncated = ")
+                 + (done ? QStringLiteral("True") : QStringLiteral("False")));
+        all = all && done;
+    }
+    if (!inTransaction)
+        return false;
+    if (all && db.commit())
+        return true;
+    db.rollback();
+    WriteLog(QStringLiteral("ClearDatabaseSettings: nothing emptied, changes rolled back"));
+    return false;
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The database: one SQLite file in the database folder, shared by Kasomir, Synchro and Reminder.
+// Every connection of the programs is opened here (WAL journal, busy time-out, Unicode-aware
+// UPPER/LOWER, the POLISH collation); the schema and the reference rows are created here, and
+// the one place for schema upgrades is UpgradeSchema.
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+// Version of the schema this program creates (kept in the table SchemaVersion).
+inline constexpr int kSchemaVersion = 1;
+// Busy time-out of every connection: a writer waits this long for another program's lock.
+inline constexpr int kBusyTimeoutMs = 5000;
+// Name of the hint set of the delivered Supports rows (their SLI).
+inline constexpr const char *kHintSetName = "Kasomir";
+// The two special profiles.
+inline constexpr const char *kAdministratorProfile = "Administrator";
+inline constexpr const char *kDemonstrationProfile = "Demonstracja";
+
+// DatabaseFolder() + "kasomir.sqlite".
+QString DatabaseFile();
+
+// Opens (and for a writable connection creates) the file as a QSQLITE connection of that name,
+// replacing an open connection of the same name. WAL journal (not for read-only), busy time-out
+// of kBusyTimeoutMs, foreign keys off, UPPER/LOWER and the collation POLISH registered.
+// On failure the connection is removed again and *error holds the engine's text.
+bool OpenDatabase(const QString &connectionName, const QString &file, bool readOnly,
+                  QString *error = nullptr);
+// Closes and removes the connection (no statement object of it may be alive).
+void CloseDatabase(const QString &connectionName);
+
+// Replaces UPPER/LOWER by Unicode-aware ones and adds the collation POLISH on a SQLite
+// connection. OpenDatabase calls it; false when the driver gives no handle.
+bool RegisterSqlFunctions(const QSqlDatabase &db);
+
+// On an empty database: the schema and the reference rows, in one transaction. On an older
+// file: UpgradeSchema. Safe to run any number of times, also by two programs at once.
+bool InitializeDatabase(const QString &connectionName, QString *error = nullptr);
+// The stored schema version: 0 for a file older than the version table, -1 on a failure.
+int StoredSchemaVersion(const QSqlDatabase &db);
+// Brings a database of the given version up to kSchemaVersion, inside the caller's
+// transaction. Version 0 -> 1: missing tables and indexes, the ETP column of ExchangeRates,
+// access passwords still kept in clear replaced by their hash.
+bool UpgradeSchema(QSqlDatabase &db, int fromVersion, QString *error = nullptr);
+// Adds ExchangeRates.ETP when missing ("ALTER TABLE ExchangeRates ADD COLUMN ETP CHAR(8)").
+// Also for the investments view, which retries its statement after it.
+bool EnsureExchangeRatesType(QSqlDatabase &db, QString *error = nullptr);
+bool TableHasColumn(const QSqlDatabase &db, const QString &table, const QString &column);
+
+// Statements of a script: split at ";" ending a statement, outside quotes; "--" comments dropped.
+QStringList SplitSqlScript(const QString &script);
+// Runs every statement of a script (no transaction of its own).
+bool ExecuteSqlScript(QSqlDatabase &db, const QString &script, QString *error = nullptr);
+
+// Starts a transaction that holds the write lock from the start (see SqlDialect). Finish it
+// with db.commit() or db.rollback().
+bool BeginWriteTransaction(QSqlDatabase &db, QString *error = nullptr);
+
+// --- The connections of the three programs (connection App().connectionName) ----------------
+
+// What LoadDatabaseSettings sets.
+struct DatabaseSettings {
+    QString connectPath; // the database folder
+    QString title;       // "Kasomir"
+    QString caption;     // "Veltaro Kasomir", for the main window
+};
+
+// Kasomir: sets the application title, takes the database folder as the connect path and
+// writes the three log lines. An empty path: the information dialog "Ładowanie sterownika",
+// false. settings may be null.
+bool LoadDatabaseSettings(DatabaseSettings *settings = nullptr);
+// Kasomir: LoadDatabaseSettings, then create the folder, connect and initialize. False with
+// *error empty when LoadDatabaseSettings refused (its dialog was shown); false with the
+// engine's text in *error when the connection failed (the caller shows "Problem podłączenia").
+bool ConnectKasomirDatabase(QString *error = nullptr, DatabaseSettings *settings = nullptr);
+
+// Synchro: connect and initialize. False with the error text; the message to show is
+// SynchroConnectionFailureText(error).
+bool ConnectSynchroDatabase(QString *error = nullptr);
+QString SynchroConnectionFailureText(const QString &error);
+
+// Reminder: a database folder that cannot be set up shows the "Ładowanie sterownika" dialog
+// with the reason as first detail and goes on; then connect and initialize. False with the
+// error text; the message to show is ReminderConnectionFailureTitle()/-Text(error), after
+// which Reminder ends.
+bool ConnectReminderDatabase(QString *error = nullptr);
+QString ReminderConnectionFailureTitle();
+QString ReminderConnectionFailureText(const QString &error);
+
+// --- The emptying switch "/C" -------------------------------------------------------------
+
+// "DELETE FROM " + name on the connection. On failure the log line
+// "srcDatabaseRoutines TruncateTable(name) error: text" and false.
+bool TruncateTable(const QString &name);
+// The tables ClearDatabaseSettings empties, in its order.
+QStringList ClearedTables();
+// Empties every profile table (keeping the categories of "Demonstracja"), writing one log line
+// per table. All in one transaction: when any table fails, everything is rolled back and the
+// result is false.
+bool ClearDatabaseSettings();

@@ -1,0 +1,59 @@
+#pragma once
+// The few statement forms that differ between database engines. Everything else the programs
+// run is plain SQL that SQLite and PostgreSQL both accept; a new engine only changes this file
+// (and brings its own schema file).
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+namespace SqlDialect {
+
+inline bool isSqlite(const QSqlDatabase &db) { return db.driverName() == QLatin1String("QSQLITE"); }
+
+// Starts a transaction that takes the write lock at once, so that two programs writing the same
+// file wait for each other (busy time-out) instead of failing half-way.
+inline QString beginWriteTransaction(const QSqlDatabase &db)
+{
+    return isSqlite(db) ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN");
+}
+
+// " LIMIT n" appended to a SELECT.
+inline QString limit(int rows) { return QStringLiteral(" LIMIT ") + QString::number(rows); }
+
+// Today and now, in the ISO text form the date columns hold.
+inline QString currentDate(const QSqlDatabase &db)
+{
+    return isSqlite(db) ? QStringLiteral("date('now','localtime')") : QStringLiteral("CAST(CURRENT_DATE AS TEXT)");
+}
+inline QString currentTimestamp(const QSqlDatabase &db)
+{
+    return isSqlite(db) ? QStringLiteral("datetime('now','localtime')")
+                        : QStringLiteral("to_char(LOCALTIMESTAMP, 'YYYY-MM-DD HH24:MI:SS')");
+}
+
+// Key of the row the last INSERT of the query added.
+inline qint64 lastInsertId(const QSqlQuery &query)
+{
+    const QVariant id = query.lastInsertId();
+    return id.isValid() ? id.toLongLong() : -1;
+}
+
+// "ALTER TABLE t ADD COLUMN c type" (both engines accept this form).
+inline QString addColumn(const QString &table, const QString &column, const QString &type)
+{
+    return QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" ADD COLUMN ") + column + u' ' + type;
+}
+
+// Name of the schema resource of the engine.
+inline QString schemaResource(const QSqlDatabase &db)
+{
+    return isSqlite(db) ? QStringLiteral(":/schema/schema.sql") : QStringLiteral(":/schema/schema_pg.sql");
+}
+
+// Comparison of names without regard to letter case: both sides through UPPER, which every
+// SQLite connection of the programs replaces by a Unicode-aware one.
+inline QString upperEquals(const QString &column) { return QStringLiteral("(UPPER(") + column + QStringLiteral(")=UPPER(?))"); }
+
+} // namespace SqlDialect
