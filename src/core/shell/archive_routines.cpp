@@ -1,0 +1,213 @@
+#include "archive_routines.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+namespace {
+
+// A connection of the engine closed on every path.
+struct Handle {
+    sqlite3 *db = nullptr;
+    ~Handle()
+    {
+        if (db)
+            sqlite3_close_v2(db);
+    }
+    QString error() const { return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("brak pamięci"); }
+};
+
+bool Open(Handle &h, const QString &path, int flags, QString *error)
+{
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &h.db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        if (error)
+            *error = h.error();
+        return false;
+    }
+    sqlite3_busy_timeout(h.db, 5000);
+    return true;
+}
+
+bool Exec(Handle &h, const char *sql, QString *error)
+{
+    char *message = nullptr;
+    const int rc = sqlite3_exec(h.db, sql, nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        if (error)
+            *error = message ? QString::fromUtf8(message) : h.error();
+        sqlite3_free(message);
+        return false;
+    }
+    return true;
+}
+
+// Copies every page of the main database of "from" into "to".
+bool CopyPages(Handle &from, Handle &to, QString *error)
+{
+    sqlite3_backup *backup = sqlite3_backup_init(to.db, "main", from.db, "main");
+    if (!backup) {
+        if (error)
+            *error = to.error();
+        return false;
+    }
+    int rc = SQLITE_OK;
+    do {
+        rc = sqlite3_backup_step(backup, -1);
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+            sqlite3_sleep(50);
+    } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+    sqlite3_backup_finish(backup);
+    if (rc != SQLITE_DONE) {
+        if (error)
+            *error = QString::fromUtf8(sqlite3_errstr(rc));
+        return false;
+    }
+    return true;
+}
+
+bool QuickCheck(Handle &h, QString *error)
+{
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(h.db, "PRAGMA quick_check", -1, &stmt, nullptr) != SQLITE_OK) {
+        if (error)
+            *error = h.error();
+        return false;
+    }
+    bool ok = false;
+    if (sqlite3_step(stmt) == SQLITE_ROW) {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0));
+        ok = text && qstrcmp(text, "ok") == 0;
+        if (!ok && error)
+            *error = QString::fromUtf8(text ? text : "quick_check");
+    } else if (error) {
+        *error = h.error();
+    }
+    sqlite3_finalize(stmt);
+    return ok;
+}
+
+bool HasTable(Handle &h, const char *table)
+{
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(h.db, "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?", -1, &stmt,
+                           nullptr) != SQLITE_OK)
+        return false;
+    sqlite3_bind_text(stmt, 1, table, -1, SQLITE_STATIC);
+    const bool found = sqlite3_step(stmt) == SQLITE_ROW;
+    sqlite3_finalize(stmt);
+    return found;
+}
+
+// Writes a self-contained copy of "source" at "target" through a temporary file.
+bool WriteCopy(const QString &source, const QString &target, QString *error)
+{
+    const QString temporary = target + QStringLiteral(".tmp");
+    QFile::remove(temporary);
+    bool copied = false;
+    {
+        Handle from;
+        Handle to;
+        copied = Open(from, source, SQLITE_OPEN_READONLY, error) &&
+                 Open(to, temporary, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error) &&
+                 CopyPages(from, to, error) && Exec(to, "PRAGMA journal_mode=DELETE", error) &&
+                 QuickCheck(to, error);
+    }
+    if (!copied) {
+        QFile::remove(temporary);
+        return false;
+    }
+    QFile::remove(target);
+    if (!QFile::rename(temporary, target)) {
+        if (error)
+            *error = QStringLiteral("Nie można zapisać pliku %1").arg(QDir::toNativeSeparators(target));
+        QFile::remove(temporary);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString ArchiveFileName(const QDateTime &moment)
+{
+    return QStringLiteral("kasomir-") + moment.toString(QStringLiteral("yyyy-MM-dd-HHmmss")) +
+           QStringLiteral(".db");
+}
+
+ArchiveOutcome ArchiveDatabase(const QString &databaseFile, const QString &targetFolder, const QDateTime &moment)
+{
+    ArchiveOutcome outcome;
+    if (!QFileInfo(databaseFile).isFile()) {
+        outcome.error = QStringLiteral("Nie odnaleziono bazy danych %1").arg(QDir::toNativeSeparators(databaseFile));
+        return outcome;
+    }
+    if (targetFolder.trimmed().isEmpty() || !QDir().mkpath(targetFolder)) {
+        outcome.error = QStringLiteral("Nie można utworzyć folderu %1").arg(QDir::toNativeSeparators(targetFolder));
+        return outcome;
+    }
+    const QString target = QDir(targetFolder).absoluteFilePath(ArchiveFileName(moment));
+    if (QFileInfo(target).canonicalFilePath() == QFileInfo(databaseFile).canonicalFilePath() &&
+        QFileInfo::exists(target)) {
+        outcome.error = QStringLiteral("Kopia nie może zastąpić bazy danych");
+        return outcome;
+    }
+    outcome.ok = WriteCopy(databaseFile, target, &outcome.error);
+    if (outcome.ok)
+        outcome.file = target;
+    return outcome;
+}
+
+bool IsValidArchive(const QString &file, QString *error)
+{
+    if (!QFileInfo(file).isFile()) {
+        if (error)
+            *error = QStringLiteral("Nie odnaleziono pliku %1").arg(QDir::toNativeSeparators(file));
+        return false;
+    }
+    Handle h;
+    if (!Open(h, file, SQLITE_OPEN_READONLY, error))
+        return false;
+    if (!QuickCheck(h, error))
+        return false;
+    if (!HasTable(h, "Documents")) {
+        if (error)
+            *error = QStringLiteral("Plik nie jest kopią zapasową danych programu Kasomir");
+        return false;
+    }
+    return true;
+}
+
+ArchiveOutcome RestoreDatabase(const QString &archiveFile, const QString &databaseFile)
+{
+    ArchiveOutcome outcome;
+    outcome.file = archiveFile;
+    if (!IsValidArchive(archiveFile, &outcome.error))
+        return outcome;
+    if (QFileInfo(archiveFile).canonicalFilePath() == QFileInfo(databaseFile).canonicalFilePath()) {
+        outcome.error = QStringLiteral("Wybrany plik jest bieżącą bazą danych");
+        return outcome;
+    }
+    if (QFileInfo(databaseFile).isFile()) {
+        const QString safety = databaseFile + QStringLiteral(".przed-odtworzeniem");
+        if (!WriteCopy(databaseFile, safety, &outcome.error))
+            return outcome;
+    } else {
+        QDir().mkpath(QFileInfo(databaseFile).absolutePath());
+    }
+    Handle from;
+    if (!Open(from, archiveFile, SQLITE_OPEN_READONLY, &outcome.error))
+        return outcome;
+    Handle to;
+    if (!Open(to, databaseFile, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &outcome.error))
+        return outcome;
+    // The backup writes the pages in one transaction of the target: either all or none.
+    if (!CopyPages(from, to, &outcome.error))
+        return outcome;
+    // The programs open the database in write-ahead mode.
+    Exec(to, "PRAGMA journal_mode=WAL", nullptr);
+    outcome.ok = QuickCheck(to, &outcome.error);
+    return outcome;
+}

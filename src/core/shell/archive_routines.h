@@ -1,0 +1,28 @@
+#pragma once
+// The backup copy of the database and its restoring, shared by the archiving tool and kasomir-cli.
+// The copy is made with SQLite's online backup, so it is consistent even while another program
+// writes; it is a single self-contained file (no write-ahead log beside it).
+
+#include <QDateTime>
+#include <QString>
+
+struct ArchiveOutcome {
+    bool ok = false;
+    QString file;  // the copy written (archive) or the copy read (restore)
+    QString error; // the engine's or the file system's text on failure
+};
+
+// The name of a copy made at a moment: "kasomir-YYYY-MM-DD-hhmmss.db".
+QString ArchiveFileName(const QDateTime &moment);
+// Writes a copy of the database file into a folder (created when missing). The copy is first
+// written under a temporary name, checked, then renamed, so a failed run leaves no half file.
+ArchiveOutcome ArchiveDatabase(const QString &databaseFile, const QString &targetFolder,
+                               const QDateTime &moment = QDateTime::currentDateTime());
+// Checks that a file is a sound copy of this program's database (opens, passes the engine's check,
+// holds the table Documents); the reason in error otherwise.
+bool IsValidArchive(const QString &file, QString *error);
+// Puts a copy back over the database file. The current data are first saved beside the database as
+// databaseFile + ".przed-odtworzeniem" so a mistaken restore can be undone.
+ArchiveOutcome RestoreDatabase(const QString &archiveFile, const QString &databaseFile);
+// Records the day of the last backup ("prgmBackupArchive" of section "Backup" of the settings file).
+bool RecordBackupDate(const QDate &day);
