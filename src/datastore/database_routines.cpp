@@ -444,6 +444,16 @@ bool ConnectKasomirDatabase(QString *error, DatabaseSettings *settings)
     return true;
 }
 
+bool ConnectDatabase(QString *error)
+{
+    QString text;
+    if (!prepareFolder(&text) || !connectAndInitialize(&text)) {
+        setError(error, text);
+        return false;
+    }
+    return true;
+}
+
 bool ConnectSynchroDatabase(QString *error)
 {
     QString text;

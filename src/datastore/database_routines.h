@@ -75,6 +75,10 @@ bool LoadDatabaseSettings(DatabaseSettings *settings = nullptr);
 // engine's text in *error when the connection failed (the caller shows "Problem podłączenia").
 bool ConnectKasomirDatabase(QString *error = nullptr, DatabaseSettings *settings = nullptr);
 
+// Any program or tool (kasomir-cli): create the database folder when missing, connect
+// App().connectionName to the database file and initialize it. False with the error text.
+bool ConnectDatabase(QString *error = nullptr);
+
 // Synchro: connect and initialize. False with the error text; the message to show is
 // SynchroConnectionFailureText(error).
 bool ConnectSynchroDatabase(QString *error = nullptr);
