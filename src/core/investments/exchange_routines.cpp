@@ -145,6 +145,21 @@ QStringList LoadCurrencySymbols()
     return symbols;
 }
 
+QString ResolveCurrencyChoice(const QString &typed, const QStringList &symbols, const QString &current, bool *chosen)
+{
+    const QString t = typed.trimmed();
+    for (const QString &symbol : symbols) {
+        if (!t.isEmpty() && symbol.compare(t, Qt::CaseInsensitive) == 0) {
+            if (chosen)
+                *chosen = true;
+            return symbol;
+        }
+    }
+    if (chosen)
+        *chosen = false;
+    return current;
+}
+
 bool AppendCurrencyRate(const QString &symbol, const Money &sell, const Money &buy)
 {
     const QString cnm = normalisedSymbol(symbol);

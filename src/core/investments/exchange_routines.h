@@ -44,6 +44,11 @@ QList<CurrencyRate> LoadCurrencyRates(bool *ok = nullptr, bool report = true);
 // The symbols of Currencies in order. Failure: "Otworzenie tabeli jest niemożliwe" box, empty list.
 QStringList LoadCurrencySymbols();
 
+// The choice of the currency pop-up: the typed text when it is one of the symbols (letter case
+// ignored; given back as listed), else the current symbol.
+QString ResolveCurrencyChoice(const QString &typed, const QStringList &symbols, const QString &current,
+                              bool *chosen = nullptr);
+
 // Stores one rate for the profile: updates its row of that symbol or appends one. Keeps all four
 // decimals. The order of the prices is sell, then buy. False on failure (reported).
 bool AppendCurrencyRate(const QString &symbol, const Money &sell, const Money &buy);

@@ -3,6 +3,7 @@
 #include "core/accounts/accounts.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_home.h"
+#include "datastore/database_routines.h"
 
 #include <gtest/gtest.h>
 
@@ -291,6 +292,36 @@ TEST_F(Accounts, LookupFailuresGiveNeutralValues)
     AccountList cards = PopulateAccountList(pmCard, true, 0);
     EXPECT_FALSE(cards.ok);
     EXPECT_TRUE(prompt.lastText().startsWith(QStringLiteral("PopulateAccountList: Exception: ")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Accounts, BalanceIsReadFromTheIndexAlone)
+{
+    QSqlQuery q(App().db());
+    ASSERT_TRUE(q.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT SUM(DPD) FROM Documents WHERE (DWN = 'Test') "
+                                      "AND (DAI = 1) AND (DDT <= '2008-03-05')")));
+    QString plan;
+    while (q.next())
+        plan += q.value(3).toString() + u'\n';
+    EXPECT_TRUE(plan.contains(QStringLiteral("COVERING INDEX idxDocumentsBalance"))) << plan.toStdString();
+}
+
+TEST_F(Accounts, OlderFileGetsTheBalanceIndex)
+{
+    QSqlQuery q(App().db());
+    ASSERT_TRUE(q.exec(QStringLiteral("DROP INDEX idxDocumentsBalance")));
+    ASSERT_TRUE(q.exec(QStringLiteral("UPDATE SchemaVersion SET SVN = 1")));
+    QSqlDatabase db = App().db();
+    ASSERT_TRUE(db.transaction());
+    ASSERT_TRUE(UpgradeSchema(db, 1));
+    ASSERT_TRUE(db.commit());
+    EXPECT_EQ(rows::count(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND "
+                                         "name = 'idxDocumentsBalance'")),
+              1);
+    EXPECT_EQ(StoredSchemaVersion(db), kSchemaVersion);
 }
 
 } // namespace

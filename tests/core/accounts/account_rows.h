@@ -11,6 +11,11 @@
 #include <QVariant>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+// Money in test messages as decimal text.
+inline void PrintTo(const Money &m, std::ostream *os) { *os << m.toDecimalText().toStdString(); }
+
 namespace rows {
 
 inline int lastId(QSqlQuery &q) { return q.lastInsertId().toInt(); }

@@ -187,3 +187,31 @@ TEST(HttpClient, VersionPageIsPlainText)
 }
 
 } // namespace
+
+#include "datastore/settings_file.h"
+#include "support/temp_home.h"
+
+namespace {
+
+TEST(HttpSettingsFile, ReadFromTheNetworkSection)
+{
+    TempHome home(QStringLiteral("Test"), false);
+    ASSERT_TRUE(home.ok());
+    HttpSettings none = LoadHttpSettings();
+    EXPECT_EQ(none.siteAddress, QStringLiteral("http://www.kasomir.pl/"));
+    EXPECT_TRUE(none.proxyHost.isEmpty());
+    EXPECT_EQ(none.timeoutMs, 30000);
+
+    ASSERT_TRUE(WriteSetting(QStringLiteral("Network"), QStringLiteral("prgmSiteAddress"), QStringLiteral("http://127.0.0.1:8111")));
+    ASSERT_TRUE(WriteSetting(QStringLiteral("Network"), QStringLiteral("prgmProxyHost"), QStringLiteral(" proxy.local ")));
+    ASSERT_TRUE(WriteSettingInteger(QStringLiteral("Network"), QStringLiteral("prgmProxyPort"), 3128));
+    HttpSettings set = LoadHttpSettings();
+    EXPECT_EQ(set.siteAddress, QStringLiteral("http://127.0.0.1:8111/"));
+    EXPECT_EQ(set.proxyHost, QStringLiteral("proxy.local"));
+    EXPECT_EQ(set.proxyPort, 3128);
+
+    ASSERT_TRUE(WriteSetting(QStringLiteral("Network"), QStringLiteral("prgmSiteAddress"), QStringLiteral("file:///etc/")));
+    EXPECT_EQ(LoadHttpSettings().siteAddress, QStringLiteral("http://www.kasomir.pl/"));
+}
+
+} // namespace
