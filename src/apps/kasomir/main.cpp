@@ -1,13 +1,8 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "gui/shell/kasomir_application.h"
+#include "gui/shell/process_entry.h"
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("kasomir"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Veltaro Kasomir"));
-    window.resize(800, 600);
-    window.show();
-    return app.exec();
+    TKasomirApplication app(argc, argv);
+    return RunKasomir(app);
 }

@@ -27,6 +27,10 @@ struct ShellSeams {
     std::function<void()> createFirstAccount;
     // EnterProgram step 7 and "Dzisiejsza porada": the hint of the day. Empty: nothing.
     std::function<void()> showHintOfTheDay;
+    // EnterProgram step 2 (no Managers row), "Bieżący użytkownik" and the profile label: the
+    // profile properties dialog; true when the same profile was confirmed. Empty: the dialog of
+    // the profiles (EditProfileProperties). Tests set it to answer without a dialog.
+    std::function<bool()> editProfileProperties;
     // "Informacje": the about window. Empty: the shell's own small about window.
     std::function<void()> showAbout;
     // FormShow: the update check when online and asked for. Empty: nothing.

@@ -11,6 +11,9 @@ public:
     using QWidget::QWidget;
     // Reloads the rows of the view from the database.
     virtual void RefreshView() {}
+    // Runs before the view becomes visible (the Show...View preparation of the main window):
+    // colours, pictures, selection, then the refresh.
+    virtual void PrepareView() { RefreshView(); }
     // The command names the view answers (e.g. "document-create"); the main window routes its
     // create/modify/delete commands to the visible view.
     virtual bool ExecuteCommand(const QString &command)
