@@ -213,7 +213,8 @@ void TfrmScheduleCreate::btnSSDClick()
 
 void TfrmScheduleCreate::btnSVLClick()
 {
-    readFields();
+    // The calculator opens on the amount as leaving the field leaves it: with the chosen sign.
+    applySign();
     if (const std::optional<Money> result = SchedulePickAmount(ui->btnSVL, m_form.amount)) {
         ui->txtSVL->setText(ScheduleAmountText(*result));
         applySign();
