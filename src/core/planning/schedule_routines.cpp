@@ -74,6 +74,8 @@ ScheduleRecord ReadRecord(const QSqlQuery &q)
     s.comment = value("SCM").toString();
     if (r.indexOf(QStringLiteral("ACR")) >= 0)
         s.currency = value("ACR").toString();
+    if (r.indexOf(QStringLiteral("ANS")) >= 0)
+        s.account = value("ANS").toString();
     return s;
 }
 
@@ -421,7 +423,7 @@ QList<ScheduleRecord> LoadSchedules(ScheduleOrder order, bool *ok)
     QList<ScheduleRecord> list;
     QSqlDatabase db = App().db();
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT Accounts.ID, Accounts.ACR, Schedules.*, Schedules.ID SCHID "
+    q.prepare(QStringLiteral("SELECT Accounts.ID, Accounts.ACR, Accounts.ANS, Schedules.*, Schedules.ID SCHID "
                              "FROM Accounts, Schedules WHERE (Accounts.ID = Schedules.SAC) AND (Schedules.SWN = ?) "
                              "ORDER BY ")
               + (order == ScheduleOrder::Value ? QStringLiteral("SVL ASC, Schedules.ID ASC")

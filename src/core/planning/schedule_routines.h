@@ -37,6 +37,7 @@ struct ScheduleRecord {
     Money value;                      // SVL; below 0 an expense
     QString comment;                  // SCM
     QString currency;                 // ACR of the account (read by the list only)
+    QString account;                  // ANS of the account (read by the list only)
 };
 
 // ---- Generation -----------------------------------------------------------------------------
