@@ -364,9 +364,12 @@ void TfrmDefaultInterface::bindDefault(const QString &name, std::function<void(Q
 void TfrmDefaultInterface::bindLater(const QString &name)
 {
     // A command of an area still to come: the visible view may answer it, else the notice.
-    bindDefault(name, [this, name](QObject *) {
+    bindDefault(name, [this, name](QObject *sender) {
         if (TViewFrame *frame = currentView(); frame && frame->ExecuteCommand(name))
             return;
+        // A check mark of an entry that did nothing goes back.
+        if (auto *a = qobject_cast<QAction *>(sender); a && a->isCheckable())
+            a->setChecked(!a->isChecked());
         ShowNotYetAvailable();
     });
 }

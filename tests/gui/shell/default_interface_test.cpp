@@ -245,6 +245,7 @@ TEST_F(ShellTest, NotYetAvailableCommandsShowTheNotice)
         ASSERT_EQ(m_prompt.messageCount(), 1) << name;
         EXPECT_EQ(m_prompt.lastText(), NotYetAvailableText()) << name;
     }
+    EXPECT_FALSE(action("mnuDocumentSearch")->isChecked());
 }
 
 TEST_F(ShellTest, ShellCommandsDoWhatTheyAreBoundTo)
