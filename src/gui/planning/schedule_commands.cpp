@@ -1,8 +1,10 @@
 #include "schedule_commands.h"
 
 #include "gui/planning/schedule_create.h"
+#include "gui/planning/schedule_dialog_hooks.h"
 #include "gui/planning/schedule_select.h"
 #include "gui/shell/command_map.h"
+#include "gui/shell/default_interface.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -20,6 +22,11 @@ QWidget *ParentOf(QObject *sender)
 
 void RegisterScheduleCommands()
 {
+    if (!ScheduleDialogs().playNavigationSound)
+        ScheduleDialogs().playNavigationSound = [](const QString &sound) {
+            if (TfrmDefaultInterface *window = MainWindow())
+                window->PlayNavigationSound(sound);
+        };
     CommandMap::instance().set(QStringLiteral("document-schedule"),
                                [](QObject *sender) { TfrmScheduleSelect::Run(ParentOf(sender)); });
     CommandMap::instance().set(QStringLiteral("schedule-create"),
