@@ -1,10 +1,10 @@
-#include "gui/planning/schedule_commands.h"
+#include "gui/documents/document_commands.h"
 #include "gui/shell/kasomir_application.h"
 #include "gui/shell/process_entry.h"
 
 int main(int argc, char **argv)
 {
     TKasomirApplication app(argc, argv);
-    RegisterScheduleCommands();
+    RegisterDocumentCommands();
     return RunKasomir(app);
 }
