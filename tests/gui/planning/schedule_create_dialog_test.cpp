@@ -220,6 +220,19 @@ TEST_F(ScheduleCreateDialog, CreateScheduleInsertsTheConfirmedRow)
     EXPECT_FALSE(CreateSchedule());
 }
 
+TEST_F(ScheduleCreateDialog, EnterInAComboConfirms)
+{
+    TfrmScheduleCreate d;
+    fillValid(&d);
+    WhenModalShown([](QWidget *w) {
+        QComboBox *combo = w->findChild<QComboBox *>(QStringLiteral("txtSCN"));
+        combo->lineEdit()->setFocus();
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    });
+    EXPECT_EQ(d.exec(), int(QDialog::Accepted));
+    EXPECT_EQ(d.form().contactId, con);
+}
+
 TEST_F(ScheduleCreateDialog, FillsAStoredSchedule)
 {
     ScheduleRecord s;
