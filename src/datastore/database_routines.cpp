@@ -363,7 +363,15 @@ bool UpgradeSchema(QSqlDatabase &db, int fromVersion, QString *error)
             return false;
         fromVersion = 1;
     }
-    // Later upgrades: if (fromVersion < 2) { ...; fromVersion = 2; }
+    if (fromVersion < 2) {
+        // Balances sum DPD per account up to a day; this index answers them without the rows.
+        if (!ExecuteSqlScript(db, QStringLiteral("CREATE INDEX IF NOT EXISTS idxDocumentsBalance ON Documents "
+                                                 "(DWN, DAI, DDT, DPD);"),
+                              error))
+            return false;
+        fromVersion = 2;
+    }
+    // Later upgrades: if (fromVersion < 3) { ...; fromVersion = 3; }
     return writeSchemaVersion(db, kSchemaVersion, error);
 }
 
@@ -441,6 +449,16 @@ bool ConnectKasomirDatabase(QString *error, DatabaseSettings *settings)
         return false;
     }
     WriteLog(QStringLiteral("ConnectKasomirDatabase,Connected=") + DatabaseFile());
+    return true;
+}
+
+bool ConnectDatabase(QString *error)
+{
+    QString text;
+    if (!prepareFolder(&text) || !connectAndInitialize(&text)) {
+        setError(error, text);
+        return false;
+    }
     return true;
 }
 

@@ -9,7 +9,7 @@
 #include <QStringList>
 
 // Version of the schema this program creates (kept in the table SchemaVersion).
-inline constexpr int kSchemaVersion = 1;
+inline constexpr int kSchemaVersion = 2;
 // Busy time-out of every connection: a writer waits this long for another program's lock.
 inline constexpr int kBusyTimeoutMs = 5000;
 // Name of the hint set of the delivered Supports rows (their SLI).
@@ -41,7 +41,8 @@ bool InitializeDatabase(const QString &connectionName, QString *error = nullptr)
 int StoredSchemaVersion(const QSqlDatabase &db);
 // Brings a database of the given version up to kSchemaVersion, inside the caller's
 // transaction. Version 0 -> 1: missing tables and indexes, the ETP column of ExchangeRates,
-// access passwords still kept in clear replaced by their hash.
+// access passwords still kept in clear replaced by their hash. 1 -> 2: the balance index of
+// Documents.
 bool UpgradeSchema(QSqlDatabase &db, int fromVersion, QString *error = nullptr);
 // Adds ExchangeRates.ETP when missing ("ALTER TABLE ExchangeRates ADD COLUMN ETP CHAR(8)").
 // Also for the investments view, which retries its statement after it.
@@ -74,6 +75,10 @@ bool LoadDatabaseSettings(DatabaseSettings *settings = nullptr);
 // *error empty when LoadDatabaseSettings refused (its dialog was shown); false with the
 // engine's text in *error when the connection failed (the caller shows "Problem podłączenia").
 bool ConnectKasomirDatabase(QString *error = nullptr, DatabaseSettings *settings = nullptr);
+
+// Any program or tool (kasomir-cli): create the database folder when missing, connect
+// App().connectionName to the database file and initialize it. False with the error text.
+bool ConnectDatabase(QString *error = nullptr);
 
 // Synchro: connect and initialize. False with the error text; the message to show is
 // SynchroConnectionFailureText(error).
