@@ -1,3 +1,4 @@
+#include "gui/accounts/account_commands.h"
 #include "gui/documents/document_commands.h"
 #include "gui/shell/kasomir_application.h"
 #include "gui/shell/process_entry.h"
@@ -6,5 +7,6 @@ int main(int argc, char **argv)
 {
     TKasomirApplication app(argc, argv);
     RegisterDocumentCommands();
+    RegisterAccountCommands();
     return RunKasomir(app);
 }
