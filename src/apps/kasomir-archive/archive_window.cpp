@@ -37,7 +37,10 @@ QString LastFolder()
 // Kasomir ends right after starting the tool; give it a moment to close its database.
 bool WaitForKasomirToEnd()
 {
-    QDeadlineTimer deadline(15000);
+    // KASOMIR_ARCHIVE_WAIT: seconds to wait (15 unless set).
+    bool set = false;
+    const int seconds = qEnvironmentVariableIntValue("KASOMIR_ARCHIVE_WAIT", &set);
+    QDeadlineTimer deadline(qint64(set ? qMax(0, seconds) : 15) * 1000);
     while (IsKasomirRunning() && !deadline.hasExpired())
         QThread::msleep(100);
     return !IsKasomirRunning();

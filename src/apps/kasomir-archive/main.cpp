@@ -5,6 +5,7 @@
 //   kasomir-archive /archive [DIR]   a copy into DIR (asked for when not given)
 //   kasomir-archive /restore [FILE]  puts FILE back (asked for when not given), after a confirmation
 //   --yes                            confirms the restore without asking (scripts)
+// KASOMIR_ARCHIVE_WAIT: seconds the restore waits for Kasomir to end (15).
 // KASOMIR_BATCH=1: no dialog; messages go to stderr.
 #include "archive_window.h"
 
