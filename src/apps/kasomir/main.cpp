@@ -1,4 +1,3 @@
-#include "gui/accounts/account_commands.h"
 #include "gui/documents/document_commands.h"
 #include "gui/shell/kasomir_application.h"
 #include "gui/shell/process_entry.h"
@@ -7,6 +6,5 @@ int main(int argc, char **argv)
 {
     TKasomirApplication app(argc, argv);
     RegisterDocumentCommands();
-    RegisterAccountCommands();
     return RunKasomir(app);
 }
