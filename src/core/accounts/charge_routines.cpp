@@ -117,22 +117,27 @@ QDate settle(const QDate &first, int interval, const QDate &payment, bool log)
     // Immediate settlement, an interval below 0 (counted as 0), or nothing to step from.
     if (interval <= 0 || !first.isValid() || !payment.isValid())
         return payment;
-    QDate date = first;
-    while (date < payment) {
-        if (interval == 30) {
-            date = AddMonths(1, date);
-            if (log)
-                WriteLog(QStringLiteral("GetESOCharge: reconciliation date increased by 30 days: ") + iso(date));
-        } else {
-            date = date.addDays(interval);
-            if (!date.isValid())
-                return payment; // stepped beyond the calendar
-            if (log)
-                WriteLog(QStringLiteral("GetESOCharge: reconciliation date increased by %1 days: ")
-                             .arg(interval, 2, 10, QLatin1Char('0'))
-                         + iso(date));
-        }
+    if (interval != 30) {
+        // Whole steps of days: straight to the first settlement on or after the payment.
+        if (first >= payment)
+            return first;
+        const qint64 steps = (first.daysTo(payment) + interval - 1) / interval;
+        const QDate date = first.addDays(steps * interval);
+        if (!date.isValid())
+            return payment; // stepped beyond the calendar
+        if (log)
+            WriteLog(QStringLiteral("GetESOCharge: reconciliation date increased by %1 days: ")
+                         .arg(interval, 2, 10, QLatin1Char('0'))
+                     + iso(date));
+        return date;
     }
+    // Months one by one: a day shortened at a month's end stays shortened (31 Jan, 29 Feb, 29 Mar).
+    // One log line for the last step: a first settlement years back would write hundreds.
+    QDate date = first;
+    while (date < payment)
+        date = AddMonths(1, date);
+    if (log && date != first)
+        WriteLog(QStringLiteral("GetESOCharge: reconciliation date increased by 30 days: ") + iso(date));
     return date;
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 // TransactionGuard: one transaction around the statements of an operation whose partial result would
 // be wrong. Opens a transaction when none is open on the connection (inside an open one the outer
-// owner commits) and rolls it back unless commit() was called.
+// owner commits) and rolls it back unless commit() was called. It holds the write lock from the
+// start, so the checks it reads first (a free name, a free number) still hold when it writes, also
+// while Synchro or Reminder use the same file.
+
+#include "datastore/database_routines.h"
 
 #include <QSqlDatabase>
 
 class TransactionGuard {
 public:
-    explicit TransactionGuard(QSqlDatabase db) : m_db(db), m_own(m_db.transaction()) {}
+    explicit TransactionGuard(QSqlDatabase db) : m_db(db), m_own(BeginWriteTransaction(m_db)) {}
     ~TransactionGuard()
     {
         if (m_own && !m_done)
