@@ -6,7 +6,7 @@
 #include "core/accounts/account_create_routines.h"
 #include "core/accounts/account_routines.h"
 #include "core/accounts/charge_routines.h"
-#include "core/accounts/transaction_guard.h"
+#include "datastore/transaction_guard.h"
 #include "core/investments/exchange_routines.h"
 #include "datastore/app_context.h"
 

@@ -5,7 +5,7 @@
 // start, so the checks it reads first (a free name, a free number) still hold when it writes, also
 // while Synchro or Reminder use the same file.
 
-#include "datastore/database_routines.h"
+#include "database_routines.h"
 
 #include <QSqlDatabase>
 
