@@ -18,16 +18,6 @@ using namespace AccountCreateRoutines;
 
 namespace {
 
-bool openDatabase(const cli::Context &ctx)
-{
-    QString error;
-    if (!ConnectDatabase(&error)) {
-        cli::fail(QStringLiteral("Problem podłączenia"), error);
-        return false;
-    }
-    App().profile = ctx.profile.isEmpty() ? LoadProfileName({}) : ctx.profile;
-    return true;
-}
 
 std::optional<Money> moneyText(const QString &text)
 {
@@ -194,7 +184,7 @@ int accountAdd(cli::Context &ctx)
     }
     if (!o.ok() || !ctx.args.isEmpty())
         return cli::usage(kAddUsage);
-    if (!openDatabase(ctx))
+    if (!cli::openProfileDatabase(ctx))
         return cli::Failure;
 
     SaveOutcome out;
@@ -237,7 +227,7 @@ int cardAdd(cli::Context &ctx)
     paycardOptions(o, f, ctx);
     if (!o.ok() || !ctx.args.isEmpty())
         return cli::usage(kCardUsage);
-    if (!openDatabase(ctx))
+    if (!cli::openProfileDatabase(ctx))
         return cli::Failure;
     if (!ConfirmPaycardForm(f, BankAccountNames()))
         return cli::Failure;
@@ -258,7 +248,7 @@ int investmentAdd(cli::Context &ctx)
     exchangeOptions(o, f);
     if (!o.ok() || !ctx.args.isEmpty())
         return cli::usage(kInvestmentUsage);
-    if (!openDatabase(ctx))
+    if (!cli::openProfileDatabase(ctx))
         return cli::Failure;
     if (!ConfirmExchangeForm(f))
         return cli::Failure;
@@ -280,7 +270,7 @@ int accountSet(cli::Context &ctx)
     if (ctx.args.isEmpty() || ctx.args.first().startsWith(QLatin1String("--")) || (card && investment))
         return cli::usage(kSetUsage);
     const QString name = ctx.args.takeFirst();
-    if (!openDatabase(ctx))
+    if (!cli::openProfileDatabase(ctx))
         return cli::Failure;
     Options o(ctx);
     int id = 0;

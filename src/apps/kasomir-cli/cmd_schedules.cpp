@@ -15,18 +15,6 @@ namespace {
 
 const QString kWrongInput = QStringLiteral("Nieprawidłowe informacje");
 
-// The database of the home and the profile of the run (--profile, else as Kasomir chooses it).
-bool openDatabase(const cli::Context &ctx)
-{
-    QString error;
-    if (!ConnectDatabase(&error)) {
-        cli::fail(QStringLiteral("Problem podłączenia"),
-                  QStringLiteral("Podłączenie do bazy danych jest niemożliwe. (") + error + u')');
-        return false;
-    }
-    App().profile = ctx.profile.isEmpty() ? LoadProfileName({}) : ctx.profile;
-    return true;
-}
 
 QString kindText(int kind)
 {
@@ -55,7 +43,7 @@ int scheduleList(cli::Context &ctx)
 {
     if (!ctx.args.isEmpty())
         return cli::usage(QStringLiteral("schedule list [--json]"));
-    if (!openDatabase(ctx))
+    if (!cli::openProfileDatabase(ctx))
         return cli::Failure;
     bool ok = false;
     const QList<ScheduleRecord> list = LoadSchedules(ScheduleOrder::Name, &ok);
@@ -118,7 +106,7 @@ int scheduleAdd(cli::Context &ctx)
     if (s.value.roundedToCents().isZero())
         return cli::fail(kWrongInput, QStringLiteral("Kwota płatności powtarzanej nie może być równa zero."));
 
-    if (!openDatabase(ctx))
+    if (!cli::openProfileDatabase(ctx))
         return cli::Failure;
     struct Lookup {
         int (*resolve)(const QString &);
@@ -155,7 +143,7 @@ int scheduleDelete(cli::Context &ctx)
 {
     if (ctx.args.size() != 1 || ctx.arg(0).trimmed().isEmpty())
         return cli::usage(QStringLiteral("schedule delete NAME"));
-    if (!openDatabase(ctx))
+    if (!cli::openProfileDatabase(ctx))
         return cli::Failure;
     const int id = FindScheduleByName(ctx.arg(0));
     if (id < 0)
@@ -174,7 +162,7 @@ int scheduleGenerate(cli::Context &ctx)
     const QDate first = m.hasMatch() ? QDate(m.captured(1).toInt(), m.captured(2).toInt(), 1) : QDate();
     if (ctx.args.size() != 1 || !first.isValid())
         return cli::usage(QStringLiteral("schedule generate YYYY-MM"));
-    if (!openDatabase(ctx))
+    if (!cli::openProfileDatabase(ctx))
         return cli::Failure;
     const ScheduleGeneration g = GenerateScheduleDocuments(first);
     auto ids = [](const QList<int> &list) {

@@ -20,16 +20,6 @@ using namespace TransferRoutines;
 
 namespace {
 
-bool openDatabase(const cli::Context &ctx)
-{
-    QString error;
-    if (!ConnectDatabase(&error)) {
-        cli::fail(QStringLiteral("Problem podłączenia"), error);
-        return false;
-    }
-    App().profile = ctx.profile.isEmpty() ? LoadProfileName({}) : ctx.profile;
-    return true;
-}
 
 std::optional<Money> moneyText(const QString &text)
 {
@@ -104,7 +94,7 @@ int transfer(cli::Context &ctx)
         f.form = kTransferForm;
     else
         return cli::usage(kTransferUsage);
-    if (!openDatabase(ctx))
+    if (!cli::openProfileDatabase(ctx))
         return cli::Failure;
 
     const QDateTime started = QDateTime::currentDateTime();
@@ -177,7 +167,7 @@ int chargeMsp(cli::Context &ctx)
     const auto value = moneyText(ctx.option(QStringLiteral("value")));
     if (from.isEmpty() || to.isEmpty() == contact.isEmpty() || !value || !ctx.args.isEmpty())
         return cli::usage(kMspUsage);
-    if (!openDatabase(ctx))
+    if (!cli::openProfileDatabase(ctx))
         return cli::Failure;
     const int source = accountIdOf(from);
     if (!source)
@@ -198,7 +188,7 @@ int chargeEsp(cli::Context &ctx)
     const auto value = moneyText(ctx.option(QStringLiteral("value")));
     if (card.isEmpty() || !dateOk || !value || !ctx.args.isEmpty())
         return cli::usage(kEspUsage);
-    if (!openDatabase(ctx))
+    if (!cli::openProfileDatabase(ctx))
         return cli::Failure;
     const int id = cardIdOf(card);
     if (!id)
@@ -214,7 +204,7 @@ int chargeAtm(cli::Context &ctx)
     const auto value = moneyText(ctx.option(QStringLiteral("value")));
     if (card.isEmpty() || !value || !ctx.args.isEmpty())
         return cli::usage(kAtmUsage);
-    if (!openDatabase(ctx))
+    if (!cli::openProfileDatabase(ctx))
         return cli::Failure;
     const int id = cardIdOf(card);
     if (!id)
@@ -229,7 +219,7 @@ int counterCharge(cli::Context &ctx, bool deposit)
     const auto value = moneyText(ctx.option(QStringLiteral("value")));
     if (account.isEmpty() || !value || !ctx.args.isEmpty())
         return cli::usage(deposit ? kCashInUsage : kCashOutUsage);
-    if (!openDatabase(ctx))
+    if (!cli::openProfileDatabase(ctx))
         return cli::Failure;
     const int id = accountIdOf(account);
     if (!id)
