@@ -9,8 +9,11 @@
 #include "common/message_routines.h"
 
 #include <QCollator>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QRegularExpression>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QRegularExpression>
@@ -225,6 +228,29 @@ bool RegisterSqlFunctions(const QSqlDatabase &db)
     return ok;
 }
 
+namespace {
+
+// While another program switches a new file to the write-ahead journal or recovers it, SQLite
+// answers "busy" at once, without waiting for the busy time-out; such a statement is tried again
+// for as long as that time-out.
+bool execWhileBusy(QSqlQuery &query, const QString &sql)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        if (query.exec(sql))
+            return true;
+        const QString code = query.lastError().nativeErrorCode();
+        const bool busy = code == QLatin1String("5") || code == QLatin1String("6")
+                          || code.startsWith(QLatin1String("5")) || code.startsWith(QLatin1String("6"));
+        if (!busy || clock.elapsed() > kBusyTimeoutMs)
+            return false;
+        QThread::msleep(10);
+    }
+}
+
+} // namespace
+
 bool OpenDatabase(const QString &connectionName, const QString &file, bool readOnly, QString *error)
 {
     CloseDatabase(connectionName);
@@ -249,18 +275,16 @@ bool OpenDatabase(const QString &connectionName, const QString &file, bool readO
             ok = true;
             QSqlQuery query(db);
             // A read-only connection cannot change the journal; it reads a WAL file all the same.
-            if (!readOnly) {
-                if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) {
-                    ok = false;
-                    text = errorText(query.lastError());
-                }
+            if (!readOnly && !execWhileBusy(query, QStringLiteral("PRAGMA journal_mode=WAL"))) {
+                ok = false;
+                text = errorText(query.lastError());
             }
-            if (ok && !query.exec(QStringLiteral("PRAGMA foreign_keys=OFF"))) {
+            if (ok && !execWhileBusy(query, QStringLiteral("PRAGMA foreign_keys=OFF"))) {
                 ok = false;
                 text = errorText(query.lastError());
             }
             // Without this a write to a file in a folder without access is found only later.
-            if (ok && !query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+            if (ok && !execWhileBusy(query, QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
                 ok = false;
                 text = errorText(query.lastError());
             }
@@ -505,7 +529,13 @@ bool ConnectReminderDatabase(QString *error)
     QString text;
     if (!prepareFolder(&text))
         ShowInfoDialog(kDriverTitle, kDriverMessage, text, kDriverDetail);
-    if (!connectAndInitialize(&text)) {
+    // Reminder only reads: it neither creates the file nor brings its schema up to date.
+    const QString file = DatabaseFile();
+    if (!file.isEmpty() && !QFileInfo(file).isFile()) {
+        setError(error, QStringLiteral("Brak pliku bazy danych ") + file);
+        return false;
+    }
+    if (!OpenDatabase(App().connectionName, file, true, &text)) {
         setError(error, text);
         return false;
     }

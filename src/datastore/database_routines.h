@@ -86,9 +86,9 @@ bool ConnectSynchroDatabase(QString *error = nullptr);
 QString SynchroConnectionFailureText(const QString &error);
 
 // Reminder: a database folder that cannot be set up shows the "Ładowanie sterownika" dialog
-// with the reason as first detail and goes on; then connect and initialize. False with the
-// error text; the message to show is ReminderConnectionFailureTitle()/-Text(error), after
-// which Reminder ends.
+// with the reason as first detail and goes on; then connect READ-ONLY (a missing file is not
+// created and the schema is left as it is). False with the error text; the message to show is
+// ReminderConnectionFailureTitle()/-Text(error), after which Reminder ends.
 bool ConnectReminderDatabase(QString *error = nullptr);
 QString ReminderConnectionFailureTitle();
 QString ReminderConnectionFailureText(const QString &error);

@@ -201,17 +201,18 @@ TEST(Connection, InitializingFromTwoProgramsAtOnceCreatesOneSchema)
     TempHome home(QStringLiteral("Test"), false);
     const QString file = home.databaseFile();
     std::atomic<int> failures{0};
-    auto starter = [&](const QString &name) {
-        QString error;
+    QString errors[2];
+    auto starter = [&](const QString &name, int slot) {
+        QString &error = errors[slot];
         if (!OpenDatabase(name, file, false, &error) || !InitializeDatabase(name, &error))
             ++failures;
         CloseDatabase(name);
     };
-    std::thread a(starter, QStringLiteral("first"));
-    std::thread b(starter, QStringLiteral("second"));
+    std::thread a(starter, QStringLiteral("first"), 0);
+    std::thread b(starter, QStringLiteral("second"), 1);
     a.join();
     b.join();
-    EXPECT_EQ(failures.load(), 0);
+    EXPECT_EQ(failures.load(), 0) << errors[0].toStdString() << " | " << errors[1].toStdString();
     QString error;
     ASSERT_TRUE(OpenDatabase(App().connectionName, file, false, &error));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM AccountTypes")), 6);

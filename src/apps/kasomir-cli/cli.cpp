@@ -1,5 +1,11 @@
 #include "cli.h"
 
+#include "core/shell/shell_context.h"
+#include "datastore/app_context.h"
+#include "datastore/database_routines.h"
+#include "datastore/profile_routines.h"
+#include "datastore/settings_file.h"
+
 #include <QJsonDocument>
 #include <QTextStream>
 #include <cstdio>
@@ -96,6 +102,19 @@ int usage(const QString &text)
     err() << "Użycie: kasomir-cli " << text << '\n';
     err().flush();
     return Usage;
+}
+
+bool openProfileDatabase(const Context &ctx)
+{
+    QString error;
+    if (!ConnectDatabase(&error)) {
+        fail(QStringLiteral("Problem podłączenia"),
+             QStringLiteral("Podłączenie do bazy danych jest niemożliwe. (") + error + u')');
+        return false;
+    }
+    App().profile = ctx.profile.isEmpty() ? LoadProfileName({}) : ctx.profile;
+    LoadPreferences(Shell().preferences);
+    return true;
 }
 
 bool registerCommand(Command command)

@@ -46,6 +46,10 @@ int fail(const QString &title, const QString &message);
 // A usage error on stderr; returns Usage.
 int usage(const QString &text);
 
+// Connects the database of the home and sets the profile of the run (--profile, else the one
+// Kasomir would choose) and the preferences; reports a failure on stderr.
+bool openProfileDatabase(const Context &ctx);
+
 struct Command {
     QString name;     // first word, e.g. "doc"
     QString synopsis; // e.g. "doc add --account NAME ..."

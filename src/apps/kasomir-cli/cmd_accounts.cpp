@@ -18,17 +18,6 @@ using namespace ExchangeRoutines;
 
 namespace {
 
-// The database of the home and the profile of the run (--profile, else as Kasomir chooses it).
-bool openDatabase(const cli::Context &ctx)
-{
-    QString error;
-    if (!ConnectDatabase(&error)) {
-        cli::fail(QStringLiteral("Problem podłączenia"), error);
-        return false;
-    }
-    App().profile = ctx.profile.isEmpty() ? LoadProfileName({}) : ctx.profile;
-    return true;
-}
 
 // Messages of the register's checks are errors here: they go to stderr.
 class ErrorPrompt : public Prompt {
@@ -83,7 +72,7 @@ int accountList(cli::Context &ctx)
 {
     if (!ctx.args.isEmpty())
         return cli::usage(QStringLiteral("account list [--json]"));
-    if (!openDatabase(ctx))
+    if (!cli::openProfileDatabase(ctx))
         return cli::Failure;
     QSqlQuery q(App().db());
     q.prepare(QStringLiteral("SELECT ID, ATI, ANS, ACR, ADF FROM Accounts WHERE (AWN = ?) ORDER BY ANS ASC"));
@@ -111,7 +100,7 @@ int accountBalance(cli::Context &ctx)
     QDate day;
     if (!readDate(ctx, day) || ctx.args.size() != 1)
         return cli::usage(QStringLiteral("account balance NAME [--date YYYY-MM-DD]"));
-    if (!openDatabase(ctx))
+    if (!cli::openProfileDatabase(ctx))
         return cli::Failure;
     AccountRef ref;
     if (!GetAccountID(ctx.arg(0), pmTransfer, ref))
@@ -127,7 +116,7 @@ int ratesList(cli::Context &ctx)
 {
     if (!ctx.args.isEmpty())
         return cli::usage(QStringLiteral("rates list [--json]"));
-    if (!openDatabase(ctx))
+    if (!cli::openProfileDatabase(ctx))
         return cli::Failure;
     bool ok = false;
     const QList<CurrencyRate> rates = LoadCurrencyRates(&ok);
@@ -143,7 +132,7 @@ int ratesSet(cli::Context &ctx)
     Money buy, sell;
     if (ctx.args.size() != 3 || !readMoney(ctx.arg(1), buy) || !readMoney(ctx.arg(2), sell))
         return cli::usage(QStringLiteral("rates set SYMBOL BUY SELL"));
-    if (!openDatabase(ctx))
+    if (!cli::openProfileDatabase(ctx))
         return cli::Failure;
     ErrorPrompt errors;
     CurrencyRegister reg;
@@ -158,7 +147,7 @@ int ratesDelete(cli::Context &ctx)
 {
     if (ctx.args.size() != 1)
         return cli::usage(QStringLiteral("rates delete SYMBOL"));
-    if (!openDatabase(ctx))
+    if (!cli::openProfileDatabase(ctx))
         return cli::Failure;
     if (!DeleteCurrencyRate(ctx.arg(0).trimmed().toUpper()))
         return cli::fail(QStringLiteral("Usuwanie kursu"),
@@ -178,7 +167,7 @@ int ratesFetch(cli::Context &ctx)
             return cli::usage(QStringLiteral("--site: adres http:// lub https://"));
         settings.siteAddress = site;
     }
-    if (!openDatabase(ctx))
+    if (!cli::openProfileDatabase(ctx))
         return cli::Failure;
     HttpClient client(settings);
     const RatesDownload result = RefreshCURContents(client, day);

@@ -24,14 +24,8 @@ namespace {
 // a profile without categories given the demonstration tree.
 bool openProfile(const cli::Context &ctx)
 {
-    QString error;
-    if (!ConnectKasomirDatabase(&error)) {
-        if (!error.isEmpty())
-            cli::fail(QStringLiteral("Problem podłączenia"), error);
+    if (!cli::openProfileDatabase(ctx))
         return false;
-    }
-    App().profile = ctx.profile.isEmpty() ? LoadProfileName(QStringList()) : ctx.profile;
-    LoadPreferences(Shell().preferences);
     CopyDemonstrationCategories(App().profile);
     return true;
 }

@@ -13,18 +13,6 @@
 
 namespace {
 
-// The database of the home and the profile of the run (--profile, else as Kasomir chooses it).
-bool openDatabase(const cli::Context &ctx)
-{
-    QString error;
-    if (!ConnectDatabase(&error)) {
-        cli::fail(QStringLiteral("Problem podłączenia"),
-                  QStringLiteral("Podłączenie do bazy danych jest niemożliwe. (") + error + u')');
-        return false;
-    }
-    App().profile = ctx.profile.isEmpty() ? LoadProfileName({}) : ctx.profile;
-    return true;
-}
 
 bool readDay(cli::Context &ctx, const QString &option, QDate &day)
 {
@@ -102,7 +90,7 @@ int restrictionList(cli::Context &ctx)
     }
     if (!ctx.args.isEmpty())
         return cli::usage(synopsis);
-    if (!openDatabase(ctx))
+    if (!cli::openProfileDatabase(ctx))
         return cli::Failure;
     QString error;
     const QList<RestrictionRow> rows = profileRows(&error);
@@ -137,7 +125,7 @@ int restrictionAdd(cli::Context &ctx)
                                            {QStringLiteral("less"), QStringLiteral("mniejsza")}};
     if (!periods.contains(period.toLower()) || !kinds.contains(kind.toLower()))
         return cli::usage(synopsis);
-    if (!openDatabase(ctx))
+    if (!cli::openProfileDatabase(ctx))
         return cli::Failure;
 
     const QString type = account.isNull() ? QString::fromLatin1(kRestrictCategory) : QString::fromLatin1(kRestrictAccount);
@@ -171,7 +159,7 @@ int restrictionDelete(cli::Context &ctx)
     const int wanted = idText.isNull() ? -1 : idText.toInt(&idOk);
     if (!idOk)
         return cli::usage(synopsis);
-    if (!openDatabase(ctx))
+    if (!cli::openProfileDatabase(ctx))
         return cli::Failure;
     QString error;
     const QList<RestrictionRow> rows = profileRows(&error);

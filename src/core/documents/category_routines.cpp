@@ -4,6 +4,7 @@
 #include "common/message_routines.h"
 #include "common/string_routines.h"
 #include "datastore/app_context.h"
+#include "datastore/transaction_guard.h"
 #include "datastore/database_routines.h"
 
 #include <QSqlError>
@@ -59,27 +60,6 @@ bool readRows(const QString &profile, QList<Row> &rows, QString &error)
         rows.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), q.value(3).toInt()});
     return true;
 }
-
-// Runs a transaction when none is open; inside an open one the caller commits.
-class Transaction {
-public:
-    explicit Transaction(QSqlDatabase db) : m_db(db), m_own(m_db.transaction()) {}
-    ~Transaction()
-    {
-        if (m_own && !m_done)
-            m_db.rollback();
-    }
-    bool commit()
-    {
-        m_done = true;
-        return !m_own || m_db.commit();
-    }
-
-private:
-    QSqlDatabase m_db;
-    bool m_own;
-    bool m_done = false;
-};
 
 } // namespace
 
@@ -222,7 +202,7 @@ bool MakeCategoryNamesUnique(const QString &profile)
         const QString newName = row.name + u'_';
         WriteLog(QStringLiteral("MakeCategoryNamesUnique: ") + row.name + QStringLiteral(" -> ") + newName);
 
-        Transaction transaction(db);
+        TransactionGuard transaction(db);
         QSqlQuery rename(db);
         const QString renameSql = QStringLiteral("UPDATE Categories SET CNM=? WHERE (ID=?)");
         rename.prepare(renameSql);
@@ -301,7 +281,7 @@ bool CopyDemonstrationCategories(const QString &profile)
     demo.finish();
 
     bool all = true;
-    Transaction transaction(db);
+    TransactionGuard transaction(db);
     const QString insertSql = QStringLiteral("INSERT INTO Categories (CWN,CNM,CCN,CLV) VALUES (?,?,?,?)");
     QSqlQuery ins(db);
     ins.prepare(insertSql);
@@ -541,7 +521,7 @@ bool RenameCategory(const QString &profile, const QString &oldName, const QStrin
     }
 
     QSqlDatabase db = App().db();
-    Transaction transaction(db);
+    TransactionGuard transaction(db);
     const QString failure =
         QStringLiteral("Dodanie lub zmiana kategorii jest niemożliwe. Upewnij się że podana nazwa jest unikalna.");
     QSqlQuery rename(db);
@@ -647,7 +627,7 @@ bool DeleteCategory(const QString &profile, const QString &name)
     if (id < 0)
         return false;
 
-    Transaction transaction(db);
+    TransactionGuard transaction(db);
     QSqlQuery del(db);
     const QString deleteSql = QStringLiteral("DELETE FROM Categories WHERE (ID=?)");
     del.prepare(deleteSql);

@@ -8,6 +8,7 @@
 #include "common/log_routines.h"
 #include "common/message_routines.h"
 #include "datastore/app_context.h"
+#include "datastore/transaction_guard.h"
 #include "core/shell/shell_context.h"
 
 #include <QFile>
@@ -88,27 +89,6 @@ Money moneyAt(const QSqlQuery &query, int column)
 {
     return Money::fromRaw(query.value(column).toLongLong());
 }
-
-// Runs a transaction when none is open; inside an open one the caller commits.
-class Transaction {
-public:
-    explicit Transaction(QSqlDatabase db) : m_db(db), m_own(m_db.transaction()) {}
-    ~Transaction()
-    {
-        if (m_own && !m_done)
-            m_db.rollback();
-    }
-    bool commit()
-    {
-        m_done = true;
-        return !m_own || m_db.commit();
-    }
-
-private:
-    QSqlDatabase m_db;
-    bool m_own;
-    bool m_done = false;
-};
 
 QString groupedDigits(const QString &digits, const QString &separator)
 {
@@ -459,7 +439,7 @@ bool DeleteDocument(int id)
                 ids << other.value(0).toInt();
         }
     }
-    Transaction transaction(db);
+    TransactionGuard transaction(db);
     const QString deleteSql = QStringLiteral("DELETE FROM Documents WHERE ID=?");
     for (int key : ids) {
         QSqlQuery del(db);

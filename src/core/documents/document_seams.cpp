@@ -1,5 +1,6 @@
 #include "document_seams.h"
 
+#include "core/accounts/charge_routines.h"
 #include "core/investments/exchange_routines.h"
 
 namespace DocumentSeams {
@@ -18,12 +19,14 @@ FactorFunction defaultSellFactor()
 
 TransferChargeFunction defaultTransferCharge()
 {
-    return [](const QString &, int, int, Money) { return Money(); };
+    return [](const QString &kind, int accountId, int contactId, Money value) {
+        return ChargeRoutines::GetMSOCharge(kind.isEmpty() ? QChar(u'C') : kind.at(0), accountId, contactId, value);
+    };
 }
 
 CardChargeFunction defaultCardCharge()
 {
-    return [](int, QDate &, Money) { return Money(); };
+    return [](int paycardId, QDate &date, Money value) { return ChargeRoutines::GetESOCharge(paycardId, date, value); };
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 // The points where document creation reaches other areas: the currency factors of an account and
 // the bank charges of a payment. Each is a replaceable function so that the areas that own them can
 // plug in and tests can script them. The factors default to the profile's rates of the account's
-// currency (GetAccountBFactor / GetAccountSFactor); the charges default to none until the bank
-// charges of transfers and cards are plugged in.
+// currency (GetAccountBFactor / GetAccountSFactor); the charges to the bank charges of the accounts
+// (GetMSOCharge, GetESOCharge of ChargeRoutines).
 
 #include "common/money.h"
 
@@ -26,7 +26,7 @@ FactorFunction &SellFactor();
 TransferChargeFunction &TransferCharge();
 CardChargeFunction &CardCharge();
 
-// Puts back the defaults (the rate table's factors, no charges).
+// Puts back the defaults (the rate table's factors, the bank charges).
 void ResetDocumentSeams();
 
 } // namespace DocumentSeams

@@ -1,0 +1,81 @@
+// kasomir-cli account add, account card add, account investment add and account set, run as the
+// user runs them.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliOutcome {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+CliOutcome cli(const QString &home, const QStringList &args)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("KASOMIR_HOME"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(KASOMIR_BINARY_DIR "/bin/kasomir-cli"),
+            QStringList{QStringLiteral("--home"), home, QStringLiteral("--profile"), QStringLiteral("Jan")} + args);
+    p.closeWriteChannel();
+    p.waitForFinished(60000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+QStringList words(const QString &line) { return line.split(u' ', Qt::SkipEmptyParts); }
+
+} // namespace
+
+TEST(CliAccountCreate, HoldersWithTheDialogsChecks)
+{
+    QTemporaryDir dir;
+    const QString home = dir.path();
+    ASSERT_EQ(cli(home, {QStringLiteral("init")}).code, 0);
+
+    CliOutcome r = cli(home, words(QStringLiteral("account add cash --name Portfel --balance 100,50 --date 2008-03-01 --default")));
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out.trimmed(), QStringLiteral("cash\t1\tPortfel"));
+    r = cli(home, words(QStringLiteral("account add bank --name Konto/X --bank PKO --branch Centrum --currency EUR "
+                                       "--same-bank 0.5 2 --other-bank 1 5")));
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out.trimmed(), QStringLiteral("bank\t2\tKontoX"));
+
+    // The name of the wallet is taken; a bank account without a bank is refused.
+    r = cli(home, words(QStringLiteral("account add bank --name Portfel --bank PKO")));
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Konto o podanej nazwie już istnieje."))) << r.err.toStdString();
+    r = cli(home, words(QStringLiteral("account add bank --name Nowe")));
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Nieprawidłowe informacje")));
+    EXPECT_EQ(cli(home, words(QStringLiteral("account add bank --name Y --same-bank 1"))).code, 2);
+    EXPECT_EQ(cli(home, words(QStringLiteral("account add savings --name Y"))).code, 2);
+
+    r = cli(home, words(QStringLiteral("account list")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("1\tbudżet domowy\tPortfel\tPLN\ttrue\t100.5000"))) << r.out.toStdString();
+
+    r = cli(home, words(QStringLiteral("account card add --account KontoX --name Visa --type credit --interval 30 "
+                                       "--first-settlement 2008-01-31 --cashless 1.5 0.5")));
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(cli(home, words(QStringLiteral("account card add --account KontoX --name Visa"))).code, 1);
+    EXPECT_EQ(cli(home, words(QStringLiteral("account card add --account Portfel --name Maestro"))).code, 1);
+    EXPECT_EQ(cli(home, words(QStringLiteral("account card add --account KontoX --name M --interval 14"))).code, 1);
+
+    r = cli(home, words(QStringLiteral("account investment add --name Makler --account KontoX")));
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out.trimmed(), QStringLiteral("investment\t1\tMakler"));
+
+    r = cli(home, words(QStringLiteral("account set KontoX --name Portfel")));
+    EXPECT_EQ(r.code, 1);
+    r = cli(home, words(QStringLiteral("account set KontoX --name Główne")));
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out.trimmed(), QStringLiteral("bank\t2\tGłówne"));
+    r = cli(home, words(QStringLiteral("account list")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("2\trachunek bankowy\tGłówne\tEUR\tfalse"))) << r.out.toStdString();
+    r = cli(home, words(QStringLiteral("account set Visa --card --interval 7")));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(cli(home, words(QStringLiteral("account set Brak"))).code, 1);
+}
