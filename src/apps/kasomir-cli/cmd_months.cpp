@@ -6,23 +6,8 @@
 #include "core/shell/interval_routines.h"
 #include "core/shell/start_page_routines.h"
 #include "datastore/app_context.h"
-#include "datastore/database_routines.h"
-#include "datastore/profile_routines.h"
 
 namespace {
-
-// The database of the home and the profile of the run (--profile, else as Kasomir chooses it).
-bool openDatabase(const cli::Context &ctx)
-{
-    QString error;
-    if (!ConnectDatabase(&error)) {
-        cli::fail(QStringLiteral("Problem podłączenia"),
-                  QStringLiteral("Podłączenie do bazy danych jest niemożliwe. (") + error + u')');
-        return false;
-    }
-    App().profile = ctx.profile.isEmpty() ? LoadProfileName({}) : ctx.profile;
-    return true;
-}
 
 void emitMonth(const cli::Context &ctx, const QDate &first)
 {
@@ -36,7 +21,7 @@ int monthList(cli::Context &ctx)
 {
     if (!ctx.args.isEmpty())
         return cli::usage(QStringLiteral("month list"));
-    if (!openDatabase(ctx))
+    if (!cli::openProfileDatabase(ctx))
         return cli::Failure;
     bool ok = true;
     const QList<QDate> months = LoadIntervals(&ok);
@@ -51,7 +36,7 @@ int monthAdd(cli::Context &ctx)
 {
     if (ctx.args.size() != 2)
         return cli::usage(QStringLiteral("month add YEAR MONTHNAME"));
-    if (!openDatabase(ctx))
+    if (!cli::openProfileDatabase(ctx))
         return cli::Failure;
     QDate first;
     // The creation dialog's checks, the insert and the month's scheduled documents.
@@ -63,7 +48,7 @@ int monthAdd(cli::Context &ctx)
 
 int monthCurrent(cli::Context &ctx)
 {
-    if (!openDatabase(ctx))
+    if (!cli::openProfileDatabase(ctx))
         return cli::Failure;
     bool ok = true;
     const QStringList entries = IntervalEntries(LoadIntervals(&ok));
@@ -90,7 +75,7 @@ int today(cli::Context &ctx)
     }
     if (!ctx.args.isEmpty())
         return cli::usage(QStringLiteral("today [--today YYYY-MM-DD]"));
-    if (!openDatabase(ctx))
+    if (!cli::openProfileDatabase(ctx))
         return cli::Failure;
     TodayPayments payments;
     if (!LoadTodayPayments(App().profile, day, &payments))

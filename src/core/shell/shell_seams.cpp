@@ -1,5 +1,6 @@
 #include "shell_seams.h"
 
+#include "core/planning/schedule_routines.h"
 #include "core/shell/startup_routines.h"
 #include "datastore/app_context.h"
 
@@ -57,7 +58,7 @@ bool SeamGenerateScheduledDocuments(const QDate &firstDayOfMonth)
 {
     if (Seams().generateScheduledDocuments)
         return Seams().generateScheduledDocuments(firstDayOfMonth);
-    return true;
+    return CreateScheduleDocuments(firstDayOfMonth);
 }
 
 bool AssistantAnimate(const QString &animation)

@@ -106,3 +106,47 @@ TEST(CliMonths, TodayListsOverdueAndTodaysPayments)
     EXPECT_TRUE(lines.at(1).startsWith(QStringLiteral("dzisiejsza\t2024-03-15\tPrąd\t-120.00\tEUR\t")));
     EXPECT_EQ(cli(home, {QStringLiteral("today"), QStringLiteral("--today"), QStringLiteral("jutro")}).code, 2);
 }
+
+TEST(CliMonths, AddingAMonthGeneratesItsScheduledDocuments)
+{
+    QTemporaryDir dir;
+    const QString home = dir.path();
+    ASSERT_EQ(cli(home, {QStringLiteral("init")}).code, 0);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seed"));
+        db.setDatabaseName(home + QStringLiteral("/Shared/kasomir.sqlite"));
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (const char *sql : {"INSERT INTO Accounts (AWN, ANS) VALUES ('Dom', 'Konto')",
+                                "INSERT INTO Categories (CWN, CNM) VALUES ('Dom', 'Mieszkanie')",
+                                "INSERT INTO Contacts (CWN, CSN) VALUES ('Dom', 'Spółdzielnia')"})
+            ASSERT_TRUE(q.exec(QString::fromUtf8(sql)));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("seed"));
+    MonthRun r = cli(home, {QStringLiteral("schedule"), QStringLiteral("add"), QStringLiteral("--name"),
+                            QStringLiteral("Czynsz"), QStringLiteral("--account"), QStringLiteral("Konto"),
+                            QStringLiteral("--category"), QStringLiteral("Mieszkanie"), QStringLiteral("--contact"),
+                            QStringLiteral("Spółdzielnia"), QStringLiteral("--start"), QStringLiteral("2008-01-10"),
+                            QStringLiteral("--every"), QStringLiteral("month"), QStringLiteral("--count"),
+                            QStringLiteral("-1"), QStringLiteral("--value"), QStringLiteral("-900")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    r = cli(home, {QStringLiteral("month"), QStringLiteral("add"), QStringLiteral("2008"), QStringLiteral("Marzec")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    // Refused the second time: nothing generated twice.
+    EXPECT_EQ(cli(home, {QStringLiteral("month"), QStringLiteral("add"), QStringLiteral("2008"), QStringLiteral("Marzec")}).code,
+              1);
+    QStringList days;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("read"));
+        db.setDatabaseName(home + QStringLiteral("/Shared/kasomir.sqlite"));
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT DDT FROM Documents WHERE DWN='Dom' ORDER BY DDT")));
+        while (q.next())
+            days << q.value(0).toString();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("read"));
+    EXPECT_EQ(days, QStringList{QStringLiteral("2008-03-10")});
+}
