@@ -41,6 +41,9 @@ struct ShellSeams {
     // "Preferencje": the preferences dialog; true when confirmed (the preferences were changed;
     // the shell then applies the shortcuts). Empty: the "not yet available" notice.
     std::function<bool()> editPreferences;
+    // EnterProgram runs only while this says the start page was passed (its password accepted,
+    // or none). Empty: always.
+    std::function<bool()> startPagePassed;
     // A budget month was added: the profile's schedules become that month's documents. Empty:
     // the schedules' own CreateScheduleDocuments. Tests set it to count the calls.
     std::function<bool(const QDate &firstDayOfMonth)> generateScheduledDocuments;

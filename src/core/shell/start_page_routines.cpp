@@ -401,6 +401,7 @@ QStringList FillStartPageTemplate(const QStringList &templateLines, const QStrin
         {QStringLiteral("<!--today-->"), TodayText(values.today).toHtmlEscaped()},
         {QStringLiteral("<!--site-->"), values.productSite.toHtmlEscaped()},
         {QStringLiteral("<!--investor-->"), values.investorSite.toHtmlEscaped()},
+        {QStringLiteral("<!--support-->"), values.supportSite.toHtmlEscaped()},
     };
     QStringList out;
     for (const QString &raw : templateLines) {
@@ -452,6 +453,7 @@ bool ComposeStartPage(const QDate &today)
     values.today = today;
     values.productSite = ProductSiteAddress();
     values.investorSite = InvestorSiteAddress();
+    values.supportSite = SupportPageAddress();
     const QStringList page = FillStartPageTemplate(templateLines, panelOf(QStringLiteral("frame1.htm")),
                                                    panelOf(QStringLiteral("frame2.htm")),
                                                    panelOf(QStringLiteral("frame3.htm")), values);
@@ -460,6 +462,12 @@ bool ComposeStartPage(const QDate &today)
         return false;
     }
     return true;
+}
+
+void RemoveStartPagePanels()
+{
+    for (const char *name : {"default.htm", "frame2.htm", "frame3.htm"})
+        QFile::remove(folderOfStartPage() + QString::fromLatin1(name));
 }
 
 bool BuildStartPage(const QDate &today)

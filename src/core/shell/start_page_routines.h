@@ -101,10 +101,11 @@ struct StartPageValues {
     QDate today;
     QString productSite;  // the product web site
     QString investorSite; // the household-budgeting site
+    QString supportSite;  // the support page
 };
 // The page template's lines trimmed: "<!--frame1-->", "<!--frame2-->", "<!--frame3-->" (a line of
 // its own) become the panels' bodies; "<!--profile-->", "<!--today-->", "<!--site-->",
-// "<!--investor-->" in a line become the escaped values; other comment lines are dropped.
+// "<!--investor-->", "<!--support-->" in a line become the escaped values; other comment lines are dropped.
 QStringList FillStartPageTemplate(const QStringList &templateLines, const QStringList &frame1,
                                   const QStringList &frame2, const QStringList &frame3, const StartPageValues &values);
 // "poniedziałek, 5 marca 2024"
@@ -112,6 +113,9 @@ QString TodayText(const QDate &today);
 // Writes StartPagePath() from "default.htt" and the three panel files (the rates panel is built
 // first when there is none yet). False when not written (reported as "Problem ładowania").
 bool ComposeStartPage(const QDate &today = QDate::currentDate());
+// Removes the generated page and panels with payment data ("default.htm", "frame2.htm",
+// "frame3.htm") of StartPageFolder(), so that nothing of them is left while the password page shows.
+void RemoveStartPagePanels();
 // The panels with payment data and the page: ShowTodayPayments, RefreshEstimatesPanel,
 // ComposeStartPage. Runs only once the password page was passed (or there is none).
 bool BuildStartPage(const QDate &today = QDate::currentDate());

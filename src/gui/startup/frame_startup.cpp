@@ -211,8 +211,10 @@ void TfraStartup::ShowStartPage()
         LoadStartPage();
         return;
     }
-    // The payments stay out of the page until the password is accepted.
+    // The payments stay out of the page until the password is accepted; the panels of an earlier
+    // run go too.
     msiBrowser->clear();
+    RemoveStartPagePanels();
     const bool unreadable = m_password.state == StartPasswordState::Unreadable;
     txtPassword->setEnabled(!unreadable);
     btnCreate->setEnabled(!unreadable);

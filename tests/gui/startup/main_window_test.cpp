@@ -95,8 +95,36 @@ TEST_F(StartPageWindowTest, PasswordPageCancelTerminates)
     ASSERT_EQ(Start(), TfrmDefaultInterface::StartResult::Running);
     window().FormShow();
     ASSERT_TRUE(startPage()->passwordPageShown());
+    // Nothing enters the program past the password page.
+    window().EnterProgram();
+    EXPECT_FALSE(window().isWorking());
     startPage()->findChild<QPushButton *>(QStringLiteral("FlatNormalButton1"))->click();
     EXPECT_TRUE(window().terminationRequested());
+}
+
+TEST_F(StartPageWindowTest, AcceptedPasswordLetsTheProgramOpen)
+{
+    QSqlQuery q(App().db());
+    q.prepare(QStringLiteral("INSERT INTO Managers (MSN, MFI, MLA, MSP) VALUES ('Dom', 'Jan', 'Kowalski', ?)"));
+    q.addBindValue(HashProfilePassword(QStringLiteral("Tajne")));
+    ASSERT_TRUE(q.exec());
+    AddAccount(QStringLiteral("Dom"));
+    App().profile = QStringLiteral("Dom");
+    ASSERT_TRUE(CreateInterval(QDate(2024, 1, 1)));
+    ASSERT_EQ(Start(), TfrmDefaultInterface::StartResult::Running);
+    window().FormShow();
+    auto *password = startPage()->findChild<QLineEdit *>(QStringLiteral("txtPassword"));
+    password->setText(QStringLiteral("TAJNE"));
+    startPage()->btnCreateClick();
+    ASSERT_TRUE(startPage()->passwordPassed());
+    ModalScript script;
+    script.expect(QStringLiteral("frmIntervalSelect"), [](QWidget *dialog) {
+        dialog->findChild<QPushButton *>(QStringLiteral("btnConfirm"))->click();
+    });
+    Q_EMIT startPage()->browser()->anchorClicked(QUrl(QStringLiteral("kasomir:default")));
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(window().isWorking());
+    EXPECT_EQ(App().intervalFirst, QDate(2024, 1, 1));
 }
 
 TEST_F(StartPageWindowTest, PreferencesApplyAtOnceAndAreWrittenAtClose)

@@ -83,6 +83,8 @@ TEST_F(StartupFrameTest, PasswordInOtherLetterCaseOpensThePage)
 {
     SetPassword(HashProfilePassword(QStringLiteral("Tajne")));
     AddOverduePayment(QStringLiteral("Czynsz <&> marzec"));
+    // The panel of an earlier run goes when the password page shows.
+    ASSERT_TRUE(WriteStartPageFile(panelFile("frame2.htm"), {QStringLiteral("dawne płatności")}));
     m_frame.PrepareView();
     ASSERT_TRUE(m_frame.passwordPageShown());
     // No payment data anywhere before the password.
