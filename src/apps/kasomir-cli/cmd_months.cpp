@@ -7,7 +7,8 @@
 #include "core/shell/start_page_routines.h"
 #include "datastore/app_context.h"
 
-namespace {
+namespace
+{
 
 void emitMonth(const cli::Context &ctx, const QDate &first)
 {
@@ -97,10 +98,12 @@ int today(cli::Context &ctx)
 KASOMIR_CLI_COMMAND({QStringLiteral("month list"), QStringLiteral("month list [--json]"),
                      QStringLiteral("miesiące budżetowe profilu, od najnowszego"), monthList});
 KASOMIR_CLI_COMMAND({QStringLiteral("month add"), QStringLiteral("month add YEAR MONTHNAME"),
-                     QStringLiteral("nowy miesiąc budżetowy (z płatnościami powtarzanymi tego miesiąca)"), monthAdd});
+                     QStringLiteral("nowy miesiąc budżetowy (z płatnościami powtarzanymi tego miesiąca)"),
+                     monthAdd});
 KASOMIR_CLI_COMMAND({QStringLiteral("month current"), QStringLiteral("month current [YEAR MONTHNAME]"),
                      QStringLiteral("miesiąc budżetowy wybrany jak w oknie wyboru miesiąca"), monthCurrent});
 KASOMIR_CLI_COMMAND({QStringLiteral("today"), QStringLiteral("today [--today YYYY-MM-DD] [--json]"),
-                     QStringLiteral("zaległe i dzisiejsze płatności, jak na ekranie Finanse na dziś"), today});
+                     QStringLiteral("zaległe i dzisiejsze płatności, jak na ekranie Finanse na dziś"),
+                     today});
 
 } // namespace

@@ -10,12 +10,14 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-namespace {
+namespace
+{
 
 const QString kInvalidTitle = QStringLiteral("Nieprawidłowe informacje");
 const QString kQueryProblem = QStringLiteral("Problem kwerendy");
-const QString kCreateFailed = QStringLiteral("Utworzenie wprowadzonego miesiąca jest niemożliwe. Upewnij się że podany "
-                                             "miesiąc nie został wcześniej utworzony.");
+const QString kCreateFailed =
+    QStringLiteral("Utworzenie wprowadzonego miesiąca jest niemożliwe. Upewnij się że podany "
+                   "miesiąc nie został wcześniej utworzony.");
 const QString kSelectIntervals = QStringLiteral("SELECT IDT FROM Intervals WHERE (IWN=?) ORDER BY IDT DESC");
 const QString kFindInterval = QStringLiteral("SELECT IWN, IDT FROM Intervals WHERE (IWN=?) AND (IDT=?)");
 const QString kInsertInterval = QStringLiteral("INSERT INTO Intervals (IWN, IDT) VALUES (?, ?)");
@@ -56,10 +58,11 @@ QList<QDate> LoadIntervals(bool *ok)
     if (!q.exec()) {
         if (ok)
             *ok = false;
-        ShowInfoDialog(QStringLiteral("Wystąpił problem dostępu do bazy danych"),
-                       QStringLiteral("Odczytanie kartoteki miesięcy jest niemożliwe. Upewnij się że baza danych nie "
-                                      "została zablokowana."),
-                       q.lastError().text(), describedStatement(kSelectIntervals, {App().profile}));
+        ShowInfoDialog(
+            QStringLiteral("Wystąpił problem dostępu do bazy danych"),
+            QStringLiteral("Odczytanie kartoteki miesięcy jest niemożliwe. Upewnij się że baza danych nie "
+                           "została zablokowana."),
+            q.lastError().text(), describedStatement(kSelectIntervals, {App().profile}));
         return months;
     }
     while (q.next()) {
@@ -87,7 +90,10 @@ QString IntervalSelectPreset(const QStringList &entries, const QDate &currentFir
     return entries.isEmpty() ? QString() : entries.first();
 }
 
-bool IntervalSelectCanConfirm(const QString &text) { return !text.trimmed().isEmpty(); }
+bool IntervalSelectCanConfirm(const QString &text)
+{
+    return !text.trimmed().isEmpty();
+}
 
 bool ConfirmIntervalSelect(const QString &text, const QStringList &entries, QDate *first, QDate *last)
 {
@@ -99,11 +105,12 @@ bool ConfirmIntervalSelect(const QString &text, const QStringList &entries, QDat
             break;
         }
     if (!day.isValid()) {
-        ShowMessageDialog(kInvalidTitle,
-                          QStringLiteral("Wprowadzony miesiąc jest nieprawidłowy.\n\nWybierz istniejący miesiąc "
-                                         "racunkowy z listy lub utwórz nowy miesiąc rachunkowy za pomocą przycisku "
-                                         "Dodaj."),
-                          mkMessage);
+        ShowMessageDialog(
+            kInvalidTitle,
+            QStringLiteral("Wprowadzony miesiąc jest nieprawidłowy.\n\nWybierz istniejący miesiąc "
+                           "racunkowy z listy lub utwórz nowy miesiąc rachunkowy za pomocą przycisku "
+                           "Dodaj."),
+            mkMessage);
         return false;
     }
     if (first)
@@ -124,11 +131,12 @@ bool CheckIntervalFields(const QString &yearText, const QString &monthText, QDat
 {
     const int month = MonthFromName(monthText.trimmed());
     if (month == 0) {
-        ShowMessageDialog(kInvalidTitle,
-                          QStringLiteral("Nieprawidłowa nazwa wybranego miesiąca.\n\nWybierz istniejąca nazwę "
-                                         "miesiąca z rozwijając listę dostępnych miesięcy rachunkowych lub utwórz nowy "
-                                         "miesiąc rachunkowy za pomocą przycisku obok listy dostępnych miesięcy."),
-                          mkMessage);
+        ShowMessageDialog(
+            kInvalidTitle,
+            QStringLiteral("Nieprawidłowa nazwa wybranego miesiąca.\n\nWybierz istniejąca nazwę "
+                           "miesiąca z rozwijając listę dostępnych miesięcy rachunkowych lub utwórz nowy "
+                           "miesiąc rachunkowy za pomocą przycisku obok listy dostępnych miesięcy."),
+            mkMessage);
         return false;
     }
     // A masked field may hold blanks between the digits: that is no year either.
@@ -140,11 +148,12 @@ bool CheckIntervalFields(const QString &yearText, const QString &monthText, QDat
         ok = ok && !year.contains(u' ') && !year.startsWith(u'+') && !year.startsWith(u'-');
     }
     if (!ok || value <= kIntervalYearAbove || value >= kIntervalYearBelow) {
-        ShowMessageDialog(kInvalidTitle,
-                          QStringLiteral("Wprowadź prawidłowy numer roku budżetowego.\n\nWprowadź pełną liczbę dla "
-                                         "roku budżetowego. Poprawny rok budżetowy to wartość większa niż 1900 i "
-                                         "mniejsza niż 2100."),
-                          mkMessage);
+        ShowMessageDialog(
+            kInvalidTitle,
+            QStringLiteral("Wprowadź prawidłowy numer roku budżetowego.\n\nWprowadź pełną liczbę dla "
+                           "roku budżetowego. Poprawny rok budżetowy to wartość większa niż 1900 i "
+                           "mniejsza niż 2100."),
+            mkMessage);
         return false;
     }
     if (first)
@@ -193,10 +202,11 @@ bool ConfirmIntervalModify(const QString &yearText, const QString &monthText, QD
     QString statement;
     switch (FindInterval(day, &error, &statement)) {
     case IntervalLookup::Present:
-        ShowMessageDialog(kInvalidTitle,
-                          QStringLiteral("Wprowadzany miesiąc został już zarejestrowany. Wybierz istniejący miesiąc w "
-                                         "oknie bieżącego miesiąca."),
-                          mkMessage);
+        ShowMessageDialog(
+            kInvalidTitle,
+            QStringLiteral("Wprowadzany miesiąc został już zarejestrowany. Wybierz istniejący miesiąc w "
+                           "oknie bieżącego miesiąca."),
+            mkMessage);
         return false;
     case IntervalLookup::Failed:
         ShowInfoDialog(kQueryProblem, kCreateFailed, error, statement);

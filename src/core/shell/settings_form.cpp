@@ -4,7 +4,10 @@
 
 #include <cmath>
 
-QStringList ShortcutModifierChoices() { return {QStringLiteral("Ctrl")}; }
+QStringList ShortcutModifierChoices()
+{
+    return {QStringLiteral("Ctrl")};
+}
 
 QStringList ShortcutKeyChoices()
 {
@@ -26,7 +29,10 @@ void SplitShortcutText(const QString &text, QString *modifier, QString *key)
     *key = text.mid(plus + 1).trimmed();
 }
 
-QString JoinShortcutText(const QString &modifier, const QString &key) { return modifier + u'+' + key; }
+QString JoinShortcutText(const QString &modifier, const QString &key)
+{
+    return modifier + u'+' + key;
+}
 
 SettingsForm SettingsFormFromPreferences(const Preferences &preferences)
 {
@@ -66,9 +72,10 @@ bool ConfirmSettingsForm(const SettingsForm &form)
 {
     int port = 0;
     if (!ProxyPortFromText(form.proxyPort, &port)) {
-        ShowMessageDialog(QStringLiteral("Nieprawidłowe informacje"),
-                          QStringLiteral("Nieprawidłowy numer portu serwera PROXY. Wprowadź liczbę od 0 do 9999."),
-                          mkMessage);
+        ShowMessageDialog(
+            QStringLiteral("Nieprawidłowe informacje"),
+            QStringLiteral("Nieprawidłowy numer portu serwera PROXY. Wprowadź liczbę od 0 do 9999."),
+            mkMessage);
         return false;
     }
     return true;

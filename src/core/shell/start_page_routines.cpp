@@ -23,18 +23,27 @@
 #include <QVariant>
 #include <cmath>
 
-namespace {
+namespace
+{
 
 const QString kQueryProblem = QStringLiteral("Problem kwerendy");
 const QString kTemplateProblem = QStringLiteral("Problem szablonu");
 const QString kLoadProblem = QStringLiteral("Problem ładowania");
-const QString kLoadText = QStringLiteral("Załadowanie elementu %1 jest niemożliwe. Sprawdź czy masz uprawnienia dostępu "
-                                         "do tego pliku lub zainstaluj program w innym folderze.");
-const QString kTableOpen = QStringLiteral("<table border=\"0\" cellspacing=\"0\" cellpadding=\"0\" width=\"100%\">");
+const QString kLoadText =
+    QStringLiteral("Załadowanie elementu %1 jest niemożliwe. Sprawdź czy masz uprawnienia dostępu "
+                   "do tego pliku lub zainstaluj program w innym folderze.");
+const QString kTableOpen =
+    QStringLiteral("<table border=\"0\" cellspacing=\"0\" cellpadding=\"0\" width=\"100%\">");
 
-QString folderOfStartPage() { return ExchangeRoutines::StartPageFolder(); }
+QString folderOfStartPage()
+{
+    return ExchangeRoutines::StartPageFolder();
+}
 
-bool isMarker(const QString &line, const QString &marker) { return line.compare(marker, Qt::CaseInsensitive) == 0; }
+bool isMarker(const QString &line, const QString &marker)
+{
+    return line.compare(marker, Qt::CaseInsensitive) == 0;
+}
 
 QString replaceMarker(QString line, const QString &marker, const QString &value)
 {
@@ -43,7 +52,7 @@ QString replaceMarker(QString line, const QString &marker, const QString &value)
 
 QString genitive(int month)
 {
-    static const char *names[] = {"stycznia", "lutego",   "marca",    "kwietnia",    "maja",      "czerwca",
+    static const char *names[] = {"stycznia", "lutego",   "marca",    "kwietnia",     "maja",      "czerwca",
                                   "lipca",    "sierpnia", "września", "października", "listopada", "grudnia"};
     return month >= 1 && month <= 12 ? QString::fromUtf8(names[month - 1]) : QString();
 }
@@ -93,10 +102,11 @@ bool CheckStartPagePassword(const StartPagePassword &password, const QString &ty
     }
     if (CheckProfilePassword(password.stored, typed))
         return true;
-    ShowMessageDialog(QStringLiteral("Nieprawidłowe hasło"),
-                      QStringLiteral("Wprowadzone hasło jest nieprawidłowe. Upewnij się że posiadasz właściwe hasło "
-                                     "dostępu do programu."),
-                      mkMessage);
+    ShowMessageDialog(
+        QStringLiteral("Nieprawidłowe hasło"),
+        QStringLiteral("Wprowadzone hasło jest nieprawidłowe. Upewnij się że posiadasz właściwe hasło "
+                       "dostępu do programu."),
+        mkMessage);
     return false;
 }
 
@@ -115,7 +125,8 @@ bool LoadTodayPayments(const QString &profile, const QDate &today, TodayPayments
     q.addBindValue(profile);
     q.addBindValue(tomorrow);
     if (!q.exec()) {
-        ShowInfoDialog(kQueryProblem, QStringLiteral("Otworzenie kwerendy dla ekranu Finanse na dziś jest niemożliwe"),
+        ShowInfoDialog(kQueryProblem,
+                       QStringLiteral("Otworzenie kwerendy dla ekranu Finanse na dziś jest niemożliwe"),
                        kTodaySelect, q.lastError().text());
         return false;
     }
@@ -186,12 +197,13 @@ bool ShowTodayPayments(const QDate &today)
     TodayPayments payments;
     if (!LoadTodayPayments(App().profile, today, &payments))
         return false;
-    const QStringList page =
-        FillPaymentsTemplate(templateLines, PaymentsTableLines(payments.overdue, QStringLiteral("Brak zaległych płatności.")),
-                             PaymentsTableLines(payments.today, QStringLiteral("Brak płatności na dziś.")));
+    const QStringList page = FillPaymentsTemplate(
+        templateLines, PaymentsTableLines(payments.overdue, QStringLiteral("Brak zaległych płatności.")),
+        PaymentsTableLines(payments.today, QStringLiteral("Brak płatności na dziś.")));
     if (!WriteStartPageFile(out, page, &error)) {
         ShowInfoDialog(kTemplateProblem,
-                       QStringLiteral("Zapisanie szablonu dla ekranu Finanse na dziś jest niemożliwe"), out, error);
+                       QStringLiteral("Zapisanie szablonu dla ekranu Finanse na dziś jest niemożliwe"), out,
+                       error);
         return false;
     }
     return true;
@@ -199,10 +211,12 @@ bool ShowTodayPayments(const QDate &today)
 
 // --- Estimates --------------------------------------------------------------------------------------
 
-QStringList FillEstimatesTemplate(const QStringList &templateLines, const QStringList &estimateLines, bool startupMode)
+QStringList FillEstimatesTemplate(const QStringList &templateLines, const QStringList &estimateLines,
+                                  bool startupMode)
 {
-    const QString start = QStringLiteral("<img border=\"0\" src=\"icstart.png\">&nbsp;<a href=\"kasomir:default\">%1</a>")
-                              .arg(QStringLiteral("Rozpocznij pracę z programem"));
+    const QString start =
+        QStringLiteral("<img border=\"0\" src=\"icstart.png\">&nbsp;<a href=\"kasomir:default\">%1</a>")
+            .arg(QStringLiteral("Rozpocznij pracę z programem"));
     QStringList out;
     for (const QString &raw : templateLines) {
         const QString line = raw.trimmed();
@@ -219,19 +233,22 @@ QStringList FillEstimatesTemplate(const QStringList &templateLines, const QStrin
 QStringList EmptyEstimatesLines(bool incomesAndExpensesPresent)
 {
     if (!incomesAndExpensesPresent)
-        return {QStringLiteral("<div class=\"hint\">&nbsp;</div><div class=\"hint\">Program nie utworzył jeszcze kategorii "
-                               "o nazwie \"Dochody\" i/lub kategorii o nazwie \"Wydatki\", dlatego obliczenie "
-                               "podsumowania budżetu jest niemożliwe.<br/>Wprowadź płatności do kategorii \"Dochody\" i "
-                               "\"Wydatki\", a następnie powróć do tego ekranu żeby dostosować budżety i zobaczyć "
-                               "podsumowanie swojego budżetu.</div>")};
-    return {QStringLiteral("<div class=\"hint\">Budżet bieżącego miesiąca nie został jeszcze zaplanowany. Zaplanowane "
-                           "kwoty kategorii pojawią się tutaj razem z tym, co już wpłynęło i zostało wydane.</div>")};
+        return {QStringLiteral(
+            "<div class=\"hint\">&nbsp;</div><div class=\"hint\">Program nie utworzył jeszcze kategorii "
+            "o nazwie \"Dochody\" i/lub kategorii o nazwie \"Wydatki\", dlatego obliczenie "
+            "podsumowania budżetu jest niemożliwe.<br/>Wprowadź płatności do kategorii \"Dochody\" i "
+            "\"Wydatki\", a następnie powróć do tego ekranu żeby dostosować budżety i zobaczyć "
+            "podsumowanie swojego budżetu.</div>")};
+    return {QStringLiteral(
+        "<div class=\"hint\">Budżet bieżącego miesiąca nie został jeszcze zaplanowany. Zaplanowane "
+        "kwoty kategorii pojawią się tutaj razem z tym, co już wpłynęło i zostało wydane.</div>")};
 }
 
 static bool incomesAndExpensesPresent()
 {
     QSqlQuery q(App().db());
-    q.prepare(QStringLiteral("SELECT CNM FROM Categories WHERE (CWN=?) AND (CLV=0) AND ((CNM=?) OR (CNM=?))"));
+    q.prepare(
+        QStringLiteral("SELECT CNM FROM Categories WHERE (CWN=?) AND (CLV=0) AND ((CNM=?) OR (CNM=?))"));
     q.addBindValue(App().profile);
     q.addBindValue(QStringLiteral("Dochody"));
     q.addBindValue(QStringLiteral("Wydatki"));
@@ -253,17 +270,20 @@ bool WriteEmptyEstimatesPanel()
     QStringList templateLines;
     QString error;
     if (!ReadTemplateLines(in, &templateLines, &error)) {
-        ShowInfoDialog(kLoadProblem,
-                       QStringLiteral("Załadowanie elementu %1 jest niemożliwe. Upewnij się że posiadasz uprawnienia "
-                                      "zapisu w tym folderze lub zainstaluj program w innym folderze.")
-                           .arg(in),
-                       error);
+        ShowInfoDialog(
+            kLoadProblem,
+            QStringLiteral("Załadowanie elementu %1 jest niemożliwe. Upewnij się że posiadasz uprawnienia "
+                           "zapisu w tym folderze lub zainstaluj program w innym folderze.")
+                .arg(in),
+            error);
         return false;
     }
-    const QStringList page = FillEstimatesTemplate(templateLines, EmptyEstimatesLines(incomesAndExpensesPresent()), true);
+    const QStringList page =
+        FillEstimatesTemplate(templateLines, EmptyEstimatesLines(incomesAndExpensesPresent()), true);
     if (!WriteStartPageFile(out, page, &error)) {
-        ShowInfoDialog(kTemplateProblem, QStringLiteral("Zapisanie szablonu dla ekranu Finanse na dziś jest niemożliwe"),
-                       out, error);
+        ShowInfoDialog(kTemplateProblem,
+                       QStringLiteral("Zapisanie szablonu dla ekranu Finanse na dziś jest niemożliwe"), out,
+                       error);
         return false;
     }
     return true;
@@ -280,11 +300,15 @@ bool RefreshEstimatesPanel(const QDate &today)
 
 // --- The page ---------------------------------------------------------------------------------------
 
-QString StartPagePath() { return folderOfStartPage() + QStringLiteral("default.htm"); }
+QString StartPagePath()
+{
+    return folderOfStartPage() + QStringLiteral("default.htm");
+}
 
 QString StartPageTemplatePath(const QString &fileName)
 {
-    const QStringList candidates{folderOfStartPage() + fileName, ProgramFolder() + QStringLiteral("internet/") + fileName};
+    const QStringList candidates{folderOfStartPage() + fileName,
+                                 ProgramFolder() + QStringLiteral("internet/") + fileName};
     for (const QString &candidate : candidates)
         if (QFileInfo(candidate).isFile())
             return candidate;
@@ -337,7 +361,8 @@ bool EnsureStartPageFiles()
         return false;
     // The program folder's own files come before those built into the program.
     QHash<QString, QString> sources;
-    for (const QString &folder : QStringList{QStringLiteral(":/internet/"), ProgramFolder() + QStringLiteral("internet/")}) {
+    for (const QString &folder :
+         QStringList{QStringLiteral(":/internet/"), ProgramFolder() + QStringLiteral("internet/")}) {
         const QDir dir(folder);
         if (!dir.exists() || QFileInfo(folder).canonicalFilePath() == QFileInfo(target).canonicalFilePath())
             continue;
@@ -390,11 +415,16 @@ QString TodayText(const QDate &today)
 {
     if (!today.isValid())
         return QString();
-    return QStringLiteral("%1, %2 %3 %4").arg(WeekdayName(today)).arg(today.day()).arg(genitive(today.month())).arg(today.year());
+    return QStringLiteral("%1, %2 %3 %4")
+        .arg(WeekdayName(today))
+        .arg(today.day())
+        .arg(genitive(today.month()))
+        .arg(today.year());
 }
 
-QStringList FillStartPageTemplate(const QStringList &templateLines, const QStringList &frame1, const QStringList &frame2,
-                                  const QStringList &frame3, const StartPageValues &values)
+QStringList FillStartPageTemplate(const QStringList &templateLines, const QStringList &frame1,
+                                  const QStringList &frame2, const QStringList &frame3,
+                                  const StartPageValues &values)
 {
     const QList<QPair<QString, QString>> texts{
         {QStringLiteral("<!--profile-->"), values.profile.toHtmlEscaped()},
@@ -479,10 +509,11 @@ bool BuildStartPage(const QDate &today)
 
 void ReportStartPageFailure(const QString &error)
 {
-    ShowInfoDialog(QStringLiteral("Problem Internet Explorer"),
-                   QStringLiteral("Internet Explorer zgłosił błąd w wyniku którego otworzenie interfejsu Finanse na "
-                                  "Dziś jest niemożliwe"),
-                   error);
+    ShowInfoDialog(
+        QStringLiteral("Problem Internet Explorer"),
+        QStringLiteral("Internet Explorer zgłosił błąd w wyniku którego otworzenie interfejsu Finanse na "
+                       "Dziś jest niemożliwe"),
+        error);
 }
 
 // --- Links --------------------------------------------------------------------------------------------
@@ -529,9 +560,10 @@ StartLink ReadStartLink(const QUrl &url)
 
 void ReportConnectionProblem()
 {
-    ShowMessageDialog(QStringLiteral("Problem połączenia"),
-                      QStringLiteral("Sprawdź czy połączenie z Internetem jest aktualnie dostępne i spróbuj ponownie."),
-                      mkMessage);
+    ShowMessageDialog(
+        QStringLiteral("Problem połączenia"),
+        QStringLiteral("Sprawdź czy połączenie z Internetem jest aktualnie dostępne i spróbuj ponownie."),
+        mkMessage);
 }
 
 // --- Progress -----------------------------------------------------------------------------------------

@@ -107,7 +107,8 @@ struct StartPageValues {
 // its own) become the panels' bodies; "<!--profile-->", "<!--today-->", "<!--site-->",
 // "<!--investor-->", "<!--support-->" in a line become the escaped values; other comment lines are dropped.
 QStringList FillStartPageTemplate(const QStringList &templateLines, const QStringList &frame1,
-                                  const QStringList &frame2, const QStringList &frame3, const StartPageValues &values);
+                                  const QStringList &frame2, const QStringList &frame3,
+                                  const StartPageValues &values);
 // "poniedziałek, 5 marca 2024"
 QString TodayText(const QDate &today);
 // Writes StartPagePath() from "default.htt" and the three panel files (the rates panel is built

@@ -64,7 +64,8 @@ void TDialogHeader::paintEvent(QPaintEvent *)
     p.drawLine(0, height() - 1, width(), height() - 1);
 }
 
-TDialogFooter::TDialogFooter(QWidget *parent) : QWidget(parent), m_picture(DialogPicture(QStringLiteral("DialogFooter")))
+TDialogFooter::TDialogFooter(QWidget *parent)
+    : QWidget(parent), m_picture(DialogPicture(QStringLiteral("DialogFooter")))
 {
     setObjectName(QStringLiteral("imgFooter"));
     setFixedHeight(6);

@@ -10,7 +10,8 @@
 // one built into the program (":/pictures/" name + ".png"); an empty pixmap when none (ignored).
 QPixmap DialogPicture(const QString &name);
 
-class TDialogHeader : public QWidget {
+class TDialogHeader : public QWidget
+{
     Q_OBJECT
 public:
     TDialogHeader(const QString &header, const QString &subheader, const QString &pictureName,
@@ -21,7 +22,8 @@ protected:
 };
 
 // The thin band at the bottom of the dialogs ("DialogFooter").
-class TDialogFooter : public QWidget {
+class TDialogFooter : public QWidget
+{
     Q_OBJECT
 public:
     explicit TDialogFooter(QWidget *parent = nullptr);

@@ -25,7 +25,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 // A picture of the password page: the program folder's "internet/" name + ".bmp" or ".png",
 // else the one built in; a missing one leaves its place empty.
@@ -43,7 +44,8 @@ QPixmap PasswordPagePicture(const QString &name)
     return QPixmap(QStringLiteral(":/internet/") + name + QStringLiteral(".png"));
 }
 
-class WaitCursor {
+class WaitCursor
+{
 public:
     explicit WaitCursor(Qt::CursorShape shape = Qt::WaitCursor) { QGuiApplication::setOverrideCursor(shape); }
     ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
@@ -52,7 +54,8 @@ public:
 };
 
 // The background of the password page: the banner colour of the start page at the top.
-class TPasswordBackground : public QWidget {
+class TPasswordBackground : public QWidget
+{
 public:
     using QWidget::QWidget;
 
@@ -145,7 +148,8 @@ QWidget *TfraStartup::BuildPasswordPage()
     cardRow->addWidget(imgPassword, 0, Qt::AlignTop);
     auto *column = new QVBoxLayout;
     column->setSpacing(10);
-    auto *text = new QLabel(QStringLiteral("Wprowadź hasło dostępu dla aktualnie zalogowanego użytkownika programu."), card);
+    auto *text = new QLabel(
+        QStringLiteral("Wprowadź hasło dostępu dla aktualnie zalogowanego użytkownika programu."), card);
     text->setObjectName(QStringLiteral("lblPassword"));
     text->setWordWrap(true);
     column->addWidget(text);
@@ -155,9 +159,10 @@ QWidget *TfraStartup::BuildPasswordPage()
     txtPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     txtPassword->setMaxLength(255);
     column->addWidget(txtPassword);
-    lblPasswordProblem = new QLabel(QStringLiteral("Hasła dostępu nie można teraz sprawdzić, dlatego program nie zostanie "
-                                                   "otwarty. Zakończ pracę przyciskiem Anuluj i spróbuj ponownie."),
-                                    card);
+    lblPasswordProblem =
+        new QLabel(QStringLiteral("Hasła dostępu nie można teraz sprawdzić, dlatego program nie zostanie "
+                                  "otwarty. Zakończ pracę przyciskiem Anuluj i spróbuj ponownie."),
+                   card);
     lblPasswordProblem->setObjectName(QStringLiteral("lblPasswordProblem"));
     lblPasswordProblem->setWordWrap(true);
     lblPasswordProblem->setStyleSheet(QStringLiteral("color: #A33A2A;"));
@@ -184,7 +189,10 @@ QWidget *TfraStartup::BuildPasswordPage()
     return page;
 }
 
-bool TfraStartup::passwordPageShown() const { return pgcStartup->currentWidget() == tshPassword; }
+bool TfraStartup::passwordPageShown() const
+{
+    return pgcStartup->currentWidget() == tshPassword;
+}
 
 void TfraStartup::PrepareView()
 {
@@ -278,7 +286,8 @@ void TfraStartup::ReloadPage()
     else
         msiBrowser->setSource(url, QTextDocument::HtmlResource);
     if (msiBrowser->document()->isEmpty())
-        ReportStartPageFailure(QStringLiteral("Odczytanie pliku ") + path + QStringLiteral(" jest niemożliwe"));
+        ReportStartPageFailure(QStringLiteral("Odczytanie pliku ") + path +
+                               QStringLiteral(" jest niemożliwe"));
 }
 
 void TfraStartup::HandleLink(const QUrl &url)

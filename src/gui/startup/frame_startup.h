@@ -18,7 +18,8 @@ class QPushButton;
 class QStackedWidget;
 class QTextBrowser;
 
-class TfraStartup : public TViewFrame {
+class TfraStartup : public TViewFrame
+{
     Q_OBJECT
 public:
     explicit TfraStartup(QWidget *parent = nullptr);

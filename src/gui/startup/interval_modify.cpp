@@ -29,10 +29,11 @@ TfrmIntervalModify::TfrmIntervalModify(QWidget *parent) : QDialog(parent)
     auto *body = new QVBoxLayout;
     body->setContentsMargins(16, 12, 16, 12);
     body->setSpacing(10);
-    auto *explanation = new QLabel(QStringLiteral("Wprowadź wymagane parametry tworzonego miesiąca. Rok miesiąca powinien "
-                                                  "zostać zapisany czterocyfrowo, a nazwę miesiąca należy wybrać z listy "
-                                                  "zdefiniowanych miesięcy."),
-                                   this);
+    auto *explanation =
+        new QLabel(QStringLiteral("Wprowadź wymagane parametry tworzonego miesiąca. Rok miesiąca powinien "
+                                  "zostać zapisany czterocyfrowo, a nazwę miesiąca należy wybrać z listy "
+                                  "zdefiniowanych miesięcy."),
+                   this);
     explanation->setObjectName(QStringLiteral("lblExplanation"));
     explanation->setWordWrap(true);
     body->addWidget(explanation);
@@ -93,25 +94,31 @@ void TfrmIntervalModify::btnConfirmClick()
     accept();
 }
 
-void TfrmIntervalModify::btnCancelClick() { reject(); }
+void TfrmIntervalModify::btnCancelClick()
+{
+    reject();
+}
 
 void TfrmIntervalModify::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     txtYear->setFocus();
     txtYear->setCursorPosition(0);
-    AssistantThink(QStringLiteral("Tutaj możesz utworzyć nowy miesiąc budżetowy, jeżeli nie został on wcześniej "
-                                  "utworzony. Wprowadź rok i miesiąc okresu budżetowego."));
+    AssistantThink(
+        QStringLiteral("Tutaj możesz utworzyć nowy miesiąc budżetowy, jeżeli nie został on wcześniej "
+                       "utworzony. Wprowadź rok i miesiąc okresu budżetowego."));
 }
 
 bool TfrmIntervalModify::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusIn) {
         if (watched == txtYear)
-            AssistantThink(QStringLiteral("Wprowadź w to pole cztery cyfry roku dla nowego miesiąca budżetowego."));
+            AssistantThink(
+                QStringLiteral("Wprowadź w to pole cztery cyfry roku dla nowego miesiąca budżetowego."));
         else
-            AssistantThink(QStringLiteral("Wprowadź w to pole pełną nazwę miesiąca budżetowego lub wybierz nazwę z "
-                                          "listy."));
+            AssistantThink(
+                QStringLiteral("Wprowadź w to pole pełną nazwę miesiąca budżetowego lub wybierz nazwę z "
+                               "listy."));
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -9,7 +9,8 @@
 class QComboBox;
 class QLineEdit;
 
-class TfrmIntervalModify : public QDialog {
+class TfrmIntervalModify : public QDialog
+{
     Q_OBJECT
 public:
     explicit TfrmIntervalModify(QWidget *parent = nullptr);

@@ -15,7 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 // Typed text is completed from the list once this many characters stand in the field.
 constexpr int kCompleteFrom = 4;
@@ -126,7 +127,10 @@ void TfrmIntervalSelect::Prepare()
     updateConfirm();
 }
 
-void TfrmIntervalSelect::updateConfirm() { btnConfirm->setEnabled(IntervalSelectCanConfirm(cboInterval->currentText())); }
+void TfrmIntervalSelect::updateConfirm()
+{
+    btnConfirm->setEnabled(IntervalSelectCanConfirm(cboInterval->currentText()));
+}
 
 void TfrmIntervalSelect::completeTyped(const QString &text)
 {
@@ -157,7 +161,10 @@ void TfrmIntervalSelect::btnConfirmClick()
     accept();
 }
 
-void TfrmIntervalSelect::btnCancelClick() { reject(); }
+void TfrmIntervalSelect::btnCancelClick()
+{
+    reject();
+}
 
 void TfrmIntervalSelect::lblCreateClick()
 {
@@ -169,15 +176,17 @@ void TfrmIntervalSelect::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     cboInterval->setFocus();
-    AssistantThink(QStringLiteral("Tutaj wybierasz bieżący miesiąc budżetowy, dla którego będziesz dodawał i w którym "
-                                  "będziesz przeglądał wszystkie płatności."));
+    AssistantThink(
+        QStringLiteral("Tutaj wybierasz bieżący miesiąc budżetowy, dla którego będziesz dodawał i w którym "
+                       "będziesz przeglądał wszystkie płatności."));
 }
 
 bool TfrmIntervalSelect::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == cboInterval && event->type() == QEvent::FocusIn)
-        AssistantThink(QStringLiteral("Wybierz z listy bieżący miesiąc budżetowy lub utwórz nowy miesiąc budżetowy za "
-                                      "pomocą przycisku po prawej stronie listy."));
+        AssistantThink(
+            QStringLiteral("Wybierz z listy bieżący miesiąc budżetowy lub utwórz nowy miesiąc budżetowy za "
+                           "pomocą przycisku po prawej stronie listy."));
     return QDialog::eventFilter(watched, event);
 }
 

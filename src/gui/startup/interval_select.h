@@ -11,7 +11,8 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
-class TfrmIntervalSelect : public QDialog {
+class TfrmIntervalSelect : public QDialog
+{
     Q_OBJECT
 public:
     explicit TfrmIntervalSelect(QWidget *parent = nullptr);
@@ -25,7 +26,10 @@ public:
     QStringList entries() const { return m_entries; }
     // What "Dodaj nowy miesiąc" opens: the creation dialog by default; true when a month was
     // added. Tests put their own answer here.
-    void setCreateMonth(std::function<bool(QWidget *parent)> createMonth) { m_createMonth = std::move(createMonth); }
+    void setCreateMonth(std::function<bool(QWidget *parent)> createMonth)
+    {
+        m_createMonth = std::move(createMonth);
+    }
 
     // The dialog for the main window: true when a month was confirmed (the current budget month
     // of App() is then set).

@@ -6,23 +6,25 @@
 #include "gui/startup/dialog_header.h"
 
 #include <QAction>
-#include <QKeyEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 // Letters typed into a shortcut list choose nothing; the arrows and the list still do.
-class TypingFilter : public QObject {
+class TypingFilter : public QObject
+{
 public:
     using QObject::QObject;
 
@@ -55,10 +57,11 @@ TfrmSettingsInterface::TfrmSettingsInterface(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(new TDialogHeader(QStringLiteral("Ustawienia i preferencje"),
-                                        QStringLiteral("Dostosuj zaawansowane ustawienia programu i preferencje "
-                                                       "użytkownika"),
-                                        QStringLiteral("SettingsHeader"), this));
+    layout->addWidget(
+        new TDialogHeader(QStringLiteral("Ustawienia i preferencje"),
+                          QStringLiteral("Dostosuj zaawansowane ustawienia programu i preferencje "
+                                         "użytkownika"),
+                          QStringLiteral("SettingsHeader"), this));
     auto *body = new QVBoxLayout;
     body->setContentsMargins(16, 12, 16, 12);
     body->setSpacing(10);
@@ -127,8 +130,8 @@ TfrmSettingsInterface::TfrmSettingsInterface(QWidget *parent) : QDialog(parent)
     txtProxyPort->setObjectName(QStringLiteral("txtProxyPort"));
     txtProxyPort->setMaxLength(kProxyPortMaxLength);
     // Digits with at most one decimal part; the range is checked when confirming.
-    txtProxyPort->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}([.,]\\d{0,3})?")), txtProxyPort));
+    txtProxyPort->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("\\d{0,4}([.,]\\d{0,3})?")), txtProxyPort));
     txtProxyPort->setMaximumWidth(80);
     proxy->addWidget(txtProxyPort);
     body->addWidget(network);
@@ -205,7 +208,10 @@ void TfrmSettingsInterface::btnConfirmClick()
         accept();
 }
 
-void TfrmSettingsInterface::btnCancelClick() { reject(); }
+void TfrmSettingsInterface::btnCancelClick()
+{
+    reject();
+}
 
 void TfrmSettingsInterface::showEvent(QShowEvent *event)
 {

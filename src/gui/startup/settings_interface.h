@@ -10,7 +10,8 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 
-class TfrmSettingsInterface : public QDialog {
+class TfrmSettingsInterface : public QDialog
+{
     Q_OBJECT
 public:
     explicit TfrmSettingsInterface(QWidget *parent = nullptr);

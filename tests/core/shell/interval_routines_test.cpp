@@ -8,14 +8,17 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
-const QString kYearText = QStringLiteral("Wprowadź prawidłowy numer roku budżetowego.\n\nWprowadź pełną liczbę dla roku "
-                                         "budżetowego. Poprawny rok budżetowy to wartość większa niż 1900 i mniejsza niż "
-                                         "2100.");
-const QString kMonthText = QStringLiteral("Nieprawidłowa nazwa wybranego miesiąca.\n\nWybierz istniejąca nazwę miesiąca z "
-                                          "rozwijając listę dostępnych miesięcy rachunkowych lub utwórz nowy miesiąc "
-                                          "rachunkowy za pomocą przycisku obok listy dostępnych miesięcy.");
+const QString kYearText =
+    QStringLiteral("Wprowadź prawidłowy numer roku budżetowego.\n\nWprowadź pełną liczbę dla roku "
+                   "budżetowego. Poprawny rok budżetowy to wartość większa niż 1900 i mniejsza niż "
+                   "2100.");
+const QString kMonthText =
+    QStringLiteral("Nieprawidłowa nazwa wybranego miesiąca.\n\nWybierz istniejąca nazwę miesiąca z "
+                   "rozwijając listę dostępnych miesięcy rachunkowych lub utwórz nowy miesiąc "
+                   "rachunkowy za pomocą przycisku obok listy dostępnych miesięcy.");
 
 int CountIntervals(const QString &profile)
 {
@@ -27,7 +30,8 @@ int CountIntervals(const QString &profile)
     return q.value(0).toInt();
 }
 
-class IntervalTest : public ::testing::Test {
+class IntervalTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -69,15 +73,18 @@ TEST_F(IntervalTest, YearAndMonthChecks)
         const char *message; // "year", "month" or ""
     };
     const Case cases[] = {
-        {"1900", "Styczeń", false, "year"}, {"2100", "Styczeń", false, "year"}, {"1901", "Styczeń", true, ""},
-        {"2099", "grudzień", true, ""},      {"    ", "Maj", false, "year"},    {"20 4", "Maj", false, "year"},
-        {"", "Maj", false, "year"},          {"abcd", "Maj", false, "year"},    {"-200", "Maj", false, "year"},
-        {"2024", "Lutty", false, "month"},   {"1900", "Lutty", false, "month"}, {" 2024 ", " Luty ", true, ""},
+        {"1900", "Styczeń", false, "year"}, {"2100", "Styczeń", false, "year"},
+        {"1901", "Styczeń", true, ""},      {"2099", "grudzień", true, ""},
+        {"    ", "Maj", false, "year"},     {"20 4", "Maj", false, "year"},
+        {"", "Maj", false, "year"},         {"abcd", "Maj", false, "year"},
+        {"-200", "Maj", false, "year"},     {"2024", "Lutty", false, "month"},
+        {"1900", "Lutty", false, "month"},  {" 2024 ", " Luty ", true, ""},
     };
     for (const Case &c : cases) {
         m_prompt.clear();
         QDate first;
-        const bool accepted = CheckIntervalFields(QString::fromUtf8(c.year), QString::fromUtf8(c.month), &first);
+        const bool accepted =
+            CheckIntervalFields(QString::fromUtf8(c.year), QString::fromUtf8(c.month), &first);
         EXPECT_EQ(accepted, c.accepted) << c.year << " " << c.month;
         if (c.accepted) {
             EXPECT_TRUE(m_prompt.empty());
@@ -85,7 +92,8 @@ TEST_F(IntervalTest, YearAndMonthChecks)
         } else {
             ASSERT_EQ(m_prompt.count(), 1) << c.year;
             EXPECT_EQ(m_prompt.lastTitle(), QStringLiteral("Nieprawidłowe informacje"));
-            EXPECT_EQ(m_prompt.lastText(), QString::fromUtf8(c.message) == QLatin1String("year") ? kYearText : kMonthText)
+            EXPECT_EQ(m_prompt.lastText(),
+                      QString::fromUtf8(c.message) == QLatin1String("year") ? kYearText : kMonthText)
                 << c.year << " " << c.month;
         }
     }
@@ -103,8 +111,9 @@ TEST_F(IntervalTest, CreatingAMonthOnceAndItsSchedules)
 
     // The same month again (other letter case): refused, nothing generated.
     EXPECT_FALSE(ConfirmIntervalModify(QStringLiteral("2008"), QStringLiteral("LUTY")));
-    EXPECT_EQ(m_prompt.lastText(), QStringLiteral("Wprowadzany miesiąc został już zarejestrowany. Wybierz istniejący "
-                                                  "miesiąc w oknie bieżącego miesiąca."));
+    EXPECT_EQ(m_prompt.lastText(),
+              QStringLiteral("Wprowadzany miesiąc został już zarejestrowany. Wybierz istniejący "
+                             "miesiąc w oknie bieżącego miesiąca."));
     EXPECT_EQ(CountIntervals(QStringLiteral("Dom")), 1);
     EXPECT_EQ(m_generated.size(), 1);
 
@@ -121,8 +130,9 @@ TEST_F(IntervalTest, AFailingInsertGeneratesNothing)
     ASSERT_TRUE(q.exec(QStringLiteral("DROP TABLE Intervals")));
     EXPECT_FALSE(ConfirmIntervalModify(QStringLiteral("2024"), QStringLiteral("Maj")));
     EXPECT_EQ(m_prompt.lastTitle(), QStringLiteral("Problem kwerendy"));
-    EXPECT_EQ(m_prompt.lastText(), QStringLiteral("Utworzenie wprowadzonego miesiąca jest niemożliwe. Upewnij się że podany "
-                                                  "miesiąc nie został wcześniej utworzony."));
+    EXPECT_EQ(m_prompt.lastText(),
+              QStringLiteral("Utworzenie wprowadzonego miesiąca jest niemożliwe. Upewnij się że podany "
+                             "miesiąc nie został wcześniej utworzony."));
     EXPECT_TRUE(m_generated.isEmpty());
     m_prompt.clear();
     EXPECT_FALSE(CreateInterval(QDate(2024, 5, 1)));
@@ -164,8 +174,9 @@ TEST_F(IntervalTest, SelectionListPresetAndConfirmation)
     // A month not on the list.
     EXPECT_FALSE(ConfirmIntervalSelect(QStringLiteral("2008 Marzec"), entries, &first, &last));
     EXPECT_EQ(m_prompt.lastTitle(), QStringLiteral("Nieprawidłowe informacje"));
-    EXPECT_EQ(m_prompt.lastText(), QStringLiteral("Wprowadzony miesiąc jest nieprawidłowy.\n\nWybierz istniejący miesiąc "
-                                                  "racunkowy z listy lub utwórz nowy miesiąc rachunkowy za pomocą "
-                                                  "przycisku Dodaj."));
+    EXPECT_EQ(m_prompt.lastText(),
+              QStringLiteral("Wprowadzony miesiąc jest nieprawidłowy.\n\nWybierz istniejący miesiąc "
+                             "racunkowy z listy lub utwórz nowy miesiąc rachunkowy za pomocą "
+                             "przycisku Dodaj."));
     EXPECT_FALSE(ConfirmIntervalSelect(QString(), entries, &first, &last));
 }

@@ -32,9 +32,10 @@ TEST(SettingsForm, PortLimits)
         bool ok;
         int port;
     };
-    const Case cases[] = {{"0", true, 0},      {"9999", true, 9999}, {"10000", false, 0}, {"-1", false, 0},
-                          {"8080,6", true, 8081}, {"12.4", true, 12}, {"abc", false, 0},   {"", true, 0},
-                          {" 3128 ", true, 3128}, {"123456789", false, 0}};
+    const Case cases[] = {{"0", true, 0},         {"9999", true, 9999},   {"10000", false, 0},
+                          {"-1", false, 0},       {"8080,6", true, 8081}, {"12.4", true, 12},
+                          {"abc", false, 0},      {"", true, 0},          {" 3128 ", true, 3128},
+                          {"123456789", false, 0}};
     for (const Case &c : cases) {
         int port = -5;
         EXPECT_EQ(ProxyPortFromText(QString::fromUtf8(c.text), &port), c.ok) << c.text;
@@ -82,10 +83,10 @@ TEST(SettingsForm, RoundTripThroughTheSettingsFile)
     QFile file(home.settingsFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
-    for (const char *line : {"prgmShortcutCreate=Ctrl+K", "prgmShortcutModify=Ctrl+E", "prgmShortcutDelete=Ctrl+X",
-                             "prgmBackupAutostart=0", "prgmAssistantVisible=1", "prgmPlayWave=1",
-                             "prgmAssistantAnimate=1", "prgmUpdateCheck=0", "prgmProxyHost=proxy.example.com",
-                             "prgmProxyPort=8081"})
+    for (const char *line :
+         {"prgmShortcutCreate=Ctrl+K", "prgmShortcutModify=Ctrl+E", "prgmShortcutDelete=Ctrl+X",
+          "prgmBackupAutostart=0", "prgmAssistantVisible=1", "prgmPlayWave=1", "prgmAssistantAnimate=1",
+          "prgmUpdateCheck=0", "prgmProxyHost=proxy.example.com", "prgmProxyPort=8081"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
 
     Preferences loaded;

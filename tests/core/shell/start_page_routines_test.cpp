@@ -1,7 +1,7 @@
+#include "common/folder_routines.h"
 #include "core/investments/exchange_routines.h"
 #include "core/shell/shell_seams.h"
 #include "core/shell/start_page_routines.h"
-#include "common/folder_routines.h"
 #include "datastore/app_context.h"
 #include "datastore/profile_routines.h"
 
@@ -14,7 +14,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 const QDate kToday(2024, 3, 15);
 
@@ -26,7 +27,8 @@ QString ReadText(const QString &path)
     return QString::fromUtf8(file.readAll());
 }
 
-class StartPageTest : public ::testing::Test {
+class StartPageTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -56,7 +58,8 @@ protected:
                             qint64 value, qint64 paid)
     {
         QSqlQuery q(App().db());
-        q.prepare(QStringLiteral("INSERT INTO Documents (DWN, DAI, DNM, DDT, DVL, DPD) VALUES (?, ?, ?, ?, ?, ?)"));
+        q.prepare(
+            QStringLiteral("INSERT INTO Documents (DWN, DAI, DNM, DDT, DVL, DPD) VALUES (?, ?, ?, ?, ?, ?)"));
         q.addBindValue(profile);
         q.addBindValue(account);
         q.addBindValue(title);
@@ -68,7 +71,8 @@ protected:
     static void SetPassword(const QString &profile, const QString &stored)
     {
         QSqlQuery q(App().db());
-        q.prepare(QStringLiteral("INSERT INTO Managers (MSN, MFI, MLA, MSP) VALUES (?, 'Jan', 'Kowalski', ?)"));
+        q.prepare(
+            QStringLiteral("INSERT INTO Managers (MSN, MFI, MLA, MSP) VALUES (?, 'Jan', 'Kowalski', ?)"));
         q.addBindValue(profile);
         q.addBindValue(stored);
         ASSERT_TRUE(q.exec());
@@ -78,7 +82,8 @@ protected:
     {
         const int pln = AddAccount(QStringLiteral("Dom"), QStringLiteral("Portfel"), QString());
         const int odd = AddAccount(QStringLiteral("Dom"), QStringLiteral("Dziwne"), QStringLiteral("<&>"));
-        AddDocument(QStringLiteral("Dom"), pln, QStringLiteral("Czynsz <&> opłaty"), kToday.addDays(-1), -500, 0);
+        AddDocument(QStringLiteral("Dom"), pln, QStringLiteral("Czynsz <&> opłaty"), kToday.addDays(-1), -500,
+                    0);
         AddDocument(QStringLiteral("Dom"), pln, QStringLiteral("Prąd"), kToday, -120, 20);
         AddDocument(QStringLiteral("Dom"), pln, QStringLiteral("Pensja"), kToday, 4000, 0);
         AddDocument(QStringLiteral("Dom"), odd, QStringLiteral("Obca waluta"), kToday.addDays(-3), -10, 0);
@@ -106,8 +111,9 @@ TEST_F(StartPageTest, PasswordIgnoresLetterCase)
 
     EXPECT_FALSE(CheckStartPagePassword(password, QStringLiteral("Tajne Haslo")));
     EXPECT_EQ(m_prompt.lastTitle(), QStringLiteral("Nieprawidłowe hasło"));
-    EXPECT_EQ(m_prompt.lastText(), QStringLiteral("Wprowadzone hasło jest nieprawidłowe. Upewnij się że posiadasz "
-                                                  "właściwe hasło dostępu do programu."));
+    EXPECT_EQ(m_prompt.lastText(),
+              QStringLiteral("Wprowadzone hasło jest nieprawidłowe. Upewnij się że posiadasz "
+                             "właściwe hasło dostępu do programu."));
     EXPECT_FALSE(CheckStartPagePassword(password, QString()));
 }
 
@@ -130,7 +136,8 @@ TEST_F(StartPageTest, UnreadableRowNeverOpens)
     EXPECT_EQ(password.state, StartPasswordState::Unreadable);
     ASSERT_EQ(m_prompt.infoCount(), 1);
     EXPECT_EQ(m_prompt.lastTitle(), QStringLiteral("Problem kwerendy"));
-    EXPECT_EQ(m_prompt.lastText(), QStringLiteral("Otworzenie kartoteki hasła bieżącego użytkownika jest niemożliwe"));
+    EXPECT_EQ(m_prompt.lastText(),
+              QStringLiteral("Otworzenie kartoteki hasła bieżącego użytkownika jest niemożliwe"));
     for (const char *typed : {"", "x", "X"})
         EXPECT_FALSE(CheckStartPagePassword(password, QString::fromUtf8(typed))) << typed;
 }
@@ -162,7 +169,8 @@ TEST_F(StartPageTest, PanelsAreEscapedAndWrittenIntoTheDataHome)
     const QString folder = ExchangeRoutines::StartPageFolder();
     EXPECT_TRUE(folder.startsWith(m_home.path()));
     const QString frame2 = ReadText(folder + QStringLiteral("frame2.htm"));
-    EXPECT_TRUE(frame2.contains(QStringLiteral("<td align=\"left\" class=\"text\">Czynsz &lt;&amp;&gt; opłaty</td>")));
+    EXPECT_TRUE(frame2.contains(
+        QStringLiteral("<td align=\"left\" class=\"text\">Czynsz &lt;&amp;&gt; opłaty</td>")));
     EXPECT_TRUE(frame2.contains(QStringLiteral("&lt;&amp;&gt;</span>"))) << frame2.toStdString();
     EXPECT_FALSE(frame2.contains(QStringLiteral("<&>")));
     EXPECT_FALSE(frame2.contains(QStringLiteral("Jutrzejsza")));
@@ -198,9 +206,10 @@ TEST_F(StartPageTest, PageValuesAreEscaped)
         {QStringLiteral("  <p><!--profile--> <!--TODAY--></p>  "), QStringLiteral("<!--frame2-->"),
          QStringLiteral("<a href=\"<!--site-->\">x</a>"), QStringLiteral("<!-- a note -->")},
         {}, {QStringLiteral("<b>panel</b>")}, {}, values);
-    EXPECT_EQ(lines, (QStringList{QStringLiteral("<p>&lt;&amp;&gt; &quot;Dom&quot; piątek, 15 marca 2024</p>"),
-                                  QStringLiteral("<b>panel</b>"),
-                                  QStringLiteral("<a href=\"http://example.com/?a=1&amp;b=&quot;2&quot;\">x</a>")}));
+    EXPECT_EQ(lines,
+              (QStringList{QStringLiteral("<p>&lt;&amp;&gt; &quot;Dom&quot; piątek, 15 marca 2024</p>"),
+                           QStringLiteral("<b>panel</b>"),
+                           QStringLiteral("<a href=\"http://example.com/?a=1&amp;b=&quot;2&quot;\">x</a>")}));
 }
 
 TEST_F(StartPageTest, EstimatesPanelGoesThroughItsSeam)
@@ -219,29 +228,33 @@ TEST_F(StartPageTest, EstimatesPanelGoesThroughItsSeam)
     Seams().showTodayEstimates = nullptr;
     ASSERT_TRUE(RefreshEstimatesPanel(QDate(2024, 2, 10)));
     const QString frame3 = ReadText(ExchangeRoutines::StartPageFolder() + QStringLiteral("frame3.htm"));
-    EXPECT_TRUE(frame3.contains(QStringLiteral("<a href=\"kasomir:default\">Rozpocznij pracę z programem</a>")));
-    EXPECT_TRUE(frame3.contains(QStringLiteral("Program nie utworzył jeszcze kategorii o nazwie \"Dochody\"")));
+    EXPECT_TRUE(
+        frame3.contains(QStringLiteral("<a href=\"kasomir:default\">Rozpocznij pracę z programem</a>")));
+    EXPECT_TRUE(
+        frame3.contains(QStringLiteral("Program nie utworzył jeszcze kategorii o nazwie \"Dochody\"")));
     EXPECT_EQ(EmptyEstimatesLines(true).size(), 1);
     EXPECT_FALSE(EmptyEstimatesLines(true).first().contains(QStringLiteral("Dochody")));
 }
 
 TEST(StartPageTemplates, MarkersOfThePanels)
 {
-    EXPECT_EQ(FillPaymentsTemplate({QStringLiteral("  <p>a</p> "), QStringLiteral("<!--id1-->"), QStringLiteral("<!--x-->"),
-                                    QStringLiteral(" <!--ID2--> ")},
+    EXPECT_EQ(FillPaymentsTemplate({QStringLiteral("  <p>a</p> "), QStringLiteral("<!--id1-->"),
+                                    QStringLiteral("<!--x-->"), QStringLiteral(" <!--ID2--> ")},
                                    {QStringLiteral("O")}, {QStringLiteral("T")}),
               (QStringList{QStringLiteral("<p>a</p>"), QStringLiteral("O"), QStringLiteral("T")}));
-    EXPECT_EQ(FillEstimatesTemplate({QStringLiteral("<!--Estimates-->"), QStringLiteral("<p><!--START--></p>"),
-                                     QStringLiteral("<p>x<!-- y --></p>")},
-                                    {QStringLiteral("E")}, true),
-              (QStringList{QStringLiteral("E"), QStringLiteral("<p><img border=\"0\" src=\"icstart.png\">&nbsp;<a "
-                                                               "href=\"kasomir:default\">Rozpocznij pracę z "
-                                                               "programem</a></p>")}));
+    EXPECT_EQ(
+        FillEstimatesTemplate({QStringLiteral("<!--Estimates-->"), QStringLiteral("<p><!--START--></p>"),
+                               QStringLiteral("<p>x<!-- y --></p>")},
+                              {QStringLiteral("E")}, true),
+        (QStringList{QStringLiteral("E"), QStringLiteral("<p><img border=\"0\" src=\"icstart.png\">&nbsp;<a "
+                                                         "href=\"kasomir:default\">Rozpocznij pracę z "
+                                                         "programem</a></p>")}));
     EXPECT_EQ(FillEstimatesTemplate({QStringLiteral("<p><!--start--></p>")}, {}, false), QStringList());
-    EXPECT_EQ(PanelBody({QStringLiteral("<html>"), QStringLiteral("<BODY class=\"frame\">"), QStringLiteral("a"),
-                         QStringLiteral("</body>"), QStringLiteral("</html>")}),
+    EXPECT_EQ(PanelBody({QStringLiteral("<html>"), QStringLiteral("<BODY class=\"frame\">"),
+                         QStringLiteral("a"), QStringLiteral("</body>"), QStringLiteral("</html>")}),
               QStringList{QStringLiteral("a")});
-    EXPECT_EQ(PanelBody({QStringLiteral("a"), QStringLiteral("b")}), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(PanelBody({QStringLiteral("a"), QStringLiteral("b")}),
+              (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
     const QStringList empty = PaymentsTableLines({}, QStringLiteral("Brak <płatności>"));
     EXPECT_TRUE(empty.join(u' ').contains(QStringLiteral("Brak &lt;płatności&gt;")));
 }

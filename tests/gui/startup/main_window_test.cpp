@@ -14,9 +14,11 @@
 #include <QPushButton>
 #include <QTextBrowser>
 
-namespace {
+namespace
+{
 
-class StartPageWindowTest : public ShellTest {
+class StartPageWindowTest : public ShellTest
+{
 protected:
     void SetUp() override
     {
@@ -32,7 +34,10 @@ protected:
         App().intervalFirst = QDate();
         App().intervalLast = QDate();
     }
-    TfraStartup *startPage() { return qobject_cast<TfraStartup *>(window().view(QStringLiteral("fraStartup"))); }
+    TfraStartup *startPage()
+    {
+        return qobject_cast<TfraStartup *>(window().view(QStringLiteral("fraStartup")));
+    }
 };
 
 } // namespace
@@ -59,7 +64,8 @@ TEST_F(StartPageWindowTest, EnteringGoesThroughTheMonthDialogs)
     });
     Q_EMIT page->browser()->anchorClicked(QUrl(QStringLiteral("kasomir:default")));
     EXPECT_TRUE(script.done());
-    EXPECT_EQ(script.seen(), (QStringList{QStringLiteral("frmIntervalModify"), QStringLiteral("frmIntervalSelect")}));
+    EXPECT_EQ(script.seen(),
+              (QStringList{QStringLiteral("frmIntervalModify"), QStringLiteral("frmIntervalSelect")}));
     EXPECT_TRUE(window().isWorking());
     const QDate today = QDate::currentDate();
     EXPECT_EQ(App().intervalFirst, QDate(today.year(), today.month(), 1));
@@ -89,7 +95,8 @@ TEST_F(StartPageWindowTest, CancelledSelectionEndsTheProgram)
 TEST_F(StartPageWindowTest, PasswordPageCancelTerminates)
 {
     QSqlQuery q(App().db());
-    q.prepare(QStringLiteral("INSERT INTO Managers (MSN, MFI, MLA, MSP) VALUES ('Dom', 'Jan', 'Kowalski', ?)"));
+    q.prepare(
+        QStringLiteral("INSERT INTO Managers (MSN, MFI, MLA, MSP) VALUES ('Dom', 'Jan', 'Kowalski', ?)"));
     q.addBindValue(HashProfilePassword(QStringLiteral("Tajne")));
     ASSERT_TRUE(q.exec());
     ASSERT_EQ(Start(), TfrmDefaultInterface::StartResult::Running);
@@ -105,7 +112,8 @@ TEST_F(StartPageWindowTest, PasswordPageCancelTerminates)
 TEST_F(StartPageWindowTest, AcceptedPasswordLetsTheProgramOpen)
 {
     QSqlQuery q(App().db());
-    q.prepare(QStringLiteral("INSERT INTO Managers (MSN, MFI, MLA, MSP) VALUES ('Dom', 'Jan', 'Kowalski', ?)"));
+    q.prepare(
+        QStringLiteral("INSERT INTO Managers (MSN, MFI, MLA, MSP) VALUES ('Dom', 'Jan', 'Kowalski', ?)"));
     q.addBindValue(HashProfilePassword(QStringLiteral("Tajne")));
     ASSERT_TRUE(q.exec());
     AddAccount(QStringLiteral("Dom"));
@@ -136,7 +144,8 @@ TEST_F(StartPageWindowTest, PreferencesApplyAtOnceAndAreWrittenAtClose)
         dialog->findChild<QComboBox *>(QStringLiteral("cboDelete2"))->setCurrentText(QStringLiteral("U"));
         dialog->findChild<QCheckBox *>(QStringLiteral("chkShowBackup"))->setChecked(false);
         dialog->findChild<QCheckBox *>(QStringLiteral("chkShowAssistant"))->setChecked(true);
-        dialog->findChild<QLineEdit *>(QStringLiteral("txtProxyHost"))->setText(QStringLiteral(" proxy.lan "));
+        dialog->findChild<QLineEdit *>(QStringLiteral("txtProxyHost"))
+            ->setText(QStringLiteral(" proxy.lan "));
         dialog->findChild<QLineEdit *>(QStringLiteral("txtProxyPort"))->setText(QStringLiteral("3128"));
         dialog->findChild<QPushButton *>(QStringLiteral("btnConfirm"))->click();
     });
@@ -152,8 +161,9 @@ TEST_F(StartPageWindowTest, PreferencesApplyAtOnceAndAreWrittenAtClose)
 
     window().close();
     const QString text = settingsText();
-    for (const char *line : {"prgmShortcutCreate=Ctrl+K", "prgmShortcutDelete=Ctrl+U", "prgmBackupAutostart=0",
-                             "prgmAssistantVisible=1", "prgmProxyHost=proxy.lan", "prgmProxyPort=3128"})
+    for (const char *line :
+         {"prgmShortcutCreate=Ctrl+K", "prgmShortcutDelete=Ctrl+U", "prgmBackupAutostart=0",
+          "prgmAssistantVisible=1", "prgmProxyHost=proxy.lan", "prgmProxyPort=3128"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(line))) << line;
 }
 

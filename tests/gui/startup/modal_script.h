@@ -8,7 +8,8 @@
 #include <QWidget>
 #include <functional>
 
-class ModalScript {
+class ModalScript
+{
 public:
     using Action = std::function<void(QWidget *dialog)>;
 

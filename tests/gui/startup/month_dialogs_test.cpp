@@ -15,9 +15,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
-class MonthDialogTest : public ::testing::Test {
+class MonthDialogTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -88,7 +90,8 @@ TEST_F(MonthDialogTest, CreationDialogChecksEveryLimit)
         EXPECT_EQ(dialog.result() == QDialog::Accepted, c.accepted) << c.year;
         if (!c.accepted) {
             EXPECT_EQ(m_prompt.lastTitle(), QStringLiteral("Nieprawidłowe informacje")) << c.year;
-            EXPECT_TRUE(m_prompt.lastText().startsWith(QStringLiteral("Wprowadź prawidłowy numer roku budżetowego.")))
+            EXPECT_TRUE(
+                m_prompt.lastText().startsWith(QStringLiteral("Wprowadź prawidłowy numer roku budżetowego.")))
                 << c.year;
         }
         dialog.setResult(0);
@@ -101,7 +104,8 @@ TEST_F(MonthDialogTest, CreationDialogChecksEveryLimit)
     TypeYear(year, QStringLiteral("2099"));
     confirm->click();
     EXPECT_NE(dialog.result(), int(QDialog::Accepted));
-    EXPECT_TRUE(m_prompt.lastText().startsWith(QStringLiteral("Wprowadzany miesiąc został już zarejestrowany.")));
+    EXPECT_TRUE(
+        m_prompt.lastText().startsWith(QStringLiteral("Wprowadzany miesiąc został już zarejestrowany.")));
     month->setEditText(QStringLiteral("Marzeć"));
     TypeYear(year, QStringLiteral("2030"));
     confirm->click();

@@ -14,7 +14,8 @@ TEST(SettingsDialog, FieldsAndTheirLimits)
 {
     TfrmSettingsInterface dialog;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Preferencje"));
-    EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("lblHeader"))->text(), QStringLiteral("Ustawienia i preferencje"));
+    EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("lblHeader"))->text(),
+              QStringLiteral("Ustawienia i preferencje"));
     EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("lblSubheader"))->text(),
               QStringLiteral("Dostosuj zaawansowane ustawienia programu i preferencje użytkownika"));
     for (const char *name : {"cboCreate1", "cboModify1", "cboDelete1"}) {

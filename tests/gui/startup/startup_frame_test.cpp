@@ -23,9 +23,11 @@
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
-class StartupFrameTest : public ::testing::Test {
+class StartupFrameTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -49,7 +51,8 @@ protected:
     static void SetPassword(const QString &stored)
     {
         QSqlQuery q(App().db());
-        q.prepare(QStringLiteral("INSERT INTO Managers (MSN, MFI, MLA, MSP) VALUES (?, 'Jan', 'Kowalski', ?)"));
+        q.prepare(
+            QStringLiteral("INSERT INTO Managers (MSN, MFI, MLA, MSP) VALUES (?, 'Jan', 'Kowalski', ?)"));
         q.addBindValue(App().profile);
         q.addBindValue(stored);
         ASSERT_TRUE(q.exec());
@@ -59,15 +62,22 @@ protected:
         QSqlQuery q(App().db());
         ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Accounts (AWN, ANS) VALUES ('Dom', 'Portfel')")));
         const int account = q.lastInsertId().toInt();
-        q.prepare(QStringLiteral("INSERT INTO Documents (DWN, DAI, DNM, DDT, DVL, DPD) VALUES ('Dom', ?, ?, ?, -1000000, 0)"));
+        q.prepare(QStringLiteral(
+            "INSERT INTO Documents (DWN, DAI, DNM, DDT, DVL, DPD) VALUES ('Dom', ?, ?, ?, -1000000, 0)"));
         q.addBindValue(account);
         q.addBindValue(title);
         q.addBindValue(QDate::currentDate().addDays(-2).toString(Qt::ISODate));
         ASSERT_TRUE(q.exec());
     }
-    QString panelFile(const char *name) const { return ExchangeRoutines::StartPageFolder() + QString::fromLatin1(name); }
+    QString panelFile(const char *name) const
+    {
+        return ExchangeRoutines::StartPageFolder() + QString::fromLatin1(name);
+    }
     QString pageText() const { return m_frame.browser()->toPlainText(); }
-    template <typename T> T *child(const char *name) { return m_frame.findChild<T *>(QString::fromLatin1(name)); }
+    template <typename T> T *child(const char *name)
+    {
+        return m_frame.findChild<T *>(QString::fromLatin1(name));
+    }
 
     TempHome m_home{QStringLiteral("Dom")};
     QTemporaryDir m_program;
@@ -132,7 +142,8 @@ TEST_F(StartupFrameTest, UnreadableRowLeavesOnlyCancel)
     ASSERT_TRUE(q.exec(QStringLiteral("ALTER TABLE Managers RENAME TO ManagersGone")));
     m_frame.PrepareView();
     EXPECT_EQ(m_prompt.lastTitle(), QStringLiteral("Problem kwerendy"));
-    EXPECT_EQ(m_prompt.lastText(), QStringLiteral("Otworzenie kartoteki hasła bieżącego użytkownika jest niemożliwe"));
+    EXPECT_EQ(m_prompt.lastText(),
+              QStringLiteral("Otworzenie kartoteki hasła bieżącego użytkownika jest niemożliwe"));
     EXPECT_EQ(m_frame.passwordState(), StartPasswordState::Unreadable);
     ASSERT_TRUE(m_frame.passwordPageShown());
     EXPECT_FALSE(child<QPushButton>("btnCreate")->isEnabled());
@@ -168,8 +179,9 @@ TEST_F(StartupFrameTest, WithoutPasswordThePageAndItsLinks)
 
     m_frame.HandleLink(QUrl(QStringLiteral("res://x/dnserror.htm")));
     EXPECT_EQ(m_prompt.lastTitle(), QStringLiteral("Problem połączenia"));
-    EXPECT_EQ(m_prompt.lastText(),
-              QStringLiteral("Sprawdź czy połączenie z Internetem jest aktualnie dostępne i spróbuj ponownie."));
+    EXPECT_EQ(
+        m_prompt.lastText(),
+        QStringLiteral("Sprawdź czy połączenie z Internetem jest aktualnie dostępne i spróbuj ponownie."));
 }
 
 TEST_F(StartupFrameTest, EstimateLinkReachesItsDialogWithPlainLetters)
