@@ -180,3 +180,21 @@ TEST_F(StartPageWindowTest, CancelledPreferencesChangeNothing)
     EXPECT_EQ(action("mnuDocumentCreate")->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
     EXPECT_EQ(Shell().preferences.prgmShortcutCreate, QStringLiteral("Ctrl+N"));
 }
+
+TEST_F(StartPageWindowTest, ProgressInTheMonthLabel)
+{
+    ASSERT_EQ(Start(), TfrmDefaultInterface::StartResult::Running);
+    window().FormShow();
+    auto *label = window().findChild<QLabel *>(QStringLiteral("lblPeroid"));
+    ASSERT_NE(label, nullptr);
+    // No month yet: the label is hidden before and after the page was built.
+    EXPECT_FALSE(label->isVisibleTo(&window()));
+    startPage()->ShowProgress(1, 4);
+    EXPECT_EQ(label->text(), QStringLiteral("Pobieranie informacji (25%)"));
+    EXPECT_TRUE(label->isVisibleTo(&window()));
+    startPage()->ShowProgress(3, 4);
+    EXPECT_EQ(label->text(), QStringLiteral("Pobieranie informacji (75%)"));
+    startPage()->ShowProgress(0, 0);
+    EXPECT_TRUE(label->text().isEmpty());
+    EXPECT_FALSE(label->isVisibleTo(&window()));
+}
