@@ -1,0 +1,87 @@
+#pragma once
+// The documents view: the category tree on the left, the selected category's documents of the
+// current month on the right, above them the header with the subtree's balance, below them the
+// comparison of the month with the month before.
+
+#include "core/documents/category_routines.h"
+#include "core/documents/document_routines.h"
+#include "gui/shell/view_frame.h"
+
+#include <functional>
+
+class QChart;
+class QChartView;
+class QDialog;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+class TDocumentItemDelegate;
+
+class TfraDocument : public TViewFrame {
+    Q_OBJECT
+public:
+    explicit TfraDocument(QWidget *parent = nullptr);
+
+    // The tree, the remembered category selected, its documents listed.
+    void RefreshView() override;
+    bool ExecuteCommand(const QString &command) override;
+
+    // Rebuilds the tree from the profile's rows, every node expanded; keeps the selected category.
+    bool RefreshCategoryTree();
+    // Lists the selected category's documents; exportFile not empty: also writes them to that file.
+    // False when no category is selected or the query failed.
+    bool RefreshDocuments(const QString &exportFile = QString());
+    // Selects the node of that name (compared without regard to letter case, the last match wins);
+    // false when there is none.
+    bool SelectCategory(const QString &name);
+
+    // The selected node's text, empty when none (or "<pusta>").
+    QString selectedCategory() const;
+    CategoryRoutines::CategorySelection categorySelection() const;
+    int selectedDocumentID() const;
+    const DocumentRoutines::DocumentListing &listing() const { return m_listing; }
+    QString statisticCurrency() const;
+
+    // How the view opens its dialogs (modal exec by default); tests replace it.
+    using DialogRunner = std::function<int(QDialog *dialog)>;
+    void setDialogRunner(DialogRunner runner) { m_runDialog = std::move(runner); }
+
+public Q_SLOTS:
+    void popCategoryCreateClick();
+    void popCategoryModifyClick();
+    void popCategoryDeleteClick();
+
+Q_SIGNALS:
+    // The selected category changed (the create command is enabled only while one is selected).
+    void categorySelected(const QString &name);
+    // A document item was selected or the selection went away.
+    void documentSelectionChanged(int documentId);
+
+private:
+    void trvCategoryChange();
+    void showStatistics();
+    void updateCategoryCommands();
+    QStringList descendantsOf(QTreeWidgetItem *item) const;
+
+    QTreeWidget *m_trvCategory = nullptr;
+    QListWidget *m_lsvDocument = nullptr;
+    TDocumentItemDelegate *m_delegate = nullptr;
+    QLabel *m_lblCategoryName = nullptr;
+    QWidget *m_panStatistic = nullptr;
+    QChartView *m_chtUsage = nullptr;
+    QLabel *m_lblStatistic1 = nullptr;
+    QLabel *m_lblStatistic2 = nullptr;
+    QLabel *m_lblStatisticCurrency = nullptr;
+    QToolButton *m_btnCategoryCreate = nullptr;
+    QToolButton *m_btnCategoryModify = nullptr;
+    QToolButton *m_btnCategoryDelete = nullptr;
+    QMenu *m_popCategory = nullptr;
+    CategoryRoutines::CategoryTree m_tree;
+    DocumentRoutines::DocumentListing m_listing;
+    DialogRunner m_runDialog;
+    bool m_rebuilding = false;
+};
