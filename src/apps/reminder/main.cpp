@@ -1,3 +1,5 @@
+#include "gui/common/qt_prompt.h"
+
 #include <QApplication>
 #include <QMainWindow>
 
@@ -5,6 +7,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("reminder"));
+    InstallQtPrompt();
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Reminder"));
     window.resize(800, 600);

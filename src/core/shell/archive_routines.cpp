@@ -1,5 +1,7 @@
 #include "archive_routines.h"
 
+#include "datastore/settings_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -210,4 +212,9 @@ ArchiveOutcome RestoreDatabase(const QString &archiveFile, const QString &databa
     Exec(to, "PRAGMA journal_mode=WAL", nullptr);
     outcome.ok = QuickCheck(to, &outcome.error);
     return outcome;
+}
+
+bool RecordBackupDate(const QDate &day)
+{
+    return WriteSetting(QStringLiteral("Backup"), QStringLiteral("prgmBackupArchive"), day.toString(Qt::ISODate));
 }

@@ -18,6 +18,7 @@
 #include "datastore/database_routines.h"
 #include "datastore/profile_routines.h"
 #include "datastore/settings_file.h"
+#include "gui/profile/manager_modify.h"
 #include "gui/shell/about_dialog.h"
 #include "gui/shell/command_map.h"
 #include "gui/shell/shell_pictures.h"
@@ -669,8 +670,7 @@ bool TfrmDefaultInterface::EditProfile()
 {
     if (Seams().editProfileProperties)
         return Seams().editProfileProperties();
-    ShowNotYetAvailable();
-    return false;
+    return EditProfileProperties(this);
 }
 
 void TfrmDefaultInterface::EnterProgram()
