@@ -8,6 +8,8 @@
 #include "common/log_routines.h"
 #include "common/message_routines.h"
 #include "core/shell/shell_seams.h"
+#include "core/shell/startup_routines.h"
+#include "datastore/app_context.h"
 #include "gui/shell/command_map.h"
 #include "gui/shell/default_interface.h"
 
@@ -20,7 +22,7 @@ QDate documentDate()
 {
     if (TfrmDefaultInterface *window = MainWindow())
         return window->DefaultDocumentDate();
-    return QDate::currentDate();
+    return DefaultDocumentDate(App().intervalFirst);
 }
 
 QWidget *dialogParent(TfraDocument *view)

@@ -107,9 +107,9 @@ TfrmElementModify::TfrmElementModify(QWidget *parent) : QDialog(parent)
     m_chkIncome->setObjectName(QStringLiteral("chkIncome"));
     m_chkExpense = new QRadioButton(QStringLiteral("Wydatek"), box);
     m_chkExpense->setObjectName(QStringLiteral("chkExpense"));
-    auto *group = new QButtonGroup(this);
-    group->addButton(m_chkIncome);
-    group->addButton(m_chkExpense);
+    m_kindGroup = new QButtonGroup(this);
+    m_kindGroup->addButton(m_chkIncome);
+    m_kindGroup->addButton(m_chkExpense);
     kinds->addWidget(m_chkIncome);
     kinds->addWidget(m_chkExpense);
     kinds->addStretch(1);
@@ -176,12 +176,10 @@ void TfrmElementModify::setElement(const Element &e)
         // Value 0: neither kind.
         const QSignalBlocker a(m_chkIncome);
         const QSignalBlocker b(m_chkExpense);
-        m_chkIncome->setAutoExclusive(false);
-        m_chkExpense->setAutoExclusive(false);
+        m_kindGroup->setExclusive(false);
         m_chkIncome->setChecked(e.value > Money());
         m_chkExpense->setChecked(e.value.isNegative());
-        m_chkIncome->setAutoExclusive(true);
-        m_chkExpense->setAutoExclusive(true);
+        m_kindGroup->setExclusive(true);
     }
     updateConfirm();
 }

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+class QButtonGroup;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -47,6 +48,7 @@ private:
     QToolButton *m_btnEVL = nullptr;
     QRadioButton *m_chkIncome = nullptr;
     QRadioButton *m_chkExpense = nullptr;
+    QButtonGroup *m_kindGroup = nullptr;
     QPushButton *m_btnConfirm = nullptr;
     QPushButton *m_btnCancel = nullptr;
 };
