@@ -314,3 +314,44 @@ CREATE INDEX IF NOT EXISTS idxDepositsDWN ON Deposits (DWN);
 CREATE INDEX IF NOT EXISTS idxDepositRatesDRI ON DepositRates (DRI, DRD);
 CREATE INDEX IF NOT EXISTS idxLeasingsLWN ON Leasings (LWN);
 CREATE INDEX IF NOT EXISTS idxSupportsSLI ON Supports (SLI);
+
+-- Paid totals of each account by month, kept by the triggers below for every program that writes
+-- documents. A balance up to a day is the months before it plus the days of its own month, so it
+-- reads about a hundred rows instead of every document of the account.
+CREATE TABLE IF NOT EXISTS AccountMonths (
+  AMWN TEXT NOT NULL,
+  AMAI INTEGER NOT NULL,
+  AMYM TEXT NOT NULL,
+  AMPD INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY (AMWN, AMAI, AMYM)
+);
+
+CREATE TRIGGER IF NOT EXISTS trgDocumentsInsertMonth AFTER INSERT ON Documents
+WHEN new.DDT IS NOT NULL AND new.DWN IS NOT NULL AND new.DAI IS NOT NULL
+BEGIN
+  INSERT INTO AccountMonths (AMWN, AMAI, AMYM, AMPD)
+  VALUES (new.DWN, new.DAI, substr(new.DDT, 1, 7), COALESCE(new.DPD, 0))
+  ON CONFLICT (AMWN, AMAI, AMYM) DO UPDATE SET AMPD = AMPD + excluded.AMPD;
+END;
+
+CREATE TRIGGER IF NOT EXISTS trgDocumentsDeleteMonth AFTER DELETE ON Documents
+WHEN old.DDT IS NOT NULL AND old.DWN IS NOT NULL AND old.DAI IS NOT NULL
+BEGIN
+  UPDATE AccountMonths SET AMPD = AMPD - COALESCE(old.DPD, 0)
+  WHERE AMWN = old.DWN AND AMAI = old.DAI AND AMYM = substr(old.DDT, 1, 7);
+END;
+
+CREATE TRIGGER IF NOT EXISTS trgDocumentsUpdateMonthOld AFTER UPDATE OF DWN, DAI, DDT, DPD ON Documents
+WHEN old.DDT IS NOT NULL AND old.DWN IS NOT NULL AND old.DAI IS NOT NULL
+BEGIN
+  UPDATE AccountMonths SET AMPD = AMPD - COALESCE(old.DPD, 0)
+  WHERE AMWN = old.DWN AND AMAI = old.DAI AND AMYM = substr(old.DDT, 1, 7);
+END;
+
+CREATE TRIGGER IF NOT EXISTS trgDocumentsUpdateMonthNew AFTER UPDATE OF DWN, DAI, DDT, DPD ON Documents
+WHEN new.DDT IS NOT NULL AND new.DWN IS NOT NULL AND new.DAI IS NOT NULL
+BEGIN
+  INSERT INTO AccountMonths (AMWN, AMAI, AMYM, AMPD)
+  VALUES (new.DWN, new.DAI, substr(new.DDT, 1, 7), COALESCE(new.DPD, 0))
+  ON CONFLICT (AMWN, AMAI, AMYM) DO UPDATE SET AMPD = AMPD + excluded.AMPD;
+END;

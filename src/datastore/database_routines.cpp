@@ -9,6 +9,7 @@
 #include "common/message_routines.h"
 
 #include <QCollator>
+#include <QRegularExpression>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
@@ -301,6 +302,15 @@ QStringList SplitSqlScript(const QString &script)
         if (c == u'\'')
             inQuote = !inQuote; // a doubled apostrophe toggles twice
         if (!inQuote && c == u';') {
+            // A trigger's body holds statements of its own; it ends with END.
+            static const QRegularExpression trigger(QStringLiteral("^CREATE\\s+(TEMP\\w*\\s+)?TRIGGER\\b"),
+                                                    QRegularExpression::CaseInsensitiveOption);
+            static const QRegularExpression end(QStringLiteral("\\bEND$"), QRegularExpression::CaseInsensitiveOption);
+            const QString statement = current.trimmed();
+            if (trigger.match(statement).hasMatch() && !end.match(statement).hasMatch()) {
+                current += c;
+                continue;
+            }
             if (!current.trimmed().isEmpty())
                 statements << current.trimmed();
             current.clear();
@@ -371,7 +381,20 @@ bool UpgradeSchema(QSqlDatabase &db, int fromVersion, QString *error)
             return false;
         fromVersion = 2;
     }
-    // Later upgrades: if (fromVersion < 3) { ...; fromVersion = 3; }
+    if (fromVersion < 3) {
+        // The monthly paid totals of the accounts, then filled from the documents already there.
+        const QString schema = readResource(SqlDialect::schemaResource(db), error);
+        if (schema.isEmpty() || !ExecuteSqlScript(db, schema, error)
+            || !ExecuteSqlScript(db, QStringLiteral("DELETE FROM AccountMonths;"
+                                                    "INSERT INTO AccountMonths (AMWN, AMAI, AMYM, AMPD) "
+                                                    "SELECT DWN, DAI, substr(DDT, 1, 7), SUM(COALESCE(DPD, 0)) "
+                                                    "FROM Documents WHERE DDT IS NOT NULL AND DWN IS NOT NULL "
+                                                    "AND DAI IS NOT NULL GROUP BY DWN, DAI, substr(DDT, 1, 7);"),
+                                 error))
+            return false;
+        fromVersion = 3;
+    }
+    // Later upgrades: if (fromVersion < 4) { ...; fromVersion = 4; }
     return writeSchemaVersion(db, kSchemaVersion, error);
 }
 

@@ -6,6 +6,7 @@
 #include "core/accounts/account_routines.h"
 #include "core/documents/category_routines.h"
 #include "core/documents/document_routines.h"
+#include "core/shell/shell_context.h"
 #include "datastore/app_context.h"
 #include "datastore/database_routines.h"
 #include "datastore/profile_routines.h"
@@ -30,6 +31,7 @@ bool openProfile(const cli::Context &ctx)
         return false;
     }
     App().profile = ctx.profile.isEmpty() ? LoadProfileName(QStringList()) : ctx.profile;
+    LoadPreferences(Shell().preferences);
     CopyDemonstrationCategories(App().profile);
     return true;
 }

@@ -1,4 +1,5 @@
 #include "gui/documents/document_commands.h"
+#include "gui/planning/restrict_registration.h"
 #include "gui/shell/kasomir_application.h"
 #include "gui/shell/process_entry.h"
 
@@ -6,5 +7,6 @@ int main(int argc, char **argv)
 {
     TKasomirApplication app(argc, argv);
     RegisterDocumentCommands();
+    RegisterRestrictArea();
     return RunKasomir(app);
 }

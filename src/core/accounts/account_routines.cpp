@@ -245,12 +245,22 @@ Money GetAccountBalanceByID(int accountId, const QDate &date)
 {
     if (accountId <= 0)
         return Money();
+    // The paid sum of the whole months before the day comes from the monthly totals, the days of
+    // its own month from the documents.
+    const QString day = dayLimit(date);
     QSqlQuery q(App().db());
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT SUM(DPD) FROM Documents WHERE (DWN = ?) AND (DAI = ?) AND (DDT <= ?)"));
+    q.prepare(QStringLiteral("SELECT (SELECT COALESCE(SUM(AMPD), 0) FROM AccountMonths "
+                             "WHERE (AMWN = ?) AND (AMAI = ?) AND (AMYM < ?)) + "
+                             "(SELECT COALESCE(SUM(DPD), 0) FROM Documents "
+                             "WHERE (DWN = ?) AND (DAI = ?) AND (DDT >= ?) AND (DDT <= ?))"));
     q.addBindValue(App().profile);
     q.addBindValue(accountId);
-    q.addBindValue(dayLimit(date));
+    q.addBindValue(day.left(7));
+    q.addBindValue(App().profile);
+    q.addBindValue(accountId);
+    q.addBindValue(QString(day.left(7) + QStringLiteral("-01")));
+    q.addBindValue(day);
     if (!q.exec()) {
         reportQuery(kQueryProblem, kAccountsLocked, q);
         return Money();

@@ -8,7 +8,7 @@
 #include "common/log_routines.h"
 #include "common/message_routines.h"
 #include "datastore/app_context.h"
-#include "datastore/settings_file.h"
+#include "core/shell/shell_context.h"
 
 #include <QFile>
 #include <QSqlError>
@@ -565,17 +565,24 @@ QString DocumentOrderClause(DocumentOrder order)
     return QStringLiteral("Documents.DDT DESC");
 }
 
-QString DocumentListStatement(int categoryCount, DocumentOrder order)
+QString DocumentListStatement(int categoryCount, DocumentOrder order, bool totalsOnly)
 {
-    QString sql = QStringLiteral("SELECT Accounts.ID, Accounts.ACR, Contacts.ID, Contacts.CSN, "
-                                 "Categories.ID, Categories.CNM, Documents.ID DOCID, Documents.* "
-                                 "FROM Accounts, Contacts, Categories, Documents WHERE "
-                                 "(Accounts.ID = Documents.DAI) AND (Categories.ID = Documents.DCT) AND "
-                                 "(Contacts.ID = Documents.DCN) AND (");
+    // The profile's own categories by name (the index of Categories on CWN, CNM), then their
+    // documents of the range (the index of Documents on DWN, DCT, DDT).
+    QString sql = totalsOnly ? QStringLiteral("SELECT Documents.DVL, Documents.DCF ")
+                             : QStringLiteral("SELECT Documents.ID DOCID, Accounts.ACR, Contacts.CSN, Categories.CNM, "
+                                              "Documents.DNM, Documents.DNB, Documents.DPT, Documents.DCM, "
+                                              "Documents.DDT, Documents.DVL, Documents.DPD, Documents.DCF, "
+                                              "Documents.DAI, Documents.DCT, Documents.DCN, Documents.DPI ");
+    // The joins in this order: the category rows first, never a walk over the whole range of dates.
+    sql += QStringLiteral("FROM Categories CROSS JOIN Documents CROSS JOIN Accounts CROSS JOIN Contacts WHERE "
+                          "(Accounts.ID = Documents.DAI) AND (Categories.ID = Documents.DCT) AND "
+                          "(Contacts.ID = Documents.DCN) AND (Categories.CWN = ?) AND (");
     for (int i = 0; i < categoryCount; ++i)
         sql += i + 1 < categoryCount ? QStringLiteral("(Categories.CNM = ?) OR ") : QStringLiteral("(Categories.CNM = ?) ");
-    sql += QStringLiteral(") AND (Documents.DWN = ?) AND (Documents.DDT >= ?) AND (Documents.DDT <= ?) ORDER BY ")
-           + DocumentOrderClause(order);
+    sql += QStringLiteral(") AND (Documents.DWN = ?) AND (Documents.DDT >= ?) AND (Documents.DDT <= ?)");
+    if (!totalsOnly)
+        sql += QStringLiteral(" ORDER BY ") + DocumentOrderClause(order);
     return sql;
 }
 
@@ -722,73 +729,69 @@ DocumentListing RefreshDocuments(const DocumentListRequest &request)
 
     QStringList names = request.descendants;
     names << request.category;
-    const QString sql = DocumentListStatement(int(names.size()), request.order);
-    const QDate previousFirst = FirstDayOfMonth(AddMonths(-1, request.monthFirst));
+    const QDate currentFirst = FirstDayOfMonth(request.monthFirst);
+    const QDate previousFirst = FirstDayOfMonth(AddMonths(-1, currentFirst));
+    const QString failure = QStringLiteral("Odczytanie kartoteki płatności jest niemożliwe. Upewnij się że baza danych "
+                                           "nie została zablokowana.");
+    auto run = [&](QSqlQuery &q, const QString &sql, const QDate &from, const QDate &to) {
+        q.setForwardOnly(true);
+        q.prepare(sql);
+        q.addBindValue(request.profile);
+        for (const QString &name : names)
+            q.addBindValue(name);
+        q.addBindValue(request.profile);
+        q.addBindValue(isoDate(from));
+        q.addBindValue(isoDate(to));
+        if (q.exec())
+            return true;
+        ShowInfoDialog(kQueryTitle, failure, errorText(q), sql);
+        return false;
+    };
 
-    QSqlQuery q(App().db());
-    q.setForwardOnly(true);
-    q.prepare(sql);
-    for (const QString &name : names)
-        q.addBindValue(name);
-    q.addBindValue(request.profile);
-    q.addBindValue(isoDate(previousFirst));
-    q.addBindValue(isoDate(request.monthLast));
-    if (!q.exec()) {
-        ShowInfoDialog(kQueryTitle,
-                       QStringLiteral("Odczytanie kartoteki płatności jest niemożliwe. Upewnij się że baza danych nie "
-                                      "została zablokowana."),
-                       errorText(q), sql);
-        return listing;
+    // The month before: only its sum counts.
+    int previousRows = 0;
+    {
+        QSqlQuery q(App().db());
+        if (!run(q, DocumentListStatement(int(names.size()), request.order, true), previousFirst, currentFirst.addDays(-1)))
+            return listing;
+        while (q.next()) {
+            listing.previousTotal += DocumentBaseValue(moneyAt(q, 0), q.value(1).toDouble());
+            ++previousRows;
+        }
     }
 
-    const QSqlRecord rec = q.record();
-    const int cAcr = 1, cCsn = 3, cCnm = 5, cDocId = 6;
-    const int cDnm = rec.indexOf(QStringLiteral("DNM"));
-    const int cDnb = rec.indexOf(QStringLiteral("DNB"));
-    const int cDpt = rec.indexOf(QStringLiteral("DPT"));
-    const int cDcm = rec.indexOf(QStringLiteral("DCM"));
-    const int cDdt = rec.indexOf(QStringLiteral("DDT"));
-    const int cDvl = rec.indexOf(QStringLiteral("DVL"));
-    const int cDpd = rec.indexOf(QStringLiteral("DPD"));
-    const int cDcf = rec.indexOf(QStringLiteral("DCF"));
-    const int cDai = rec.indexOf(QStringLiteral("DAI"));
-    const int cDct = rec.indexOf(QStringLiteral("DCT"));
-    const int cDcn = rec.indexOf(QStringLiteral("DCN"));
-    const int cDpi = rec.indexOf(QStringLiteral("DPI"));
+    QSqlQuery q(App().db());
+    if (!run(q, DocumentListStatement(int(names.size()), request.order, false), currentFirst, request.monthLast))
+        return listing;
+    enum { cDocId, cAcr, cCsn, cCnm, cDnm, cDnb, cDpt, cDcm, cDdt, cDvl, cDpd, cDcf, cDai, cDct, cDcn, cDpi };
 
     std::unique_ptr<DocumentExport> exporter;
-    const int month = request.monthFirst.month();
-    const int year = request.monthFirst.year();
-    while (q.next()) {
+    auto startExport = [&] {
         if (!exporter && !request.exportFile.isEmpty())
             exporter = std::make_unique<DocumentExport>(request.exportFile, request.category);
-        const QString dateText = q.value(cDdt).toString();
-        const QDate date = QDate::fromString(dateText.left(10), Qt::ISODate);
-        const Money value = moneyAt(q, cDvl);
-        const double factor = q.value(cDcf).toDouble();
-        const Money base = DocumentBaseValue(value, factor);
-        if (date.month() != month || date.year() != year) {
-            listing.previousTotal += base;
-            continue;
-        }
-        listing.currentTotal += base;
+    };
+    if (previousRows > 0)
+        startExport();
+    while (q.next()) {
+        startExport();
         DocumentRecord d;
         d.id = q.value(cDocId).toInt();
-        d.name = q.value(cDnm).toString();
-        d.number = q.value(cDnb).toString();
+        d.currency = q.value(cAcr).toString();
         d.contact = q.value(cCsn).toString();
         d.category = q.value(cCnm).toString();
+        d.name = q.value(cDnm).toString();
+        d.number = q.value(cDnb).toString();
         d.method = q.value(cDpt).toString();
         d.comment = q.value(cDcm).toString();
-        d.currency = q.value(cAcr).toString();
-        d.date = date;
-        d.value = value;
+        d.date = QDate::fromString(q.value(cDdt).toString().left(10), Qt::ISODate);
+        d.value = moneyAt(q, cDvl);
         d.paid = moneyAt(q, cDpd);
-        d.factor = factor;
+        d.factor = q.value(cDcf).toDouble();
         d.accountId = q.value(cDai).toInt();
         d.categoryId = q.value(cDct).toInt();
         d.contactId = q.value(cDcn).toInt();
         d.paycardId = q.value(cDpi).toInt();
+        listing.currentTotal += DocumentBaseValue(d.value, d.factor);
         listing.items << DocumentItemText(d);
         if (exporter)
             exporter->add(d);
@@ -825,11 +828,10 @@ DocumentListing RefreshDocuments(const DocumentListRequest &request)
 
 DocumentOrder CurrentDocumentOrder()
 {
-    const QString sorting = QStringLiteral("Sorting");
-    return DocumentOrderFromFlags(ReadSettingBool(sorting, QStringLiteral("prgmDocumentOrderDate"), true),
-                                  ReadSettingBool(sorting, QStringLiteral("prgmDocumentOrderName"), false),
-                                  ReadSettingBool(sorting, QStringLiteral("prgmDocumentOrderValue"), false),
-                                  ReadSettingBool(sorting, QStringLiteral("prgmDocumentOrderContact"), false));
+    // The main window keeps the sort entries in force in its preferences (written when it closes).
+    const Preferences &p = Shell().preferences;
+    return DocumentOrderFromFlags(p.prgmDocumentOrderDate, p.prgmDocumentOrderName, p.prgmDocumentOrderValue,
+                                  p.prgmDocumentOrderContact);
 }
 
 } // namespace DocumentRoutines

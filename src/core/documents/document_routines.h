@@ -97,7 +97,7 @@ enum class DocumentOrder { Date, Name, Value, Contact };
 
 // Exactly one order is in force: the first set of date, name, value, contact; by date when none.
 DocumentOrder DocumentOrderFromFlags(bool byDate, bool byName, bool byValue, bool byContact);
-// The order of the "Sorting" keys of the settings file (prgmDocumentOrderDate/Name/Value/Contact).
+// The order of the preferences in force (the "Sorting" keys prgmDocumentOrderDate/Name/Value/Contact).
 DocumentOrder CurrentDocumentOrder();
 // "Documents.DDT DESC", "Documents.DNM ASC", "Documents.DVL ASC", "Contacts.CSN ASC".
 QString DocumentOrderClause(DocumentOrder order);
@@ -144,7 +144,8 @@ QString XmlEscapedText(const QString &text);
 // The amount of the "kwota" element: two decimals, "." and the Polish thousands separator (the
 // no-break space that CurrencyToText also groups with): -1\u00a0234.50.
 QString ExportAmountText(Money value);
-// The statement of the listing (bind values: the category names, then profile, first and last day).
-QString DocumentListStatement(int categoryCount, DocumentOrder order);
+// The statement of the listing. Bind values: the profile, the category names, the profile, the first
+// and the last day. totalsOnly: DVL and DCF only, unordered (the month before).
+QString DocumentListStatement(int categoryCount, DocumentOrder order, bool totalsOnly = false);
 
 } // namespace DocumentRoutines

@@ -1,6 +1,6 @@
 #pragma once
-// Addresses of the product web site and the pages the menus open. The base address can be moved
-// with the environment variable KASOMIR_SITE_URL (a test server, a mirror).
+// Addresses of the product web site and the pages the menus open. The site is the one of the
+// downloads ("prgmSiteAddress" of section "Network", core/net/http_client.h).
 
 #include <QString>
 

@@ -113,13 +113,9 @@ TfraDocument::TfraDocument(QWidget *parent) : TViewFrame(parent)
     m_lsvDocument->setResizeMode(QListView::Adjust);
     m_lsvDocument->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_lsvDocument->setWordWrap(true);
-    m_lsvDocument->setFont(QFont(QStringLiteral("Tahoma"), 10));
     m_delegate = new TDocumentItemDelegate(m_lsvDocument);
-    m_delegate->setLinkColour(Colours().linkText);
     m_lsvDocument->setItemDelegate(m_delegate);
-    QPalette palette = m_lsvDocument->palette();
-    palette.setColor(QPalette::Base, Colours().listBackground);
-    m_lsvDocument->setPalette(palette);
+    applyScheme();
     rightLayout->addWidget(m_lsvDocument, 1);
 
     m_panStatistic = new QWidget(right);
@@ -176,6 +172,25 @@ TfraDocument::TfraDocument(QWidget *parent) : TViewFrame(parent)
             Q_EMIT commandRequested(QStringLiteral("document-modify"));
     });
     updateCategoryCommands();
+}
+
+void TfraDocument::applyScheme()
+{
+    m_lsvDocument->setFont(QFont(QStringLiteral("Tahoma"), 10));
+    if (Colours().linkText.isValid())
+        m_delegate->setLinkColour(Colours().linkText);
+    if (Colours().listBackground.isValid()) {
+        QPalette palette = m_lsvDocument->palette();
+        palette.setColor(QPalette::Base, Colours().listBackground);
+        m_lsvDocument->setPalette(palette);
+    }
+}
+
+void TfraDocument::PrepareView()
+{
+    applyScheme();
+    m_panStatistic->setVisible(Shell().preferences.prgmCategoryStatistic);
+    RefreshView();
 }
 
 void TfraDocument::RefreshView()

@@ -26,6 +26,8 @@ class TfraDocument : public TViewFrame {
 public:
     explicit TfraDocument(QWidget *parent = nullptr);
 
+    // The list's colours and font from the scheme, then RefreshView.
+    void PrepareView() override;
     // The tree, the remembered category selected, its documents listed.
     void RefreshView() override;
     bool ExecuteCommand(const QString &command) override;
@@ -65,6 +67,7 @@ private:
     void trvCategoryChange();
     void showStatistics();
     void updateCategoryCommands();
+    void applyScheme();
     QStringList descendantsOf(QTreeWidgetItem *item) const;
 
     QTreeWidget *m_trvCategory = nullptr;

@@ -337,6 +337,7 @@ void TfrmDefaultInterface::BuildStatusBar()
     m_lblPeroid->setAlignment(Qt::AlignCenter);
     m_lblPeroid->setFrameShape(QFrame::StyledPanel);
     bar->addPermanentWidget(m_lblPeroid);
+    m_lblPeroid->hide(); // until a budget month is chosen
     connect(m_lblPeroid, &TClickLabel::clicked, this, [this] {
         if (m_working)
             runCommand(QStringLiteral("settings-interval"), m_lblPeroid);
@@ -363,9 +364,12 @@ void TfrmDefaultInterface::bindDefault(const QString &name, std::function<void(Q
 void TfrmDefaultInterface::bindLater(const QString &name)
 {
     // A command of an area still to come: the visible view may answer it, else the notice.
-    bindDefault(name, [this, name](QObject *) {
+    bindDefault(name, [this, name](QObject *sender) {
         if (TViewFrame *frame = currentView(); frame && frame->ExecuteCommand(name))
             return;
+        // A check mark of an entry that did nothing goes back.
+        if (auto *a = qobject_cast<QAction *>(sender); a && a->isCheckable())
+            a->setChecked(!a->isChecked());
         ShowNotYetAvailable();
     });
 }
@@ -759,8 +763,10 @@ void TfrmDefaultInterface::ShowCurrentMonth()
     const QDate first = App().intervalFirst;
     if (!first.isValid()) {
         m_lblPeroid->clear();
+        m_lblPeroid->hide();
         return;
     }
+    m_lblPeroid->show();
     m_lblPeroid->setText(QStringLiteral("%1 %2").arg(first.year()).arg(MonthName(first.month())));
     AssistantThink(QStringLiteral("Wszystkie płatności zapisywane będą dla %1").arg(Genitive(first.month())));
 }

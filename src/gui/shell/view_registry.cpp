@@ -120,7 +120,8 @@ TfraStartupPlaceholder::TfraStartupPlaceholder(QWidget *parent) : TViewFrame(par
     enter->setObjectName(QStringLiteral("btnEnter"));
     enter->setIcon(ShellIcon(QStringLiteral("document")));
     enter->setIconSize(QSize(32, 32));
-    enter->setMaximumWidth(420);
+    enter->setMinimumWidth(420);
+    enter->setMaximumWidth(520);
     connect(enter, &QCommandLinkButton::clicked, this, [this] { Q_EMIT commandRequested(QStringLiteral("program-enter")); });
     column->addSpacing(8);
     column->addWidget(enter, 0, Qt::AlignLeft);

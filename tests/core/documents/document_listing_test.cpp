@@ -2,7 +2,7 @@
 #include "documents_fixture.h"
 
 #include "common/codepage.h"
-#include "datastore/settings_file.h"
+#include "core/shell/shell_context.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -287,16 +287,19 @@ TEST_F(ListingTest, ExportFailureIsReportedAndTheListingGoesOn)
 
 namespace {
 
-TEST_F(ListingTest, OrderFollowsTheSortingKeysOfTheSettingsFile)
+TEST_F(ListingTest, OrderFollowsTheSortingPreferences)
 {
-    EXPECT_EQ(CurrentDocumentOrder(), DocumentOrder::Date); // no file: by date
-    ASSERT_TRUE(WriteSettingBool(QStringLiteral("Sorting"), QStringLiteral("prgmDocumentOrderDate"), false));
-    ASSERT_TRUE(WriteSettingBool(QStringLiteral("Sorting"), QStringLiteral("prgmDocumentOrderValue"), true));
+    Preferences &p = Shell().preferences;
+    p = Preferences();
+    EXPECT_EQ(CurrentDocumentOrder(), DocumentOrder::Date); // the default
+    p.prgmDocumentOrderDate = false;
+    p.prgmDocumentOrderValue = true;
     EXPECT_EQ(CurrentDocumentOrder(), DocumentOrder::Value);
     EXPECT_EQ(MakeDocumentListRequest(QStringLiteral("Czynsz"), {}).order, DocumentOrder::Value);
-    ASSERT_TRUE(WriteSettingBool(QStringLiteral("Sorting"), QStringLiteral("prgmDocumentOrderValue"), false));
-    ASSERT_TRUE(WriteSettingBool(QStringLiteral("Sorting"), QStringLiteral("prgmDocumentOrderContact"), true));
+    p.prgmDocumentOrderValue = false;
+    p.prgmDocumentOrderContact = true;
     EXPECT_EQ(CurrentDocumentOrder(), DocumentOrder::Contact);
+    p = Preferences();
 }
 
 } // namespace

@@ -6,9 +6,12 @@
 #include "datastore/app_context.h"
 #include "gui/documents/category_create.h"
 #include "gui/documents/category_rename.h"
+#include "gui/documents/document_commands.h"
 #include "gui/documents/document_item_delegate.h"
 #include "gui/documents/document_list_routines.h"
 #include "gui/documents/frame_document.h"
+#include "gui/shell/command_map.h"
+#include "gui/shell/view_registry.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_home.h"
 
@@ -284,6 +287,45 @@ TEST_F(DocumentViewTest, NoSelectionEmptiesTheHeader)
     EXPECT_EQ(child<QListWidget>("lsvDocument")->count(), 0);
     view->popCategoryCreateClick();
     EXPECT_EQ(prompt.lastTitle(), QStringLiteral("Tworzenie nowej kategorii"));
+}
+
+} // namespace
+
+
+namespace {
+
+TEST_F(DocumentViewTest, RegistrationGivesTheMainWindowTheViewAndTheCommands)
+{
+    RegisterDocumentCommands();
+    ASSERT_TRUE(ViewRegistry::instance().has(QStringLiteral("fraDocument")));
+    std::unique_ptr<TViewFrame> frame(ViewRegistry::instance().factory(QStringLiteral("fraDocument"))(nullptr));
+    EXPECT_NE(qobject_cast<TfraDocument *>(frame.get()), nullptr);
+    for (const char *name : {"document-delete", "document-export", "category-create", "category-modify",
+                             "category-delete"})
+        EXPECT_TRUE(CommandMap::instance().has(QString::fromLatin1(name))) << name;
+    ViewRegistry::instance().remove(QStringLiteral("fraDocument"));
+    for (const char *name : {"document-delete", "document-export", "category-create", "category-modify",
+                             "category-delete"})
+        CommandMap::instance().remove(QString::fromLatin1(name));
+}
+
+TEST_F(DocumentViewTest, DeleteCommandAsksAndDeletesTheSelectedDocument)
+{
+    mnuDocumentDeleteClick(view.get());
+    EXPECT_EQ(prompt.lastTitle(), QStringLiteral("Nieprawidłowa płatność"));
+    auto *list = child<QListWidget>("lsvDocument");
+    list->setCurrentRow(1);
+    prompt.answer(mrNo);
+    mnuDocumentDeleteClick(view.get());
+    EXPECT_EQ(prompt.lastText(), QStringLiteral("Usunąć zaznaczoną płatność?"));
+    EXPECT_EQ(list->count(), 3);
+    list->setCurrentRow(1);
+    prompt.answer(mrYes);
+    mnuDocumentDeleteClick(view.get());
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(ItemDocumentID(list->item(0)->text()), paidId);
+    DocumentRecord d;
+    EXPECT_FALSE(ReadDocument(unpaidId, d));
 }
 
 } // namespace

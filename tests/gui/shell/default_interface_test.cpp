@@ -5,6 +5,7 @@
 #include "gui/shell/view_registry.h"
 
 #include "core/shell/startup_routines.h"
+#include "core/shell/web_addresses.h"
 
 #include <QAbstractButton>
 #include <QActionGroup>
@@ -244,6 +245,7 @@ TEST_F(ShellTest, NotYetAvailableCommandsShowTheNotice)
         ASSERT_EQ(m_prompt.messageCount(), 1) << name;
         EXPECT_EQ(m_prompt.lastText(), NotYetAvailableText()) << name;
     }
+    EXPECT_FALSE(action("mnuDocumentSearch")->isChecked());
 }
 
 TEST_F(ShellTest, ShellCommandsDoWhatTheyAreBoundTo)
@@ -262,7 +264,9 @@ TEST_F(ShellTest, ShellCommandsDoWhatTheyAreBoundTo)
     action("mnuUtilitiesUpdate")->trigger();
     ASSERT_EQ(m_urls.size(), 6);
     for (const QString &url : m_urls)
-        EXPECT_TRUE(url.startsWith(QStringLiteral("https://"))) << url.toStdString();
+        EXPECT_TRUE(url.startsWith(QStringLiteral("http://"))) << url.toStdString();
+    EXPECT_EQ(m_urls.at(0), ProductSiteAddress());
+    EXPECT_EQ(m_urls.at(5), UpgradePageAddress());
     // Programs missing from the program folder.
     m_prompt.clear();
     action("mnuUtilitiesSynchronise")->trigger();

@@ -1,0 +1,172 @@
+#include "document_generator.h"
+
+#include "common/money.h"
+#include "datastore/app_context.h"
+#include "datastore/database_routines.h"
+
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <random>
+
+namespace {
+
+const char *const kMethods[] = {"Płatność gotówką", "Płatność przelewem", "Płatność kartą"};
+const char *const kWords[] = {"Zakupy", "Rachunek", "Opłata", "Usługa", "Wpłata", "Rata", "Bilet", "Paliwo",
+                              "Abonament", "Naprawa", "Prezent", "Składka"};
+
+bool exec(QSqlQuery &q, QString &error)
+{
+    if (q.exec())
+        return true;
+    error = q.lastError().text() + QStringLiteral(" / ") + q.lastQuery();
+    return false;
+}
+
+} // namespace
+
+GeneratedProfile::~GeneratedProfile()
+{
+    if (!databaseFile.isEmpty())
+        CloseDatabase(spec.connectionName);
+}
+
+bool GenerateDocumentProfile(const DocumentProfileSpec &spec, GeneratedProfile &p)
+{
+    QElapsedTimer timer;
+    timer.start();
+    p.spec = spec;
+    p.m_dir = std::make_unique<QTemporaryDir>();
+    if (!p.m_dir->isValid()) {
+        p.error = QStringLiteral("no temporary folder");
+        return false;
+    }
+    const QString file = p.m_dir->filePath(QStringLiteral("kasomir.sqlite"));
+    QString error;
+    if (!OpenDatabase(spec.connectionName, file, false, &error) || !InitializeDatabase(spec.connectionName, &error)) {
+        p.error = error;
+        return false;
+    }
+    p.databaseFile = file;
+    App().connectionName = spec.connectionName;
+    App().profile = spec.profile;
+    QSqlDatabase db = QSqlDatabase::database(spec.connectionName, false);
+    std::mt19937 random(spec.seed);
+
+    if (!db.transaction()) {
+        p.error = db.lastError().text();
+        return false;
+    }
+    // Accounts: the last ones in EUR.
+    QSqlQuery account(db);
+    account.prepare(QStringLiteral("INSERT INTO Accounts (ATI,AWN,ANS,ACR) VALUES (?,?,?,?)"));
+    for (int i = 0; i < spec.accounts; ++i) {
+        account.addBindValue(i % 7 == 0 ? 6 : 1);
+        account.addBindValue(spec.profile);
+        account.addBindValue(QStringLiteral("Konto %1").arg(i + 1, 3, 10, QChar(u'0')));
+        account.addBindValue(i >= spec.accounts - spec.foreignAccounts ? QStringLiteral("EUR") : QStringLiteral("PLN"));
+        if (!exec(account, p.error))
+            return false;
+        p.accountIds << account.lastInsertId().toInt();
+    }
+    QSqlQuery contact(db);
+    contact.prepare(QStringLiteral("INSERT INTO Contacts (CWN,CSN) VALUES (?,?)"));
+    QList<int> contactIds;
+    for (int i = 0; i < spec.contacts; ++i) {
+        const QString name = QStringLiteral("Kontrahent %1").arg(i + 1, 4, 10, QChar(u'0'));
+        contact.addBindValue(spec.profile);
+        contact.addBindValue(name);
+        if (!exec(contact, p.error))
+            return false;
+        contactIds << contact.lastInsertId().toInt();
+        p.contactNames << name;
+    }
+    // The tree: each level's categories spread evenly over the level above.
+    QSqlQuery category(db);
+    category.prepare(QStringLiteral("INSERT INTO Categories (CWN,CNM,CCN,CLV) VALUES (?,?,?,?)"));
+    QList<int> categoryIds;
+    QStringList above;
+    const QStringList tops{QStringLiteral("Wydatki"), QStringLiteral("Dochody"), QStringLiteral("Oszczędności"),
+                           QStringLiteral("Inwestycje")};
+    for (int level = 0; level < spec.categoriesPerLevel.size(); ++level) {
+        QStringList names;
+        for (int i = 0; i < spec.categoriesPerLevel[level]; ++i) {
+            const QString name = level == 0 && i < tops.size()
+                                     ? tops[i]
+                                     : QStringLiteral("Kategoria %1.%2").arg(level).arg(i + 1, 3, 10, QChar(u'0'));
+            const QString parent = level == 0 ? QStringLiteral("") : above.at(i % above.size());
+            category.addBindValue(spec.profile);
+            category.addBindValue(name);
+            category.addBindValue(parent);
+            category.addBindValue(level);
+            if (!exec(category, p.error))
+                return false;
+            categoryIds << category.lastInsertId().toInt();
+            names << name;
+        }
+        if (level == 0)
+            p.topCategories = names;
+        above = names;
+    }
+    p.leafCategories = above;
+
+    // Documents, evenly over the days of the years.
+    p.lastDay = spec.firstDay.addYears(spec.years).addDays(-1);
+    const qint64 days = spec.firstDay.daysTo(p.lastDay) + 1;
+    QSqlQuery doc(db);
+    doc.prepare(QStringLiteral("INSERT INTO Documents (DWN,DAI,DPI,DCT,DNM,DNB,DCN,DDT,DVL,DPD,DCF,DPT,DCM) "
+                               "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"));
+    std::uniform_int_distribution<int> pickAccount(0, int(p.accountIds.size()) - 1);
+    std::uniform_int_distribution<int> pickContact(0, int(contactIds.size()) - 1);
+    std::uniform_int_distribution<int> pickCategory(0, int(categoryIds.size()) - 1);
+    std::uniform_int_distribution<int> pickWord(0, int(std::size(kWords)) - 1);
+    std::uniform_int_distribution<int> pickCents(100, 500000);
+    std::uniform_int_distribution<int> percent(0, 99);
+    QStringList dayTexts;
+    dayTexts.reserve(days);
+    for (qint64 d = 0; d < days; ++d)
+        dayTexts << spec.firstDay.addDays(d).toString(Qt::ISODate);
+    const QString empty = QStringLiteral("");
+    for (int i = 0; i < spec.documents; ++i) {
+        const int accountIndex = pickAccount(random);
+        const bool foreign = accountIndex >= spec.accounts - spec.foreignAccounts;
+        const bool income = percent(random) < 15;
+        const qint64 raw = qint64(pickCents(random)) * 100 * (income ? 1 : -1);
+        const int paidShare = percent(random);
+        const qint64 paid = paidShare < 80 ? raw : (paidShare < 90 ? 0 : raw / 2);
+        const int method = percent(random) % 3;
+        doc.addBindValue(spec.profile);
+        doc.addBindValue(p.accountIds[accountIndex]);
+        doc.addBindValue(method == 2 ? 1 : 0);
+        doc.addBindValue(categoryIds[pickCategory(random)]);
+        doc.addBindValue(QString(QString::fromUtf8(kWords[pickWord(random)]) + u' ' + QString::number(i)));
+        doc.addBindValue(empty);
+        doc.addBindValue(contactIds[pickContact(random)]);
+        doc.addBindValue(dayTexts[int(qint64(i) * days / spec.documents)]);
+        doc.addBindValue(raw);
+        doc.addBindValue(paid);
+        doc.addBindValue(foreign ? 4.3 : 0.0);
+        doc.addBindValue(QString::fromUtf8(kMethods[method]));
+        doc.addBindValue(i % 5 == 0 ? QStringLiteral("komentarz") : empty);
+        if (!exec(doc, p.error))
+            return false;
+    }
+    if (!db.commit()) {
+        p.error = db.lastError().text();
+        return false;
+    }
+    p.secondsToGenerate = double(timer.elapsed()) / 1000.0;
+    return true;
+}
+
+GeneratedProfile &SharedDocumentProfile()
+{
+    static GeneratedProfile profile;
+    static const bool generated = GenerateDocumentProfile(DocumentProfileSpec(), profile);
+    Q_UNUSED(generated);
+    App().connectionName = profile.spec.connectionName;
+    App().profile = profile.spec.profile;
+    return profile;
+}

@@ -1,0 +1,509 @@
+#include "schedule_routines.h"
+
+#include "common/currency_routines.h"
+#include "common/date_routines.h"
+#include "common/log_routines.h"
+#include "common/message_routines.h"
+#include "common/string_routines.h"
+#include "core/investments/exchange_routines.h"
+#include "datastore/app_context.h"
+#include "datastore/database_routines.h"
+#include "datastore/settings_file.h"
+#include "datastore/sql_dialect.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+const QString kQueryTitle = QStringLiteral("Problem kwerendy");
+const QString kQueryProblem = QStringLiteral("Wystąpił problem wykonywania kwerendy");
+const QString kInsertProblem = QStringLiteral("Dodanie płatności powtarzanej do listy płatności jest niemożliwe.");
+const QString kListProblem = QStringLiteral(
+    "Odczytanie kartoteki powtarzanych płatności jest niemożliwe. Upewnij się że baza danych nie została zablokowana.");
+const QString kLogPrefix = QStringLiteral("ScheduleRoutines.");
+
+// A statement with its values, as the details of an error box show it (never executed).
+QString StatementText(const QSqlQuery &q)
+{
+    QString text = q.lastQuery();
+    const QVariantList values = q.boundValues();
+    if (!values.isEmpty()) {
+        QStringList shown;
+        for (const QVariant &v : values)
+            shown << (v.isNull() ? QStringLiteral("NULL") : v.toString());
+        text += QStringLiteral(" [") + shown.join(QStringLiteral(", ")) + u']';
+    }
+    return text;
+}
+
+void ReportQuery(const QString &message, const QSqlQuery &q)
+{
+    ShowInfoDialog(kQueryTitle, message, q.lastError().text(), StatementText(q));
+}
+
+QString NotNull(const QString &text) { return text.isNull() ? QStringLiteral("") : text; }
+
+// Name order: the Polish collation on SQLite (registered on every connection of the programs).
+QString NameOrder(const QSqlDatabase &db, const QString &column)
+{
+    return SqlDialect::isSqlite(db) ? column + QStringLiteral(" COLLATE POLISH ASC") : column + QStringLiteral(" ASC");
+}
+
+ScheduleRecord ReadRecord(const QSqlQuery &q)
+{
+    const QSqlRecord r = q.record();
+    auto value = [&](const char *name) { return q.value(r.indexOf(QLatin1String(name))); };
+    ScheduleRecord s;
+    const int schid = r.indexOf(QStringLiteral("SCHID"));
+    s.id = schid >= 0 ? q.value(schid).toInt() : value("ID").toInt();
+    s.profile = value("SWN").toString();
+    s.name = value("SNM").toString();
+    s.accountId = value("SAC").toInt();
+    s.categoryId = value("SCT").toInt();
+    s.contactId = value("SCN").toInt();
+    s.startDate = SQLToDate(value("SSD").toString());
+    s.intervalKind = value("SIT").toInt();
+    s.day = value("SII").toInt();
+    s.count = value("SQT").toInt();
+    s.value = Money::fromRaw(value("SVL").toLongLong());
+    s.comment = value("SCM").toString();
+    if (r.indexOf(QStringLiteral("ACR")) >= 0)
+        s.currency = value("ACR").toString();
+    if (r.indexOf(QStringLiteral("ANS")) >= 0)
+        s.account = value("ANS").toString();
+    return s;
+}
+
+// The described insert statement with its values, for the details of the error box.
+QString DocumentInsertText(const QString &profile, const ScheduleRecord &s, const QDate &date, Money value,
+                           double factor)
+{
+    return QStringLiteral("INSERT INTO Documents (DWN,DAI,DCT,DNM,DNB,DCN,DDT,DVL,DPD,DCF,DPT,DCM) VALUES (")
+           + QuotedText(profile) + u',' + QString::number(s.accountId) + u',' + QString::number(s.categoryId) + u','
+           + QuotedText(s.name) + u',' + QuotedText(QString()) + u',' + QString::number(s.contactId) + u','
+           + QuotedText(DateToSQL(date)) + u',' + CurrencyToSQL(value) + u',' + CurrencyToSQL(Money()) + u','
+           + FloatToSQL(factor, 2) + u',' + QuotedText(kSchedulePaymentType) + u',' + QuotedText(s.comment)
+           + QStringLiteral(");");
+}
+
+QList<ScheduleChoice> LoadChoices(const QString &table, const QString &owner, const QString &nameColumn, bool *ok)
+{
+    QList<ScheduleChoice> list;
+    QSqlDatabase db = App().db();
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT ID, ") + nameColumn + QStringLiteral(" FROM ") + table + QStringLiteral(" WHERE (")
+              + owner + QStringLiteral("=?) ORDER BY ") + NameOrder(db, nameColumn));
+    q.addBindValue(App().profile);
+    if (!q.exec()) {
+        ReportQuery(kQueryProblem, q);
+        if (ok)
+            *ok = false;
+        return list;
+    }
+    while (q.next())
+        list.append({q.value(0).toInt(), q.value(1).toString()});
+    if (ok)
+        *ok = true;
+    return list;
+}
+
+int ResolveChoice(const QString &table, const QString &owner, const QString &nameColumn, const QString &name)
+{
+    const QString stored = ScheduleStoredText(name);
+    if (stored.isEmpty())
+        return 0;
+    QSqlDatabase db = App().db();
+    // The exact name first, as the described lookup; then without regard to letter case, the way
+    // the dialog's marker accepts the name.
+    const QString conditions[] = {QStringLiteral("(") + nameColumn + QStringLiteral("=?)"),
+                                  SqlDialect::upperEquals(nameColumn)};
+    for (const QString &condition : conditions) {
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT ID, ") + owner + QStringLiteral(", ") + nameColumn + QStringLiteral(" FROM ")
+                  + table + QStringLiteral(" WHERE (") + owner + QStringLiteral("=?) AND ") + condition
+                  + QStringLiteral(" ORDER BY ID"));
+        q.addBindValue(App().profile);
+        q.addBindValue(stored);
+        if (!q.exec()) {
+            ReportQuery(kQueryProblem, q);
+            return -1;
+        }
+        if (q.next())
+            return q.value(0).toInt();
+    }
+    return 0;
+}
+
+void BindScheduleColumns(QSqlQuery &q, const ScheduleRecord &s)
+{
+    q.addBindValue(ScheduleStoredText(s.name));
+    q.addBindValue(s.accountId);
+    q.addBindValue(s.categoryId);
+    q.addBindValue(s.contactId);
+    q.addBindValue(DateToSQL(s.startDate));
+    q.addBindValue(s.intervalKind);
+    q.addBindValue(s.startDate.isValid() ? s.startDate.day() : s.day);
+    q.addBindValue(s.count);
+    q.addBindValue(s.value.roundedToCents().raw());
+    q.addBindValue(NotNull(ScheduleStoredText(s.comment)));
+}
+
+} // namespace
+
+// ---- Generation -------------------------------------------------------------------------------
+
+QDate ScheduleWindowEnd(const ScheduleRecord &schedule)
+{
+    const QDate &start = schedule.startDate;
+    if (!start.isValid())
+        return QDate();
+    const qint64 count = schedule.count;
+    if (schedule.intervalKind == kScheduleMonthly || schedule.intervalKind == kScheduleYearly) {
+        const qint64 months = schedule.intervalKind == kScheduleYearly ? count * 12 : count;
+        if (months > std::numeric_limits<int>::max() || months < std::numeric_limits<int>::min())
+            return QDate();
+        return AddMonths(int(months), start);
+    }
+    return start.addDays(count);
+}
+
+bool IsScheduleDue(const ScheduleRecord &schedule, const QDate &monthFirst)
+{
+    if (!schedule.startDate.isValid() || !monthFirst.isValid() || schedule.startDate > monthFirst)
+        return false;
+    if (schedule.intervalKind == kScheduleYearly && schedule.startDate.month() != monthFirst.month())
+        return false;
+    if (schedule.count < 0)
+        return true;
+    const QDate end = ScheduleWindowEnd(schedule);
+    // A window past the calendar's end never ends.
+    return !end.isValid() || end >= monthFirst;
+}
+
+QDate ScheduleDocumentDate(const ScheduleRecord &schedule, const QDate &monthFirst)
+{
+    if (!monthFirst.isValid())
+        return QDate();
+    const int last = DaysInMonth(monthFirst.year(), monthFirst.month());
+    return QDate(monthFirst.year(), monthFirst.month(), std::clamp(schedule.day, 1, last));
+}
+
+ScheduleGeneration GenerateScheduleDocuments(const QDate &firstDayOfNewMonth)
+{
+    ScheduleGeneration result;
+    const QDate first = FirstDayOfMonth(firstDayOfNewMonth);
+    const QString profile = App().profile;
+    WriteLog(kLogPrefix + QStringLiteral("CreateScheduleDocuments(dteFirst=") + DateToSQL(first)
+             + QStringLiteral(", strManager=") + profile + u')');
+    if (!first.isValid())
+        return result;
+
+    QSqlDatabase db = App().db();
+    QString error;
+    if (!BeginWriteTransaction(db, &error)) {
+        ShowInfoDialog(kQueryTitle, kQueryProblem, error);
+        return result;
+    }
+
+    // The account is joined to see schedules whose account was deleted behind their back.
+    QSqlQuery select(db);
+    select.prepare(QStringLiteral("SELECT Schedules.*, Accounts.ID AS ACCID FROM Schedules "
+                                  "LEFT JOIN Accounts ON (Accounts.ID = Schedules.SAC) "
+                                  "WHERE (Schedules.SWN=?) AND (Schedules.SSD<=?) ORDER BY Schedules.ID"));
+    select.addBindValue(profile);
+    select.addBindValue(DateToSQL(first));
+    if (!select.exec()) {
+        ReportQuery(kQueryProblem, select);
+        db.rollback();
+        return result;
+    }
+    struct Row {
+        ScheduleRecord schedule;
+        bool accountFound = false;
+    };
+    QList<Row> rows;
+    const int accountColumn = select.record().indexOf(QStringLiteral("ACCID"));
+    while (select.next())
+        rows.append({ReadRecord(select), !select.value(accountColumn).isNull()});
+    select.finish();
+
+    bool ok = true;
+    for (const Row &row : std::as_const(rows)) {
+        const ScheduleRecord &s = row.schedule;
+        if (!row.accountFound) {
+            WriteLog(kLogPrefix + QStringLiteral("CreateScheduleDocuments: schedule ") + QString::number(s.id)
+                     + QStringLiteral(" (") + s.name + QStringLiteral(") skipped, account ")
+                     + QString::number(s.accountId) + QStringLiteral(" does not exist"));
+            result.skipped.append(s.id);
+            continue;
+        }
+        if (!IsScheduleDue(s, first)) {
+            ++result.notDue;
+            continue;
+        }
+        const QDate date = ScheduleDocumentDate(s, first);
+        const Money value = s.value.roundedToCents();
+        Money factor;
+        if (value.isNegative())
+            factor = ExchangeRoutines::GetAccountBFactor(s.accountId);
+        else if (!value.isZero())
+            factor = ExchangeRoutines::GetAccountSFactor(s.accountId);
+        const double storedFactor = factor.roundedToCents().toDouble();
+
+        QSqlQuery insert(db);
+        insert.prepare(QStringLiteral("INSERT INTO Documents (DWN,DAI,DCT,DNM,DNB,DCN,DDT,DVL,DPD,DCF,DPT,DCM) "
+                                      "VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"));
+        insert.addBindValue(profile);
+        insert.addBindValue(s.accountId);
+        insert.addBindValue(s.categoryId);
+        insert.addBindValue(NotNull(s.name));
+        insert.addBindValue(QStringLiteral(""));
+        insert.addBindValue(s.contactId);
+        insert.addBindValue(DateToSQL(date));
+        insert.addBindValue(value.raw());
+        insert.addBindValue(qint64(0));
+        insert.addBindValue(storedFactor);
+        insert.addBindValue(kSchedulePaymentType);
+        insert.addBindValue(NotNull(s.comment));
+        if (!insert.exec()) {
+            // Reported; the schedules after this one still get their documents.
+            WriteLog(kLogPrefix + QStringLiteral("CreateScheduleDocuments: schedule ") + QString::number(s.id)
+                     + QStringLiteral(" failed: ") + insert.lastError().text());
+            ShowInfoDialog(kQueryTitle, kInsertProblem, insert.lastError().text(),
+                           DocumentInsertText(profile, s, date, value, storedFactor));
+            result.failed.append(s.id);
+            ok = false;
+            continue;
+        }
+        result.documentIds.append(int(SqlDialect::lastInsertId(insert)));
+        ++result.created;
+    }
+
+    if (!db.commit()) {
+        ShowInfoDialog(kQueryTitle, kQueryProblem, db.lastError().text());
+        db.rollback();
+        result.created = 0;
+        result.documentIds.clear();
+        return result;
+    }
+    WriteLog(kLogPrefix + QStringLiteral("CreateScheduleDocuments: ") + QString::number(result.created)
+             + QStringLiteral(" documents"));
+    result.ok = ok;
+    return result;
+}
+
+bool CreateScheduleDocuments(const QDate &firstDayOfNewMonth)
+{
+    return GenerateScheduleDocuments(firstDayOfNewMonth).ok;
+}
+
+// ---- Rows -------------------------------------------------------------------------------------
+
+QString ScheduleStoredText(const QString &text)
+{
+    QString s = text;
+    s.remove(u'\'');
+    return s.trimmed();
+}
+
+int InsertSchedule(const ScheduleRecord &schedule)
+{
+    QSqlQuery q(App().db());
+    q.prepare(QStringLiteral("INSERT INTO Schedules (SWN,SNM,SAC,SCT,SCN,SSD,SIT,SII,SQT,SVL,SCM) "
+                             "VALUES (?,?,?,?,?,?,?,?,?,?,?)"));
+    q.addBindValue(App().profile);
+    BindScheduleColumns(q, schedule);
+    if (!q.exec()) {
+        ReportQuery(kQueryProblem, q);
+        return -1;
+    }
+    const qint64 id = SqlDialect::lastInsertId(q);
+    WriteLog(kLogPrefix + QStringLiteral("InsertSchedule: ") + QString::number(id));
+    return int(id);
+}
+
+bool UpdateSchedule(const ScheduleRecord &schedule)
+{
+    QSqlQuery q(App().db());
+    q.prepare(QStringLiteral("UPDATE Schedules SET SNM=?, SAC=?, SCT=?, SCN=?, SSD=?, SIT=?, SII=?, SQT=?, SVL=?, "
+                             "SCM=? WHERE (ID=?)"));
+    BindScheduleColumns(q, schedule);
+    q.addBindValue(schedule.id);
+    if (!q.exec()) {
+        ReportQuery(kQueryProblem, q);
+        return false;
+    }
+    return true;
+}
+
+bool DeleteSchedule(int id)
+{
+    QSqlQuery q(App().db());
+    q.prepare(QStringLiteral("DELETE FROM Schedules WHERE (ID=?)"));
+    q.addBindValue(id);
+    if (!q.exec()) {
+        ReportQuery(kQueryProblem, q);
+        return false;
+    }
+    WriteLog(kLogPrefix + QStringLiteral("DeleteSchedule: ") + QString::number(id));
+    return true;
+}
+
+bool ReadSchedule(int id, ScheduleRecord &schedule, bool *found)
+{
+    if (found)
+        *found = false;
+    QSqlQuery q(App().db());
+    q.prepare(QStringLiteral("SELECT * FROM Schedules WHERE (ID=?)"));
+    q.addBindValue(id);
+    if (!q.exec()) {
+        ReportQuery(kQueryProblem, q);
+        return false;
+    }
+    if (q.next()) {
+        schedule = ReadRecord(q);
+        if (found)
+            *found = true;
+    }
+    return true;
+}
+
+int FindScheduleByName(const QString &name)
+{
+    QSqlQuery q(App().db());
+    q.prepare(QStringLiteral("SELECT ID FROM Schedules WHERE (SWN=?) AND (SNM=?) ORDER BY ID"));
+    q.addBindValue(App().profile);
+    q.addBindValue(ScheduleStoredText(name));
+    if (!q.exec()) {
+        ReportQuery(kQueryProblem, q);
+        return -1;
+    }
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+// ---- The register's list ------------------------------------------------------------------------
+
+ScheduleOrder ScheduleOrderFromSettings(bool hasName, bool name, bool hasValue, bool value)
+{
+    Q_UNUSED(hasName);
+    Q_UNUSED(name);
+    // Name is checked as designed; reading a true value key moves the radio check to value, and a
+    // false key for name leaves nothing checked, which again means by name.
+    return hasValue && value ? ScheduleOrder::Value : ScheduleOrder::Name;
+}
+
+ScheduleOrder ReadScheduleOrder()
+{
+    const bool hasName = SettingExists(kScheduleOrderSection, kScheduleOrderNameKey);
+    const bool hasValue = SettingExists(kScheduleOrderSection, kScheduleOrderValueKey);
+    return ScheduleOrderFromSettings(hasName, ReadSettingBool(kScheduleOrderSection, kScheduleOrderNameKey, true),
+                                     hasValue, ReadSettingBool(kScheduleOrderSection, kScheduleOrderValueKey, false));
+}
+
+bool WriteScheduleOrder(ScheduleOrder order)
+{
+    const bool a = WriteSettingBool(kScheduleOrderSection, kScheduleOrderNameKey, order == ScheduleOrder::Name);
+    const bool b = WriteSettingBool(kScheduleOrderSection, kScheduleOrderValueKey, order == ScheduleOrder::Value);
+    return a && b;
+}
+
+QString ScheduleListHeader(ScheduleOrder order)
+{
+    return order == ScheduleOrder::Value ? QStringLiteral("Płatności sortowane według wartości")
+                                         : QStringLiteral("Płatności sortowane według nazwy");
+}
+
+QList<ScheduleRecord> LoadSchedules(ScheduleOrder order, bool *ok)
+{
+    QList<ScheduleRecord> list;
+    QSqlDatabase db = App().db();
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT Accounts.ID, Accounts.ACR, Accounts.ANS, Schedules.*, Schedules.ID SCHID "
+                             "FROM Accounts, Schedules WHERE (Accounts.ID = Schedules.SAC) AND (Schedules.SWN = ?) "
+                             "ORDER BY ")
+              + (order == ScheduleOrder::Value ? QStringLiteral("SVL ASC, Schedules.ID ASC")
+                                               : NameOrder(db, QStringLiteral("SNM")) + QStringLiteral(", Schedules.ID ASC")));
+    q.addBindValue(App().profile);
+    if (!q.exec()) {
+        ReportQuery(kListProblem, q);
+        if (ok)
+            *ok = false;
+        return list;
+    }
+    while (q.next())
+        list.append(ReadRecord(q));
+    if (ok)
+        *ok = true;
+    return list;
+}
+
+QString ScheduleItemText(const ScheduleRecord &schedule)
+{
+    QString item = QStringLiteral("<:%1:>").arg(schedule.id)
+                   + QStringLiteral("<p align=\"left\"><img src=\"idx:0\" align=\"middle\"> <b>%1</b></p>")
+                         .arg(schedule.name.toHtmlEscaped())
+                   + QStringLiteral("<p align=\"left\"> Powtarzane każdego %1 dnia miesiąca</p>").arg(schedule.day);
+    if (!schedule.comment.isEmpty())
+        item += QStringLiteral("<p align=\"left\"> %1</p>").arg(schedule.comment.toHtmlEscaped());
+    item += QStringLiteral("<p align=\"right\">Wartość: <b>%1</b>  </p>")
+                .arg(CurrencyToText(schedule.value, schedule.currency).toHtmlEscaped());
+    return item;
+}
+
+QString EmptyScheduleListItem()
+{
+    return QStringLiteral("<:-1:>") + QStringLiteral("<p align=\"center\"></p>")
+           + QStringLiteral("<p align=\"center\"><b>Kartoteka nie zawiera żadnych płatności</b></p>")
+           + QStringLiteral("<p align=\"center\">Kliknij <a href=\"schedule-create\">polecenie</a> aby utworzyć nową "
+                            "płatność</p>")
+           + QStringLiteral("<p align=\"center\"></p>");
+}
+
+int ItemScheduleID(const QString &item)
+{
+    if (!item.startsWith(QLatin1String("<:")))
+        return -1;
+    const qsizetype end = item.indexOf(QLatin1String(":>"), 2);
+    if (end < 0)
+        return -1;
+    bool ok = false;
+    const int id = item.mid(2, end - 2).toInt(&ok);
+    return ok ? id : -1;
+}
+
+// ---- Lookups ------------------------------------------------------------------------------------
+
+QList<ScheduleChoice> LoadScheduleAccounts(bool *ok)
+{
+    return LoadChoices(QStringLiteral("Accounts"), QStringLiteral("AWN"), QStringLiteral("ANS"), ok);
+}
+
+QList<ScheduleChoice> LoadScheduleCategories(bool *ok)
+{
+    return LoadChoices(QStringLiteral("Categories"), QStringLiteral("CWN"), QStringLiteral("CNM"), ok);
+}
+
+QList<ScheduleChoice> LoadScheduleContacts(bool *ok)
+{
+    return LoadChoices(QStringLiteral("Contacts"), QStringLiteral("CWN"), QStringLiteral("CSN"), ok);
+}
+
+int ResolveScheduleAccount(const QString &name)
+{
+    return ResolveChoice(QStringLiteral("Accounts"), QStringLiteral("AWN"), QStringLiteral("ANS"), name);
+}
+
+int ResolveScheduleCategory(const QString &name)
+{
+    return ResolveChoice(QStringLiteral("Categories"), QStringLiteral("CWN"), QStringLiteral("CNM"), name);
+}
+
+int ResolveScheduleContact(const QString &name)
+{
+    return ResolveChoice(QStringLiteral("Contacts"), QStringLiteral("CWN"), QStringLiteral("CSN"), name);
+}
