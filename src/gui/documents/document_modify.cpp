@@ -342,7 +342,8 @@ TfrmDocumentModify::TfrmDocumentModify(QWidget *parent) : QDialog(parent)
     connect(m_txtDPD, &TAmountEdit::pickRequested, this, &TfrmDocumentModify::btnDPDClick);
     connect(m_chkIncome, &QRadioButton::clicked, this, &TfrmDocumentModify::chkIncomeClick);
     connect(m_chkExpense, &QRadioButton::clicked, this, &TfrmDocumentModify::chkExpenseClick);
-    connect(m_cboDPT, &QComboBox::activated, this, [this](int) { cboDPTChange(); });
+    // Any change of the method by the user (list, arrow keys) refills the account list.
+    connect(m_cboDPT, &QComboBox::currentIndexChanged, this, [this](int) { cboDPTChange(); });
     connect(m_cboDNM, &QComboBox::activated, this, &TfrmDocumentModify::cboDNMSelectItem);
     for (QComboBox *combo : {m_cboDNM, m_cboDCN, m_cboDAI, m_cboDCT})
         connect(combo, &QComboBox::editTextChanged, this, &TfrmDocumentModify::updateMarkers);
@@ -722,6 +723,10 @@ bool TfrmDocumentModify::eventFilter(QObject *watched, QEvent *event)
             btnConfirmClick();
             return true;
         }
+        // The method is only chosen from its list; typed letters are ignored.
+        if (watched == m_cboDPT && !key->text().isEmpty() && key->text().at(0).isPrint()
+            && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return true;
         if (watched == m_txtDDT && key->key() == Qt::Key_F4 && key->modifiers() == Qt::NoModifier) {
             btnDDTClick();
             return true;

@@ -245,6 +245,15 @@ TEST_F(DocumentModifyDialogTest, ChoosingTheMethodRefillsTheAccountList)
     Q_EMIT method->activated(method->currentIndex());
     EXPECT_EQ(dialog->accountNames(), (QStringList{"Visa"}));
     EXPECT_EQ(field<QComboBox>("cboDAI")->currentText(), QStringLiteral("Visa"));
+    // Typed letters do not change the method; the arrow keys do.
+    method->setFocus();
+    QTest::keyClicks(method, QStringLiteral("pP"));
+    EXPECT_EQ(method->currentText(), QStringLiteral("Płatność kartą"));
+    QTest::keyClick(method, Qt::Key_Down);
+    EXPECT_EQ(method->currentText(), QStringLiteral("Płatność przelewem"));
+    EXPECT_EQ(dialog->accountNames(), (QStringList{"Konto"}));
+    QTest::keyClick(method, Qt::Key_Up);
+    EXPECT_EQ(dialog->accountNames(), (QStringList{"Visa"}));
     fillValid();
     dialog->btnConfirmClick();
     ASSERT_EQ(dialog->result(), int(QDialog::Accepted)) << prompt.lastText().toStdString();
