@@ -1,0 +1,39 @@
+// The places where one area's dialogs open another area's pickers and dialogs: the calculator and
+// calendar pop-ups, and the account creation.
+#include "gui/accounts/account_create.h"
+#include "gui/accounts/account_dialog.h"
+#include "gui/documents/document_modify_seams.h"
+#include "gui/pickers/pickers.h"
+#include "gui/planning/restrict_rule_dialog.h"
+#include "gui/planning/schedule_dialog_hooks.h"
+#include "gui/shell/shell_area.h"
+
+namespace {
+
+// The calculator over the field's button; true when it gave another amount.
+bool pickInto(QWidget *button, Money &value)
+{
+    const Money picked = PickAmount(button, value);
+    const bool changed = picked != value;
+    value = picked;
+    return changed;
+}
+
+void InstallAreaLinks()
+{
+    ScheduleDialogs().pickAmount = [](QWidget *anchor, Money amount) -> std::optional<Money> {
+        Money value = amount;
+        return pickInto(anchor, value) ? std::optional<Money>(value) : std::nullopt;
+    };
+    ScheduleDialogs().pickDate = [](QWidget *anchor, const QDate &date) -> std::optional<QDate> {
+        return Pickers().pickCalendar ? Pickers().pickCalendar(anchor, date) : ShowCalendarPopup(anchor, date);
+    };
+    ScheduleDialogs().createAccount = [](QWidget *parent) { ShowAccountCreateInterface(parent); };
+    TfrmRestrictRule::calculatorHook() = pickInto;
+    TAccountDialog::amountPicker() = pickInto;
+    DocumentModifyHooks().createAccount = [](QWidget *parent) { return ShowAccountCreateInterface(parent); };
+}
+
+} // namespace
+
+KASOMIR_SHELL_AREA(InstallAreaLinks);
