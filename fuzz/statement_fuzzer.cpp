@@ -1,0 +1,80 @@
+// One statement reader (KASOMIR_FUZZ_FORMAT, a format key) on arbitrary bytes: decoded as the
+// import dialog decodes a file, read into a payments table with the diagnostics collected.
+// Failures the reader reports are fine; crashes, hangs and bad memory use are not.
+#include "common/message_routines.h"
+#include "core/importexport/import_processor.h"
+#include "core/importexport/payments_table.h"
+#include "core/importexport/statement_formats.h"
+
+#include <QTemporaryFile>
+#include <sanitizer/common_interface_defs.h>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+class SilentPrompt : public Prompt {
+public:
+    int message(const QString &, const QString &, int) override { return mrOk; }
+    void info(const QString &, const QString &, const QString &, const QString &) override {}
+};
+
+const StatementFormat &format()
+{
+    static const StatementFormat *f = [] {
+        const StatementFormat *found = FindStatementFormat(QStringLiteral(KASOMIR_FUZZ_FORMAT));
+        if (!found)
+            std::abort();
+        return found;
+    }();
+    return *f;
+}
+
+} // namespace
+
+// The workbook library runs in a child process and reads outside its buffers on many damaged
+// files; those faults stay in the child (the reader reports the file as damaged), so the child
+// neither writes crash files nor reports.
+extern "C" void kasomir_xls_child_started()
+{
+    __sanitizer_set_death_callback(nullptr);
+    __sanitizer_set_report_path("/dev/null");
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static SilentPrompt prompt;
+    SetPrompt(&prompt);
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+    const StatementFormat &f = format();
+
+    PaymentsTable table;
+    QStringList lines;
+    static std::unique_ptr<QTemporaryFile> workbook;
+    if (f.spreadsheet) {
+        if (!workbook) {
+            workbook = std::make_unique<QTemporaryFile>();
+            if (!workbook->open())
+                std::abort();
+        }
+        workbook->resize(0);
+        workbook->seek(0);
+        workbook->write(bytes);
+        workbook->flush();
+    } else {
+        lines = DecodeStatementLines(bytes, f);
+    }
+    TImportProcessor processor(lines, f.number);
+    processor.setPaymentDataSet(&table);
+    if (workbook)
+        processor.setSpreadsheetPath(workbook->fileName());
+    ProcessStatementReporting(processor);
+    // Touch what the dialog would show.
+    for (const PaymentRow &row : table.rows())
+        if (row.Name.size() > PaymentsTable::kTextWidth || row.Contact.size() > PaymentsTable::kTextWidth)
+            std::abort();
+    (void)table.toCsv();
+    return 0;
+}

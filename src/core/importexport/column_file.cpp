@@ -1,0 +1,213 @@
+#include "column_file.h"
+
+#include "common/currency_routines.h"
+#include "common/date_routines.h"
+#include "import_processor.h"
+
+void FieldSplitter::split(QStringView line)
+{
+    m_fields.clear();
+    m_unescaped.clear();
+    const qsizetype n = line.size();
+    qsizetype i = 0;
+    while (true) {
+        if (m_quoted) {
+            qsizetype j = i;
+            while (j < n && (line[j] == u' ' || line[j] == u'\t') && line[j] != m_separator)
+                ++j;
+            if (j < n && line[j] == u'"') {
+                i = quotedField(line, j);
+                if (i < 0)
+                    return;
+                continue;
+            }
+        }
+        const qsizetype sep = line.indexOf(m_separator, i);
+        if (sep < 0) {
+            m_fields.append(line.mid(i));
+            return;
+        }
+        m_fields.append(line.mid(i, sep - i));
+        i = sep + 1;
+    }
+}
+
+// Reads the quoted field opening at from; returns where the next field starts, -1 at the end.
+qsizetype FieldSplitter::quotedField(QStringView line, qsizetype from)
+{
+    const qsizetype n = line.size();
+    const qsizetype start = from + 1;
+    QString unescaped;
+    bool escaped = false;
+    qsizetype pos = start;
+    qsizetype end = n; // one past the value
+    qsizetype after = n;
+    while (true) {
+        const qsizetype q = line.indexOf(u'"', pos);
+        if (q < 0) {
+            end = n;
+            after = n;
+            break;
+        }
+        if (q + 1 < n && line[q + 1] == u'"') {
+            if (!escaped) {
+                unescaped = line.mid(start, q - start + 1).toString();
+                escaped = true;
+            } else {
+                unescaped += line.mid(pos, q - pos + 1);
+            }
+            pos = q + 2;
+            continue;
+        }
+        end = q;
+        after = q + 1;
+        break;
+    }
+    // Text between the closing quote and the separator stays with the value.
+    const qsizetype sep = after < n ? line.indexOf(m_separator, after) : -1;
+    const qsizetype tailEnd = sep < 0 ? n : sep;
+    const QStringView tail = after < tailEnd ? line.mid(after, tailEnd - after) : QStringView();
+    if (escaped || !tail.isEmpty()) {
+        if (!escaped)
+            unescaped = line.mid(start, end - start).toString();
+        else
+            unescaped += line.mid(pos, end - pos);
+        unescaped += tail;
+        m_unescaped.append(unescaped);
+        m_fields.append(QStringView(m_unescaped.last()));
+    } else {
+        m_fields.append(line.mid(start, end - start));
+    }
+    return sep < 0 ? -1 : sep + 1;
+}
+
+ColumnFile::ColumnFile(std::vector<ColumnSpec> columns, QChar separator, bool quoted)
+    : m_columns(std::move(columns)), m_splitter(separator, quoted)
+{
+    m_fieldOf.resize(m_columns.size());
+    for (std::size_t c = 0; c < m_columns.size(); ++c)
+        m_fieldOf[c] = int(c);
+}
+
+void ColumnFile::mapHeader(QStringView line)
+{
+    m_splitter.split(line);
+    for (std::size_t c = 0; c < m_columns.size(); ++c) {
+        for (qsizetype f = 0; f < m_splitter.count(); ++f) {
+            QStringView name = m_splitter.field(f).trimmed();
+            if (name.size() >= 2 && name.startsWith(u'"') && name.endsWith(u'"'))
+                name = name.mid(1, name.size() - 2).trimmed();
+            if (name.compare(m_columns[c].name, Qt::CaseInsensitive) == 0) {
+                m_fieldOf[c] = int(f);
+                break;
+            }
+        }
+    }
+}
+
+int ColumnFile::column(const QString &name) const
+{
+    for (std::size_t c = 0; c < m_columns.size(); ++c)
+        if (m_columns[c].name.compare(name, Qt::CaseInsensitive) == 0)
+            return int(c);
+    return -1;
+}
+
+void ColumnFile::read(QStringView line, int recordNumber)
+{
+    m_splitter.split(line);
+    for (std::size_t c = 0; c < m_columns.size(); ++c) {
+        if (!m_columns[c].integer)
+            continue;
+        const QStringView v = m_splitter.field(m_fieldOf[c]).trimmed();
+        bool ok = v.isEmpty();
+        if (!ok)
+            (void)v.toLongLong(&ok);
+        if (!ok)
+            throw ImportError(QStringLiteral("Rekord %1 pliku: wartość \"%2\" w kolumnie \"%3\" nie jest "
+                                             "liczbą całkowitą.")
+                                  .arg(recordNumber)
+                                  .arg(v.left(64).toString(), m_columns[c].name));
+    }
+}
+
+QStringView ColumnFile::value(int column) const
+{
+    if (column < 0 || std::size_t(column) >= m_columns.size())
+        return QStringView();
+    const QStringView v = m_splitter.field(m_fieldOf[std::size_t(column)]);
+    const int width = m_columns[std::size_t(column)].width;
+    return width > 0 && v.size() > width ? v.left(width) : v;
+}
+
+void ColumnFile::requireText(const QStringList &lines)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (lines[i].contains(QChar(0)))
+            throw ImportError(QStringLiteral("Plik nie jest plikiem tekstowym albo został zapisany w innym kodowaniu "
+                                             "znaków (znak o kodzie 0 w wierszu %1).")
+                                  .arg(i + 1));
+}
+
+int ColumnFile::countRecords(const QStringList &lines, int first)
+{
+    int count = 0;
+    for (qsizetype i = first; i < lines.size(); ++i)
+        if (!isBlank(lines[i]))
+            ++count;
+    return count;
+}
+
+QString ColumnRowDebug(const QString &prefix, int number, const QString &date, const QString &title,
+                       const QString &counterparty, const QString &amount)
+{
+    return prefix % QString::number(number) % QStringLiteral(", ") % date % QStringLiteral(", ") % title
+           % QStringLiteral(", ") % counterparty % QStringLiteral(", ") % amount % u')';
+}
+
+void AppendCheckedPayment(TImportProcessor &p, const QString &prefix, int number, const QString &dateText,
+                          const QString &dateFormat, const QString &title, const QString &contact,
+                          const QString &amountText)
+{
+    QDate date;
+    try {
+        date = StringToDate(dateText, dateFormat);
+    } catch (const std::exception &) {
+        p.writeDebug(prefix % QStringLiteral(": invalid payment date: \"") % dateText % u'"');
+        date = QDate();
+    }
+    const Money amount = ParseAmountMoney(amountText);
+    if (date.isValid() && !amount.isZero()) {
+        if (p.debugEnabled())
+            p.writeDebug(ColumnRowDebug(prefix + QStringLiteral(": AppendPayment("), number, DebugDate(date), title,
+                                        contact, amount.toDecimalText()));
+        p.AppendPayment(number, title, amount, contact, date);
+    } else if (p.debugEnabled()) {
+        p.writeDebug(ColumnRowDebug(prefix + QStringLiteral(": skipping payment ("), number, dateText, title,
+                                    contact, amountText));
+    }
+    p.ClearPayment();
+}
+
+QString DebugDate(const QDate &date)
+{
+    if (!date.isValid())
+        return QString();
+    int y = 0, m = 0, d = 0;
+    date.getDate(&y, &m, &d);
+    if (y < 0 || y > 9999)
+        return DateToSQL(date);
+    QString t(10, Qt::Uninitialized);
+    QChar *c = t.data();
+    c[0] = QChar(u'0' + y / 1000);
+    c[1] = QChar(u'0' + y / 100 % 10);
+    c[2] = QChar(u'0' + y / 10 % 10);
+    c[3] = QChar(u'0' + y % 10);
+    c[4] = u'-';
+    c[5] = QChar(u'0' + m / 10);
+    c[6] = QChar(u'0' + m % 10);
+    c[7] = u'-';
+    c[8] = QChar(u'0' + d / 10);
+    c[9] = QChar(u'0' + d % 10);
+    return t;
+}

@@ -1,0 +1,119 @@
+#pragma once
+// The statement processor: reads one statement file in one of the twelve formats into the
+// in-memory payments table. It never touches the database; the import dialog shows the rows.
+
+#include "common/money.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+#include <utility>
+
+class PaymentsTable;
+
+// A reader's failure that ends the import (the caller shows it with the format's message; the
+// rows appended before it stay in the table).
+class ImportError : public std::runtime_error {
+public:
+    explicit ImportError(const QString &message)
+        : std::runtime_error(message.toStdString()), m_message(message) {}
+    const QString &message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// The transaction being assembled and the reading position of the readers.
+struct TransactionState {
+    QString dateText;
+    QDate date;
+    QString amountText;
+    Money amount;
+    QString title;
+    QString counterparty;
+    QString transactionType;
+    bool inTransactionList = false;
+    bool inTransaction = false;
+    // What the next character data of the XML reader is.
+    bool xmlDate = false;
+    bool xmlTitle = false;
+    bool xmlAmount = false;
+    bool xmlContact = false;
+    int lineCount = 0;
+    int transactionCount = 0;
+};
+
+class TImportProcessor {
+public:
+    // lines: the statement file's lines as loaded by the caller (none for the spreadsheet format,
+    // which is read from spreadsheetPath()).
+    TImportProcessor(const QStringList &lines, int format);
+
+    void setPaymentDataSet(PaymentsTable *table) { m_table = table; }
+    PaymentsTable *paymentDataSet() const { return m_table; }
+    void setSpreadsheetPath(const QString &path) { m_spreadsheetPath = path; }
+    const QString &spreadsheetPath() const { return m_spreadsheetPath; }
+    void setFileName(const QString &name) { m_fileName = name; }
+    const QString &fileName() const { return m_fileName; }
+
+    const QStringList &inputLines() const { return m_lines; }
+    int format() const { return m_format; }
+    const QString &importerName() const { return m_importerName; }
+
+    // The date a cleared transaction starts with (today unless set).
+    void setToday(const QDate &today) { m_today = today; }
+    const QDate &today() const { return m_today; }
+
+    // The diagnostic list (DebugObject); collecting is on by default.
+    const QStringList &debugLines() const { return m_debug; }
+    void setDebugEnabled(bool enabled) { m_debugEnabled = enabled; }
+    bool debugEnabled() const { return m_debugEnabled; }
+    template <typename Text>
+    void writeDebug(Text &&text)
+    {
+        if (m_debugEnabled)
+            m_debug.append(QString(std::forward<Text>(text)));
+    }
+
+    // Runs the reader of the format number. A reader's ImportError (or a date routine's
+    // std::runtime_error) leaves this function; rows appended before it stay.
+    void ProcessStatement();
+
+    // Appends a row; an id below 1 is replaced by the number of rows already in the table.
+    // Throws ImportError when no payments table is assigned.
+    void AppendPayment(int id, const QString &title, Money amount, const QString &counterparty,
+                       const QDate &date);
+    // Resets the transaction being assembled: texts emptied, date today, amount 0, XML marks off.
+    void ClearPayment();
+
+    TransactionState &state() { return m_state; }
+    const TransactionState &state() const { return m_state; }
+
+    // The lines after the first n, each trimmed.
+    static QStringList CropImportFile(const QStringList &lines, int n);
+    // The non-empty trimmed lines after the first line containing startMarker and before the first
+    // later line containing endMarker (both found without regard to case).
+    static QStringList CropImportFile(const QStringList &lines, const QString &startMarker,
+                                      const QString &endMarker);
+    // Every trimmed line with each occurrence of oldText replaced by newText, without regard to case.
+    static QStringList ReplaceImportFile(const QStringList &lines, const QString &oldText,
+                                         const QString &newText);
+
+private:
+    QStringList m_lines;
+    int m_format;
+    QString m_fileName;
+    QString m_spreadsheetPath;
+    QString m_importerName;
+    PaymentsTable *m_table = nullptr;
+    QStringList m_debug;
+    bool m_debugEnabled = true;
+    QDate m_today;
+    TransactionState m_state;
+};
+
+// Runs ProcessStatement as the import dialog does: a reader's failure is shown with
+// ShowInfoDialog ("Importowanie płatności", the format's message, the error text) and the rows
+// read so far stay. Returns false after a failure.
+bool ProcessStatementReporting(TImportProcessor &processor);

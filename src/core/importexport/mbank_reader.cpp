@@ -1,0 +1,42 @@
+// mBank: the lines between "#data operacji" and "#saldo końcowe", semicolon-separated and quoted.
+#include "column_file.h"
+#include "common/currency_routines.h"
+#include "common/date_routines.h"
+#include "import_processor.h"
+#include "statement_reader.h"
+
+namespace {
+
+class MbankReader : public StatementReader {
+public:
+    void read(TImportProcessor &p) override
+    {
+        const QStringList lines = TImportProcessor::CropImportFile(p.inputLines(), QStringLiteral("#data operacji"),
+                                                                   QStringLiteral("#saldo końcowe"));
+        ColumnFile::requireText(p.inputLines());
+        ColumnFile file({{QStringLiteral("Data operacji"), 10},
+                         {QStringLiteral("Data księgowania"), 10},
+                         {QStringLiteral("Opis operacji"), 64},
+                         {QStringLiteral("Kwota"), 16}},
+                        u';', true);
+        const int cDate = file.column(QStringLiteral("Data księgowania"));
+        const int cTitle = file.column(QStringLiteral("Opis operacji"));
+        const int cAmount = file.column(QStringLiteral("Kwota"));
+        p.writeDebug(QStringLiteral("ProcessMBankDataSet: Number of records in the source file %1")
+                         .arg(ColumnFile::countRecords(lines, 0)));
+        ForEachRecord(lines, 0, file, [&](int number) {
+            const QDate date = SQLToDate(file.peek(cDate));
+            const QString title = file.trimmed(cTitle);
+            const Money amount = ParseAmountMoney(file.peek(cAmount));
+            if (p.debugEnabled())
+                p.writeDebug(ColumnRowDebug(QStringLiteral("ProcessMBankDataSet: AppendPayment("), number,
+                                        DebugDate(date), title, QString(), amount.toDecimalText()));
+            p.AppendPayment(number, title, amount, QString(), date);
+            p.ClearPayment();
+        });
+    }
+};
+
+} // namespace
+
+std::unique_ptr<StatementReader> CreateMbankReader() { return std::make_unique<MbankReader>(); }

@@ -1,0 +1,165 @@
+// MT940: ":61:" lines open a transaction (date, debit/credit mark, amount), ":86:" and the lines
+// after it make the title, ":62" closes the statement.
+#include "mt940_reader.h"
+
+#include "common/currency_routines.h"
+#include "common/date_routines.h"
+#include "import_processor.h"
+#include "statement_reader.h"
+
+namespace {
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// A ":" or "~" followed by a number 20..40 at i.
+bool codeAt(QStringView t, qsizetype i)
+{
+    if (i + 2 >= t.size() || (t[i] != u':' && t[i] != u'~') || !isDigit(t[i + 1]) || !isDigit(t[i + 2]))
+        return false;
+    const int v = (t[i + 1].unicode() - '0') * 10 + (t[i + 2].unicode() - '0');
+    return v >= 20 && v <= 40;
+}
+
+bool holdsCode(QStringView t)
+{
+    for (qsizetype i = t.indexOf(u':'); i >= 0; i = t.indexOf(u':', i + 1))
+        if (codeAt(t, i))
+            return true;
+    for (qsizetype i = t.indexOf(u'~'); i >= 0; i = t.indexOf(u'~', i + 1))
+        if (codeAt(t, i))
+            return true;
+    return false;
+}
+
+bool needsCleaning(QStringView t)
+{
+    return t.contains(u'~') || t.contains(u'\r') || holdsCode(t);
+}
+
+} // namespace
+
+QString CleanMt940TitleByCodes(const QString &title)
+{
+    QString t = title;
+    t.remove(QStringLiteral("\r\n"));
+    t.remove(u'\r');
+    for (int code = 20; code <= 40; ++code) {
+        t.remove(u':' + QString::number(code));
+        t.remove(u'~' + QString::number(code));
+    }
+    t.remove(u'~');
+    return t;
+}
+
+QString CleanMt940Title(const QString &title)
+{
+    if (!needsCleaning(title))
+        return title;
+    // One pass removes the codes left to right. Only when a removal joins characters into a new
+    // code (which the code-by-code form may still remove) does the result differ; then the
+    // code-by-code form is used.
+    QString out;
+    out.reserve(title.size());
+    const QStringView t(title);
+    const qsizetype n = t.size();
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = t[i];
+        if (c == u'\r') {
+            i += i + 1 < n && t[i + 1] == u'\n' ? 2 : 1;
+            continue;
+        }
+        if (codeAt(t, i)) {
+            i += 3;
+            continue;
+        }
+        out += c;
+        ++i;
+    }
+    if (holdsCode(out) || out.contains(u'\r'))
+        return CleanMt940TitleByCodes(title);
+    out.remove(u'~');
+    return out;
+}
+
+namespace {
+
+class Mt940Reader : public StatementReader {
+public:
+    void read(TImportProcessor &p) override
+    {
+        TransactionState &s = p.state();
+        bool inStatement = false;
+        for (const QString &raw : p.inputLines()) {
+            QString line = raw.trimmed();
+            const int n = ++s.lineCount;
+            p.writeDebug(u'(' % line % u')');
+            if (line.startsWith(QLatin1String(":28C:"))) {
+                inStatement = true;
+                p.writeDebug(QStringLiteral("Statement opening tag has been found"));
+            }
+            if (line.startsWith(QLatin1String(":61:"))) {
+                if (!s.dateText.isEmpty() && !s.amountText.isEmpty()) {
+                    p.writeDebug(QStringLiteral("Transaction opening found at line:") % QString::number(n));
+                    p.AppendPayment(0, s.title, s.amount, s.counterparty, s.date);
+                    p.ClearPayment();
+                }
+                s.inTransaction = true;
+                line = line.mid(4);
+                transactionLine(s, line);
+            } else if (s.inTransaction && line.startsWith(QLatin1String(":86:"))) {
+                line = line.mid(4);
+                s.title.clear();
+            } else if (s.inTransaction && line.startsWith(QLatin1String(":62"))) {
+                p.writeDebug(QStringLiteral("Statement closing found at line:") % QString::number(n));
+                p.AppendPayment(0, s.title, s.amount, s.counterparty, s.date);
+                p.ClearPayment();
+                s.inTransaction = false;
+                inStatement = false;
+                continue;
+            }
+            if (s.inTransaction) {
+                s.title += line;
+                s.title += u' ';
+                s.title = CleanMt940Title(s.title);
+            }
+        }
+        (void)inStatement;
+        p.writeDebug(QStringLiteral("Processed: %1 lines").arg(s.lineCount));
+    }
+
+private:
+    // The rest of a ":61:" line: YYMMDD, an optional entry date, the mark, a funds code, the amount.
+    static void transactionLine(TransactionState &s, const QString &line)
+    {
+        s.dateText = QStringLiteral("20") + line.left(6);
+        s.date = CompactToDate(s.dateText);
+        qsizetype mark = -1;
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const QChar c = line[i].toUpper();
+            if (c == u'C' || c == u'D') {
+                mark = i;
+                break;
+            }
+        }
+        if (mark < 0)
+            throw ImportError(QStringLiteral("Could not find payment type in:") + line);
+        const bool debit = line[mark].toUpper() == u'D';
+        // "RC" reverses a credit (an expense) and "RD" a debit (an income).
+        const bool reversal = mark > 0 && line[mark - 1].toUpper() == u'R';
+        const bool negative = debit != reversal;
+        qsizetype i = mark + 1;
+        // The funds code is a letter; a separator there belongs to the amount (",50" is 0.50, not 50).
+        if (i < line.size() && line[i].isLetter())
+            ++i;
+        const qsizetype start = i;
+        while (i < line.size() && (isDigit(line[i]) || line[i] == u'.' || line[i] == u','))
+            ++i;
+        s.amountText = line.mid(start, i - start);
+        const Money amount = ParseAmountMoney(s.amountText);
+        s.amount = negative ? -amount : amount;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<StatementReader> CreateMt940Reader() { return std::make_unique<Mt940Reader>(); }

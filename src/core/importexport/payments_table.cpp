@@ -1,0 +1,197 @@
+#include "payments_table.h"
+
+#include <optional>
+
+#include <QHash>
+
+namespace {
+
+void cut(QString &text)
+{
+    if (text.size() > PaymentsTable::kTextWidth)
+        text.truncate(PaymentsTable::kTextWidth);
+}
+
+void appendQuoted(QString &out, const QString &text)
+{
+    out += u'"';
+    if (text.contains(u'"')) {
+        QString t = text;
+        t.replace(u'"', QStringLiteral("\"\""));
+        out += t;
+    } else {
+        out += text;
+    }
+    out += u'"';
+}
+
+// Splits a CSV text into records; a quoted value may hold separators and line breaks.
+std::vector<QStringList> parseCsv(const QString &text)
+{
+    std::vector<QStringList> records;
+    QStringList fields;
+    QString field;
+    bool inQuotes = false;
+    bool wasQuoted = false;
+    bool any = false;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (inQuotes) {
+            if (c == u'"') {
+                if (i + 1 < n && text[i + 1] == u'"') {
+                    field += u'"';
+                    ++i;
+                } else {
+                    inQuotes = false;
+                }
+            } else {
+                field += c;
+            }
+            continue;
+        }
+        if (c == u'"' && !wasQuoted && field.trimmed().isEmpty()) {
+            field.clear();
+            inQuotes = wasQuoted = any = true;
+        } else if (c == u',') {
+            fields.append(field);
+            field.clear();
+            wasQuoted = false;
+            any = true;
+        } else if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+                ++i;
+            if (any || !field.isEmpty()) {
+                fields.append(field);
+                records.push_back(fields);
+            }
+            fields.clear();
+            field.clear();
+            wasQuoted = any = false;
+        } else {
+            field += c;
+            any = true;
+        }
+    }
+    if (any || !field.isEmpty()) {
+        fields.append(field);
+        records.push_back(fields);
+    }
+    return records;
+}
+
+bool parseFlag(const QString &text, bool &flag)
+{
+    const QString t = text.trimmed();
+    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || t == QLatin1String("1")) {
+        flag = true;
+        return true;
+    }
+    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 || t == QLatin1String("0") || t.isEmpty()) {
+        flag = false;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+const QStringList &PaymentsTable::fieldNames()
+{
+    static const QStringList names{QStringLiteral("ID"),      QStringLiteral("Date"),     QStringLiteral("Name"),
+                                   QStringLiteral("Contact"), QStringLiteral("Category"), QStringLiteral("Value"),
+                                   QStringLiteral("Comment"), QStringLiteral("Import"),   QStringLiteral("Template")};
+    return names;
+}
+
+void PaymentsTable::append(PaymentRow row)
+{
+    cut(row.Name);
+    cut(row.Contact);
+    cut(row.Category);
+    cut(row.Comment);
+    m_rows.push_back(std::move(row));
+}
+
+void PaymentsTable::removeRow(int index)
+{
+    if (index >= 0 && std::size_t(index) < m_rows.size())
+        m_rows.erase(m_rows.begin() + index);
+}
+
+QByteArray PaymentsTable::toCsv() const
+{
+    QString out = fieldNames().join(u',') + QStringLiteral("\r\n");
+    for (const PaymentRow &r : m_rows) {
+        out += QString::number(r.ID) + u',';
+        if (r.Date.isValid())
+            out += r.Date.toString(QStringLiteral("yyyy-MM-dd"));
+        out += u',';
+        appendQuoted(out, r.Name);
+        out += u',';
+        appendQuoted(out, r.Contact);
+        out += u',';
+        appendQuoted(out, r.Category);
+        out += u',' + r.Value.toDecimalText() + u',';
+        appendQuoted(out, r.Comment);
+        out += r.Import ? QStringLiteral(",True,") : QStringLiteral(",False,");
+        out += r.Template ? QStringLiteral("True\r\n") : QStringLiteral("False\r\n");
+    }
+    return out.toUtf8();
+}
+
+bool PaymentsTable::fromCsv(const QByteArray &csv, QString *error)
+{
+    auto failed = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    const std::vector<QStringList> records = parseCsv(QString::fromUtf8(csv));
+    if (records.empty())
+        return failed(QStringLiteral("Brak wiersza nagłówka."));
+    QHash<QString, int> index;
+    for (int i = 0; i < records[0].size(); ++i)
+        index.insert(records[0][i].trimmed().toLower(), i);
+    std::vector<int> at;
+    for (const QString &name : fieldNames()) {
+        const auto it = index.constFind(name.toLower());
+        if (it == index.constEnd())
+            return failed(QStringLiteral("Brak kolumny \"%1\".").arg(name));
+        at.push_back(it.value());
+    }
+    std::vector<PaymentRow> rows;
+    for (std::size_t r = 1; r < records.size(); ++r) {
+        const QStringList &f = records[r];
+        auto value = [&](int column) { return at[std::size_t(column)] < f.size() ? f[at[std::size_t(column)]] : QString(); };
+        PaymentRow row;
+        bool ok = false;
+        row.ID = value(0).trimmed().toInt(&ok);
+        if (!ok)
+            return failed(QStringLiteral("Wiersz %1: nieprawidłowy numer \"%2\".").arg(r + 1).arg(value(0)));
+        const QString date = value(1).trimmed();
+        if (!date.isEmpty()) {
+            row.Date = QDate::fromString(date, QStringLiteral("yyyy-MM-dd"));
+            if (!row.Date.isValid())
+                return failed(QStringLiteral("Wiersz %1: nieprawidłowa data \"%2\".").arg(r + 1).arg(date));
+        }
+        row.Name = value(2);
+        row.Contact = value(3);
+        row.Category = value(4);
+        const std::optional<Money> money = Money::fromDecimalText(value(5));
+        if (!money)
+            return failed(QStringLiteral("Wiersz %1: nieprawidłowa kwota \"%2\".").arg(r + 1).arg(value(5)));
+        row.Value = *money;
+        row.Comment = value(6);
+        if (!parseFlag(value(7), row.Import) || !parseFlag(value(8), row.Template))
+            return failed(QStringLiteral("Wiersz %1: nieprawidłowa wartość logiczna.").arg(r + 1));
+        cut(row.Name);
+        cut(row.Contact);
+        cut(row.Category);
+        cut(row.Comment);
+        rows.push_back(std::move(row));
+    }
+    m_rows = std::move(rows);
+    m_open = true;
+    return true;
+}

@@ -1,0 +1,350 @@
+// The readers' rules and the cases that end an import.
+#include "core/importexport/mt940_reader.h"
+#include "statement_test_support.h"
+
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList L(const char *text) { return QString::fromUtf8(text).split(u'\n'); }
+QString u(const char *s) { return QString::fromUtf8(s); }
+
+// --- QIF ---------------------------------------------------------------------------------------
+
+TEST(QifReader, NoRowsWithoutTheTransactionListLine)
+{
+    const StatementResult r = ReadStatementLines(u("qif"), L("!Type:Bank\nD05/03/2008\nT-1\nPA\n^"));
+    EXPECT_TRUE(r.ok);
+    EXPECT_TRUE(r.rows.empty());
+}
+
+TEST(QifReader, RecordWithoutCaretAtTheEndIsNotAppended)
+{
+    const StatementResult r =
+        ReadStatementLines(u("qif"), L("!Type:Oth L\nD05/03/2008\nT-1\nPA\n^\nD06/03/2008\nT2\nPB"));
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows[0].Name, u("A"));
+}
+
+TEST(QifReader, UnreadableDateBecomesTodayAndIsLogged)
+{
+    const StatementResult r = ReadStatementLines(u("qif"), L("!Type:Oth L\nD5.3.08\nT-1\nPA\n^"));
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows[0].Date, kToday);
+    EXPECT_TRUE(r.debug.contains(u("ProcessQIFMoneyStatement: There was a problem with parsing the date at line: 2. "
+                                   "Expectied format was: dd/mm/yyyy")));
+}
+
+TEST(QifReader, CaretWithNothingGatheredAppendsNothing)
+{
+    const StatementResult r = ReadStatementLines(u("qif"), L("!Type:Oth L\n^\n^\nT1\n^"));
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows[0].Value, Money::fromUnits(1));
+    EXPECT_EQ(r.rows[0].Date, kToday); // no date line: the date of clearing
+}
+
+// --- OFX ---------------------------------------------------------------------------------------
+
+TEST(OfxReader, TagsOutsideATransactionOnlyWriteDiagnostics)
+{
+    const StatementResult r = ReadStatementLines(u("ofx"), L("<NAME>X\n<TRNAMT>5\n<STMTTRN>\n<TRNAMT>1\n</STMTTRN>"));
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows[0].Contact, QString());
+    EXPECT_EQ(r.rows[0].Value, Money::fromUnits(1));
+    EXPECT_TRUE(r.debug.contains(u("Transaction contact marker found outside transaction block at line:1")));
+    EXPECT_TRUE(r.debug.contains(u("Transaction amount marker found outside transaction block at line:2")));
+}
+
+TEST(OfxReader, TagsAreFoundWithoutRegardToCase)
+{
+    const StatementResult r =
+        ReadStatementLines(u("ofx"), L("<stmttrn>\n<dtposted>20080305\n<trnamt>-2\n<name>Jan</name>\n</stmttrn>"));
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows[0], Row(0, QDate(2008, 3, 5), QString(), u("Jan"), "-2"));
+}
+
+TEST(OfxReader, TransactionWithoutCloseIsLost)
+{
+    const StatementResult r = ReadStatementLines(u("ofx"), L("<STMTTRN>\n<TRNAMT>1\n</BANKTRANLIST>"));
+    EXPECT_TRUE(r.rows.empty());
+}
+
+// --- MT940 -------------------------------------------------------------------------------------
+
+TEST(Mt940Reader, DateMarkFundsCodeAndAmount)
+{
+    const StatementResult r = ReadStatementLines(
+        u("mt940"), L(":28C:1\n:61:080305D12,50\n:61:0803050305CN1.000,00FMSC\n:61:080305RD3,5\n:62F:C"));
+    ASSERT_EQ(r.rows.size(), 3u);
+    EXPECT_EQ(r.rows[0].Date, QDate(2008, 3, 5));
+    EXPECT_EQ(r.rows[0].Value, Money::fromDecimalText(u("-12.50")).value());
+    EXPECT_EQ(r.rows[1].Value, Money::fromUnits(1000));
+    EXPECT_EQ(r.rows[2].Value, Money::fromDecimalText(u("3.5")).value()); // reversed debit: an income
+}
+
+TEST(Mt940Reader, SubfieldCodesRemovedFromTheTitle)
+{
+    const StatementResult r = ReadStatementLines(u("mt940"), L(":61:080305D1\n:86:~20Invoice 12 ~21March\n:62F:"));
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows[0].Name, u("Invoice 12 March "));
+}
+
+TEST(Mt940Reader, LastTransactionWithoutClosingBalanceIsLost)
+{
+    const StatementResult r = ReadStatementLines(u("mt940"), L(":61:080305D1\n:86:A\n:61:080306C2\n:86:B"));
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows[0].Name, u("A "));
+    EXPECT_TRUE(r.debug.contains(u("Processed: 4 lines")));
+}
+
+TEST(Mt940Reader, UnreadableDateStillGivesARow)
+{
+    const StatementResult r = ReadStatementLines(u("mt940"), L(":61:08xx05D1\n:62F:"));
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_FALSE(r.rows[0].Date.isValid());
+}
+
+TEST(Mt940Reader, LineWithoutMarkEndsTheImportKeepingEarlierRows)
+{
+    const StatementResult r = ReadStatementLines(u("mt940"), L(":61:080305D1\n:86:A\n:61:080306X12,00\n:62F:"));
+    EXPECT_FALSE(r.ok);
+    ASSERT_EQ(r.rows.size(), 1u); // appended when the second ":61:" opened
+    EXPECT_EQ(r.infoTitle, u("Importowanie płatności"));
+    EXPECT_EQ(r.infoText, u("Importowanie płatności z pliku za pomocą filtra MT940 jest niemożliwe. Upewnij się że "
+                            "importujesz właściwy plik transakcji we właściwym formacie, z właściwego banku."));
+    EXPECT_EQ(r.infoDetail, u("Could not find payment type in:080306X12,00"));
+}
+
+TEST(Mt940Title, FastCleaningAgreesWithCodeByCodeRemoval)
+{
+    const QString alphabet = u(":~20314 5a\r\n");
+    QRandomGenerator rng(42);
+    for (int i = 0; i < 20000; ++i) {
+        QString t;
+        const int n = int(rng.bounded(16));
+        for (int k = 0; k < n; ++k)
+            t += alphabet[int(rng.bounded(alphabet.size()))];
+        ASSERT_EQ(CleanMt940Title(t), CleanMt940TitleByCodes(t)) << t.toStdString();
+    }
+    EXPECT_EQ(CleanMt940Title(u("~3~205")), u("")); // a removal that makes a later code
+    EXPECT_EQ(CleanMt940Title(u("godz. 12:45")), u("godz. 12:45"));
+}
+
+// --- column formats ------------------------------------------------------------------------------
+
+TEST(BzwbkReader, ExpenseInFirstAmountIncomeInSecond)
+{
+    const StatementResult r = ReadStatementLines(
+        u("bzwbk"), L("a\nb\n1,05-03-2008,,A,K,,,,,\"12,50\",,,,\n2,05-03-2008,,B,K,,,,,,100,,,\n3,05-03-2008,,C,K,,,,,-3,,,,"));
+    ASSERT_EQ(r.rows.size(), 3u);
+    EXPECT_EQ(r.rows[0].Value, Money::fromDecimalText(u("-12.5")).value());
+    EXPECT_EQ(r.rows[1].Value, Money::fromUnits(100));
+    EXPECT_EQ(r.rows[2].Value, Money::fromUnits(-3)); // the sign of the file does not matter
+}
+
+TEST(Kb24Reader, BothAmountsTakeTheIncome)
+{
+    const StatementResult r = ReadStatementLines(u("kb24"), L("2008-03-05,2008-03-05,o,K,T,10,20,0"));
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows[0].Value, Money::fromUnits(10));
+}
+
+TEST(InteligoReader, EmptyTitleColumnsTakeTheTransactionType)
+{
+    const StatementResult r = ReadStatementLines(
+        u("inteligo"),
+        L("Id,Data księgowania,Data zlecona,Typ transakcji,Kwota,Waluta,Saldo po transakcji,Rachunek "
+          "nadawcy/odbiorcy,Nazwa nadawcy/odbiorcy,Tytuł(1),Tytuł(2),Tytuł(3),Tytuł(4)\n"
+          "1,2008-03-05,,Opłata,-1,PLN,,,,,,,\n2,2008-03-05,,Opłata,-1,PLN,,,,A,,C,"));
+    ASSERT_EQ(r.rows.size(), 2u);
+    EXPECT_EQ(r.rows[0].Name, u("Opłata"));
+    EXPECT_EQ(r.rows[1].Name, u("A  C")); // joined with single blanks, then trimmed
+}
+
+TEST(InteligoReader, IdThatIsNoNumberEndsTheImport)
+{
+    const StatementResult r = ReadStatementLines(
+        u("inteligo"), L("Id,Data księgowania\n1,2008-03-05,,T,-1\nx,2008-03-06,,T,-2"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.infoDetail, u("Rekord 2 pliku: wartość \"x\" w kolumnie \"Id\" nie jest liczbą całkowitą."));
+}
+
+TEST(BphReader, HeaderNamesTheColumnsInAnyOrderAndCase)
+{
+    const StatementResult r = ReadStatementLines(
+        u("bph"), L("KWOTA|tytułem|Data księgowania|Nazwa nadawcy/odbiorcy\n-5,00|Czynsz|05-03-2008|Jan"));
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows[0], Row(1, QDate(2008, 3, 5), u("Czynsz"), u("Jan"), "-5"));
+}
+
+TEST(BphReader, DateNotInDayMonthYearFormEndsTheImport)
+{
+    const QString header = u("Unikalny identyfikator|Data księgowania|Data efektywnej operacji|Rachunek "
+                             "nadawcy-odbiorcy|Nazwa nadawcy/odbiorcy|Tytułem|Opis operacji|Kwota");
+    const StatementResult r = ReadStatementLines(
+        u("bph"), {header, u("1|05-03-2008|||Jan|A||-1"), u("2|2008-03-06|||Jan|B||-2"), u("3|07-03-2008|||Jan|C||-3")});
+    EXPECT_FALSE(r.ok);
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.infoText.left(62), u("Importowanie płatności ze z pliku za pomocą filtra BPH jest ni"));
+    EXPECT_FALSE(r.infoDetail.isEmpty());
+}
+
+TEST(ColumnReaders, BlankLinesAtTheEndGiveNoRows)
+{
+    const StatementResult kb = ReadStatementLines(u("kb24"), L("2008-03-05,2008-03-05,o,K,T,10,,0\n\n   \n\t\n"));
+    EXPECT_EQ(kb.rows.size(), 1u);
+    const StatementResult bz = ReadStatementLines(u("bzwbk"), L("a\nb\n1,05-03-2008,,A,K,,,,,1,,,,\n\n \n"));
+    EXPECT_EQ(bz.rows.size(), 1u);
+    const StatementResult bph =
+        ReadStatementLines(u("bph"), L("Data księgowania|Kwota\n05-03-2008|1\n\n  \n")); // would be a bad date
+    EXPECT_TRUE(bph.ok);
+    EXPECT_EQ(bph.rows.size(), 1u);
+    EXPECT_TRUE(bph.debug.contains(u("ProcessBPHStatement: Number of records in the source file 1")));
+}
+
+TEST(ColumnReaders, LongValuesAreCutToTheirColumn)
+{
+    const QString title(300, u'x');
+    const StatementResult mb = ReadStatementLines(
+        u("mbank"), {u("#Data operacji"), u("2008-03-05;2008-03-05;\"") + title + u("\";1"), u("#Saldo końcowe")});
+    ASSERT_EQ(mb.rows.size(), 1u);
+    EXPECT_EQ(mb.rows[0].Name.size(), 64);
+    const StatementResult bz = ReadStatementLines(u("bzwbk"), {u("a"), u("b"), u("1,05-03-2008,,") + title + u(",K")});
+    ASSERT_EQ(bz.rows.size(), 1u);
+    EXPECT_EQ(bz.rows[0].Name.size(), 255);
+}
+
+TEST(PekaoReader, ZeroAmountIsSkippedWithItsLine)
+{
+    const StatementResult r = ReadStatementLines(u("pekao"), L("h\n20080305\t\tK\t\tT\t0,00"));
+    EXPECT_TRUE(r.rows.empty());
+    EXPECT_TRUE(r.debug.contains(u("ProcessPekaoDataSet: skipping payment (1, 20080305, T, K, 0,00)")));
+    EXPECT_TRUE(r.debug.contains(u("ProcessPekaoDataSet: Number of records in the source file: (1)")));
+}
+
+TEST(PekaoReader, BinaryFileGivesTheLoadMessage)
+{
+    const StatementResult r = ReadStatementLines(u("pekao"), {u("h"), QString::fromUtf8("2008\0x", 6)});
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.infoDetail.startsWith(u("Wystąpił problem z plikiem który jest importowany. Najprawdopodobniej "
+                                          "próbujesz wczytać nieprawidłowy plik do programu. Sprawdź instrukcje "
+                                          "importowania plików: Plik nie jest plikiem tekstowym albo został "
+                                          "zapisany w innym kodowaniu znaków (znak o kodzie 0 w wierszu 2).")));
+}
+
+// --- iPKO ----------------------------------------------------------------------------------------
+
+TEST(IpkoReader, EveryAmountClosesATransaction)
+{
+    const StatementResult r = ReadStatementLines(
+        u("ipko"), L("<h><amount>-1.00</amount><order-date>2008-03-05</order-date><description>A</description>"
+                     "<amount>2</amount><amount>3</amount></h>"));
+    ASSERT_EQ(r.rows.size(), 3u);
+    EXPECT_EQ(r.rows[0], Row(0, kToday, QString(), QString(), "-1")); // before any order-date
+    EXPECT_EQ(r.rows[1], Row(1, QDate(2008, 3, 5), u("A"), QString(), "2"));
+    EXPECT_EQ(r.rows[2], Row(1, kToday, QString(), QString(), "3"));
+}
+
+TEST(IpkoReader, DateNotInYearMonthDayFormEndsTheImport)
+{
+    const StatementResult r = ReadStatementLines(
+        u("ipko"), L("<h><order-date>2008-03-05</order-date><amount>1</amount>"
+                     "<order-date>05.03.2008</order-date><amount>2</amount></h>"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.infoText, u("Importowanie płatności z pliku za pomocą filtra iPKO jest niemożliwe. Upewnij się że "
+                            "importujesz właściwy plik transakcji we właściwym formacie, z właściwego banku."));
+}
+
+TEST(IpkoReader, ParserErrorKeepsRowsAndLogsThePlace)
+{
+    const StatementResult r =
+        ReadStatementLines(u("ipko"), L("<h>\n<order-date>2008-03-05</order-date><amount>1</amount>\n<a></b>"));
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.rows.size(), 1u);
+    ASSERT_FALSE(r.debug.filter(u("ProcessPKOStatementXML: Error on line: 3 position:")).isEmpty());
+}
+
+TEST(IpkoReader, Iso88592LettersAreDecodedFromTheDeclaration)
+{
+    const QByteArray bytes = "<?xml version=\"1.0\" encoding=\"iso-8859-2\"?><h><description>\xB1\xB6\xBC\xA3"
+                             "</description><amount>1</amount></h>";
+    const StatementResult r = ReadStatement(u("ipko"), bytes);
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows[0].Name, u("ąśźŁ"));
+}
+
+// --- amounts: the mended ParseAmount forms hold in every reader --------------------------------
+
+struct AmountForm {
+    const char *text;
+    const char *value;
+    bool hasComma;
+    bool hasBlank;
+};
+
+QString oneRow(const QString &key, const QString &amount)
+{
+    const QString k = key;
+    if (k == u"ofx")
+        return u("<STMTTRN>\n<DTPOSTED>20080305\n<TRNAMT>") + amount + u("\n</STMTTRN>");
+    if (k == u"qif")
+        return u("!Type:Oth L\nD05/03/2008\nT") + amount + u("\nPA\n^");
+    if (k == u"kb24")
+        return u("2008-03-05,2008-03-05,o,K,T,") + amount + u(",,0");
+    if (k == u"mt940")
+        return u(":61:080305C") + amount + u("NTRF\n:62F:");
+    if (k == u"mbank")
+        return u("#data operacji\n2008-03-05;2008-03-05;\"T\";\"") + amount + u("\"\n#saldo końcowe");
+    if (k == u"multibank")
+        return u("data operacji\n2008-03-05;2008-03-05;\"T\";\"K\";\"") + amount + u("\"\nsaldo końcowe");
+    if (k == u"bph")
+        return u("h\n1|05-03-2008|||K|T||") + amount;
+    if (k == u"inteligo")
+        return u("h\n\"1\",\"2008-03-05\",\"\",\"T\",\"") + amount + u("\"");
+    if (k == u"pekao")
+        return u("h\n20080305\t\tK\t\tT\t") + amount;
+    if (k == u"ipko")
+        return u("<h><order-date>2008-03-05</order-date><amount>") + amount + u("</amount></h>");
+    if (k == u"bzwbk")
+        return u("a\nb\n1,05-03-2008,,T,K,,,,,,\"") + amount + u("\",,,");
+    return QString();
+}
+
+TEST(Amounts, MendedFormsHoldInEveryReader)
+{
+    const AmountForm forms[] = {
+        {",50", "0.5", true, false},
+        {".50", "0.5", false, false},
+        {"1.234,56", "1234.56", true, false},
+        {"1,234.56", "1234.56", true, false},
+        {"1\xC2\xA0" "234,56", "1234.56", true, true},
+        {"1 234.56", "1234.56", false, true},
+        {"+12.", "12", false, false},
+    };
+    const char *keys[] = {"ofx", "qif", "kb24", "mt940", "mbank", "multibank", "bph", "inteligo", "pekao", "ipko", "bzwbk"};
+    for (const char *key : keys) {
+        for (const AmountForm &f : forms) {
+            const QString k = QString::fromLatin1(key);
+            // Unquoted comma columns cannot hold a comma; an MT940 amount holds no blank or sign.
+            if ((k == u"kb24" && f.hasComma) || (k == u"mt940" && (f.hasBlank || f.text[0] == '+')))
+                continue;
+            SCOPED_TRACE(std::string(key) + " " + f.text);
+            const StatementResult r = ReadStatementLines(k, oneRow(k, u(f.text)).split(u'\n'));
+            ASSERT_EQ(r.rows.size(), 1u);
+            EXPECT_EQ(r.rows[0].Value, Money::fromDecimalText(QString::fromLatin1(f.value)).value());
+        }
+    }
+}
+
+TEST(Amounts, MendedFormsHoldInTheSpreadsheetReader)
+{
+    // The fixture's last row holds "1 234,56" with a no-break space as text.
+    const StatementResult r = ReadStatement(u("xls"), ReadFixture(u("xls.xls")));
+    ASSERT_FALSE(r.rows.empty());
+    EXPECT_EQ(r.rows.back().Value, Money::fromDecimalText(u("1234.56")).value());
+}
+
+} // namespace
