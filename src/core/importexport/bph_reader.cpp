@@ -44,7 +44,7 @@ public:
             s.amount = ParseAmountMoney(s.amountText);
             if (p.debugEnabled())
                 p.writeDebug(ColumnRowDebug(QStringLiteral("ProcessBPHDataSet: AppendPayment("), number,
-                                        DebugDate(s.date), s.title, s.counterparty, s.amount.toDecimalText()));
+                                        DebugDate(s.date), s.title, s.counterparty, DebugMoney(s.amount)));
             p.AppendPayment(number, s.title, s.amount, s.counterparty, s.date);
         });
     }

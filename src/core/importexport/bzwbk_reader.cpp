@@ -45,7 +45,7 @@ public:
                                                    : -ParseAmountMoney(expense).abs();
             if (p.debugEnabled())
                 p.writeDebug(ColumnRowDebug(QStringLiteral("ProcessWBKStatement: AppendPayment("), number,
-                                        DebugDate(date), title, contact, amount.toDecimalText()));
+                                        DebugDate(date), title, contact, DebugMoney(amount)));
             p.AppendPayment(number, title, amount, contact, date);
             p.ClearPayment();
         });

@@ -180,7 +180,7 @@ void AppendCheckedPayment(TImportProcessor &p, const QString &prefix, int number
     if (date.isValid() && !amount.isZero()) {
         if (p.debugEnabled())
             p.writeDebug(ColumnRowDebug(prefix + QStringLiteral(": AppendPayment("), number, DebugDate(date), title,
-                                        contact, amount.toDecimalText()));
+                                        contact, DebugMoney(amount)));
         p.AppendPayment(number, title, amount, contact, date);
     } else if (p.debugEnabled()) {
         p.writeDebug(ColumnRowDebug(prefix + QStringLiteral(": skipping payment ("), number, dateText, title,
@@ -210,4 +210,24 @@ QString DebugDate(const QDate &date)
     c[8] = QChar(u'0' + d / 10);
     c[9] = QChar(u'0' + d % 10);
     return t;
+}
+
+QString DebugMoney(const Money &value)
+{
+    const qint64 raw = value.raw();
+    quint64 a = raw < 0 ? quint64(0) - quint64(raw) : quint64(raw);
+    char16_t buffer[32];
+    int at = 32;
+    for (int i = 0; i < 4; ++i) {
+        buffer[--at] = char16_t(u'0' + a % 10);
+        a /= 10;
+    }
+    buffer[--at] = u'.';
+    do {
+        buffer[--at] = char16_t(u'0' + a % 10);
+        a /= 10;
+    } while (a);
+    if (raw < 0)
+        buffer[--at] = u'-';
+    return QString(reinterpret_cast<const QChar *>(buffer + at), 32 - at);
 }

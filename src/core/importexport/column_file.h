@@ -4,6 +4,8 @@
 // to their column's width as the readers' table would hold them. Works on views of the input
 // lines; nothing is copied until a reader takes a value.
 
+#include "common/money.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -90,6 +92,8 @@ void ForEachRecord(const QStringList &lines, qsizetype first, ColumnFile &file, 
 
 // YYYY-MM-DD for the diagnostic lines (empty for an unreadable date), without formatting machinery.
 QString DebugDate(const QDate &date);
+// The amount with "." and four decimals (as Money::toDecimalText) in one allocation.
+QString DebugMoney(const Money &value);
 
 // "prefix" + "number, date, title, counterparty, amount)" as the column readers write it.
 QString ColumnRowDebug(const QString &prefix, int number, const QString &date, const QString &title,

@@ -41,7 +41,7 @@ void TImportProcessor::AppendPayment(int id, const QString &title, Money amount,
         writeDebug(QStringLiteral("TImportProcessor.AppendPayment(ID=") % QString::number(id)
                % QStringLiteral(", Date=") % DebugDate(date) % QStringLiteral(", Name=") % title
                % QStringLiteral(", Contact=") % counterparty % QStringLiteral(", Value=")
-               % amount.toDecimalText() % u')');
+               % DebugMoney(amount) % u')');
     PaymentRow row;
     row.ID = id;
     row.Date = date;

@@ -21,6 +21,7 @@ public:
         const QString text = p.inputLines().join(u'\n');
         p.ClearPayment();
         QXmlStreamReader xml(text);
+        xml.setNamespaceProcessing(false);
         QString data;
         while (!xml.atEnd()) {
             switch (xml.readNext()) {
@@ -41,7 +42,8 @@ public:
             case QXmlStreamReader::Characters:
                 if (!xml.isWhitespace())
                     p.writeDebug(QStringLiteral("ProcessPKOStatementXML: xmlCharData=") % xml.text());
-                data += xml.text();
+                if (s.xmlDate || s.xmlTitle || s.xmlAmount)
+                    data += xml.text();
                 break;
             case QXmlStreamReader::EndElement: {
                 const QStringView name = xml.name();
@@ -52,7 +54,7 @@ public:
                     p.writeDebug(QStringLiteral("ProcessPKODataSet: AppendPayment(")
                                  % QString::number(s.transactionCount) % QStringLiteral(", ") % DebugDate(s.date)
                                  % QStringLiteral(", ") % s.title % QStringLiteral(", ") % s.counterparty
-                                 % QStringLiteral(", ") % s.amount.toDecimalText() % u')');
+                                 % QStringLiteral(", ") % DebugMoney(s.amount) % u')');
                     p.AppendPayment(s.transactionCount, s.title, s.amount, s.counterparty, s.date);
                     p.ClearPayment();
                 }

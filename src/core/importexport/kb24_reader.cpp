@@ -39,7 +39,7 @@ public:
                 amount = -ParseAmountMoney(file.peek(cExpense)).abs();
             if (p.debugEnabled())
                 p.writeDebug(ColumnRowDebug(QStringLiteral("ProcessKredytBankStatement: AppendPayment("), number,
-                                        DebugDate(date), title, contact, amount.toDecimalText()));
+                                        DebugDate(date), title, contact, DebugMoney(amount)));
             p.AppendPayment(number, title, amount, contact, date);
             p.ClearPayment();
         });

@@ -30,7 +30,7 @@ public:
             const Money amount = ParseAmountMoney(file.peek(cAmount));
             if (p.debugEnabled())
                 p.writeDebug(ColumnRowDebug(QStringLiteral("ProcessMBankDataSet: AppendPayment("), number,
-                                        DebugDate(date), title, QString(), amount.toDecimalText()));
+                                        DebugDate(date), title, QString(), DebugMoney(amount)));
             p.AppendPayment(number, title, amount, QString(), date);
             p.ClearPayment();
         });

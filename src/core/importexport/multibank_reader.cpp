@@ -34,7 +34,7 @@ public:
             const Money amount = ParseAmountMoney(file.peek(cAmount));
             if (p.debugEnabled())
                 p.writeDebug(ColumnRowDebug(QStringLiteral("ProcessMBankDataSet: AppendPayment("), number,
-                                        DebugDate(date), title, contact, amount.toDecimalText()));
+                                        DebugDate(date), title, contact, DebugMoney(amount)));
             p.AppendPayment(number, title, amount, contact, date);
             p.ClearPayment();
         });

@@ -2,21 +2,16 @@
 // the line has none, after the first ">".
 #include "common/currency_routines.h"
 #include "common/date_routines.h"
-#include "common/string_routines.h"
 #include "import_processor.h"
 #include "statement_reader.h"
 
 namespace {
 
-enum Tag : unsigned {
-    tBankTranList = 1u << 0,
-    tStmtTrn = 1u << 1,
-    tStmtTrnEnd = 1u << 2,
-    tTrnType = 1u << 3,
-    tDtPosted = 1u << 4,
-    tTrnAmt = 1u << 5,
-    tName = 1u << 6,
-    tMemo = 1u << 7,
+enum TagIndex { iBankTranList, iStmtTrn, iStmtTrnEnd, iTrnType, iDtPosted, iTrnAmt, iName, iMemo, kTagCount };
+
+struct LineTags {
+    unsigned found = 0;
+    qsizetype at[kTagCount] = {}; // first occurrence of each found tag
 };
 
 bool tagAt(QStringView line, qsizetype at, QLatin1StringView tag)
@@ -24,58 +19,74 @@ bool tagAt(QStringView line, qsizetype at, QLatin1StringView tag)
     return line.mid(at, tag.size()).compare(tag, Qt::CaseInsensitive) == 0;
 }
 
-// One pass over the line's "<" finds which of the tags it holds.
-unsigned tagsOf(QStringView line)
+void note(LineTags &t, TagIndex i, qsizetype at)
 {
-    unsigned tags = 0;
+    if (!(t.found & (1u << i))) {
+        t.found |= 1u << i;
+        t.at[i] = at;
+    }
+}
+
+// One pass over the line's "<" finds which of the tags it holds and where.
+LineTags tagsOf(QStringView line)
+{
+    LineTags t;
     qsizetype at = line.indexOf(u'<');
     while (at >= 0 && at + 1 < line.size()) {
         switch (line[at + 1].toUpper().unicode()) {
         case 'B':
             if (tagAt(line, at, QLatin1StringView("<BANKTRANLIST>")))
-                tags |= tBankTranList;
+                note(t, iBankTranList, at);
             break;
         case 'S':
             if (tagAt(line, at, QLatin1StringView("<STMTTRN>")))
-                tags |= tStmtTrn;
+                note(t, iStmtTrn, at);
             break;
         case '/':
             if (tagAt(line, at, QLatin1StringView("</STMTTRN>")))
-                tags |= tStmtTrnEnd;
+                note(t, iStmtTrnEnd, at);
             break;
         case 'T':
             if (tagAt(line, at, QLatin1StringView("<TRNTYPE>")))
-                tags |= tTrnType;
+                note(t, iTrnType, at);
             else if (tagAt(line, at, QLatin1StringView("<TRNAMT>")))
-                tags |= tTrnAmt;
+                note(t, iTrnAmt, at);
             break;
         case 'D':
             if (tagAt(line, at, QLatin1StringView("<DTPOSTED>")))
-                tags |= tDtPosted;
+                note(t, iDtPosted, at);
             break;
         case 'N':
             if (tagAt(line, at, QLatin1StringView("<NAME>")))
-                tags |= tName;
+                note(t, iName, at);
             break;
         case 'M':
             if (tagAt(line, at, QLatin1StringView("<MEMO>")))
-                tags |= tMemo;
+                note(t, iMemo, at);
             break;
         default:
             break;
         }
         at = line.indexOf(u'<', at + 1);
     }
-    return tags;
+    return t;
 }
 
-QString tagValue(const QString &tag, const QString &line)
+// The element's text up to its closing tag (found without regard to case); without a closing
+// tag on the line, the text after the line's first ">". An element closed at once is empty.
+QString tagValue(QStringView line, qsizetype at, QLatin1StringView name)
 {
-    QString v = TagValue(tag, line);
-    if (v.isEmpty())
-        v = TextAfter(line, QStringLiteral(">"));
-    return v;
+    const qsizetype from = at + name.size() + 2; // "<" name ">"
+    for (qsizetype close = line.indexOf(u"</", from); close >= 0; close = line.indexOf(u"</", close + 2)) {
+        if (line.mid(close + 2, name.size()).compare(name, Qt::CaseInsensitive) == 0
+            && close + 2 + name.size() < line.size() && line[close + 2 + name.size()] == u'>')
+            return line.mid(from, close - from).toString();
+    }
+    const qsizetype gt = line.indexOf(u'>');
+    return gt >= 0 ? line.mid(gt + 1).toString() : QString();
 }
+
+constexpr unsigned bit(TagIndex i) { return 1u << i; }
 
 class OfxReader : public StatementReader {
 public:
@@ -86,8 +97,9 @@ public:
         for (const QString &raw : p.inputLines()) {
             const QString line = raw.trimmed();
             const int n = ++s.lineCount;
-            const unsigned tags = tagsOf(line);
-            if (tags & tBankTranList) {
+            const LineTags t = tagsOf(line);
+            const unsigned tags = t.found;
+            if (tags & bit(iBankTranList)) {
                 s.inTransactionList = true;
                 p.writeDebug(QStringLiteral("Transaction list open found at line:") % QString::number(n));
             }
@@ -95,36 +107,36 @@ public:
                 s.inTransactionList = false;
                 p.writeDebug(QStringLiteral("Transaction list close found at line:") % QString::number(n));
             }
-            if (tags & tStmtTrn) {
+            if (tags & bit(iStmtTrn)) {
                 s.inTransaction = true;
                 seen = 0;
                 p.writeDebug(QStringLiteral("Transaction open found at line:") % QString::number(n));
             }
-            const unsigned fields = tags & (tTrnType | tDtPosted | tTrnAmt | tName | tMemo);
+            const unsigned fields = tags & (bit(iTrnType) | bit(iDtPosted) | bit(iTrnAmt) | bit(iName) | bit(iMemo));
             if (fields && !s.inTransaction) {
                 outside(p, tags, n);
             } else if (fields) {
                 const unsigned fresh = fields & ~seen;
                 seen |= fields;
-                if (fresh & tTrnType) {
-                    s.transactionType = tagValue(QStringLiteral("TRNTYPE"), line);
+                if (fresh & bit(iTrnType)) {
+                    s.transactionType = tagValue(line, t.at[iTrnType], QLatin1StringView("TRNTYPE"));
                     p.writeDebug(QStringLiteral("Transaction type found at line:") % QString::number(n)
                                  % QStringLiteral(": ") % s.transactionType);
                 }
-                if (fresh & tDtPosted) {
-                    s.dateText = tagValue(QStringLiteral("DTPOSTED"), line);
+                if (fresh & bit(iDtPosted)) {
+                    s.dateText = tagValue(line, t.at[iDtPosted], QLatin1StringView("DTPOSTED"));
                     s.date = CompactToDate(s.dateText.left(8));
                 }
-                if (fresh & tTrnAmt) {
-                    s.amountText = tagValue(QStringLiteral("TRNAMT"), line);
+                if (fresh & bit(iTrnAmt)) {
+                    s.amountText = tagValue(line, t.at[iTrnAmt], QLatin1StringView("TRNAMT"));
                     s.amount = ParseAmountMoney(s.amountText);
                 }
-                if (fresh & tName)
-                    s.counterparty = tagValue(QStringLiteral("NAME"), line);
-                if (fresh & tMemo)
-                    s.title = tagValue(QStringLiteral("MEMO"), line);
+                if (fresh & bit(iName))
+                    s.counterparty = tagValue(line, t.at[iName], QLatin1StringView("NAME"));
+                if (fresh & bit(iMemo))
+                    s.title = tagValue(line, t.at[iMemo], QLatin1StringView("MEMO"));
             }
-            if ((tags & tStmtTrnEnd) && s.inTransaction) {
+            if ((tags & bit(iStmtTrnEnd)) && s.inTransaction) {
                 p.writeDebug(QStringLiteral("Transaction close found at line:") % QString::number(n));
                 p.AppendPayment(0, s.title, s.amount, s.counterparty, s.date);
                 p.ClearPayment();
@@ -138,15 +150,15 @@ private:
     static void outside(TImportProcessor &p, unsigned tags, int n)
     {
         const QString at = QString::number(n);
-        if (tags & tTrnType)
+        if (tags & bit(iTrnType))
             p.writeDebug(QStringLiteral("Transaction type marker found outside transaction block at line:") % at);
-        if (tags & tDtPosted)
+        if (tags & bit(iDtPosted))
             p.writeDebug(QStringLiteral("Transaction posted marker found outside transaction block at line:") % at);
-        if (tags & tTrnAmt)
+        if (tags & bit(iTrnAmt))
             p.writeDebug(QStringLiteral("Transaction amount marker found outside transaction block at line:") % at);
-        if (tags & tName)
+        if (tags & bit(iName))
             p.writeDebug(QStringLiteral("Transaction contact marker found outside transaction block at line:") % at);
-        if (tags & tMemo)
+        if (tags & bit(iMemo))
             p.writeDebug(QStringLiteral("Transaction name marker found outside transaction block at line:") % at);
     }
 };

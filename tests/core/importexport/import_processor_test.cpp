@@ -6,6 +6,7 @@
 #include "support/scripted_prompt.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -219,6 +220,21 @@ TEST(PaymentsTable, CsvWithBadValuesLeavesRowsUnchanged)
     PaymentRow expected = Row(3, QDate(2008, 1, 2), u("x"), u("y"), "2.5");
     expected.Category = u("z");
     EXPECT_EQ(t.row(0), expected);
+}
+
+} // namespace
+
+#include "core/importexport/column_file.h"
+
+namespace {
+
+TEST(ImportProcessor, DiagnosticTextsOfDatesAndAmounts)
+{
+    for (qint64 raw : {qint64(0), qint64(1), qint64(-1), qint64(-12345), qint64(10000), qint64(123456789012345),
+                       std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min() + 1})
+        EXPECT_EQ(DebugMoney(Money::fromRaw(raw)), Money::fromRaw(raw).toDecimalText()) << raw;
+    EXPECT_EQ(DebugDate(QDate(2008, 3, 5)), QStringLiteral("2008-03-05"));
+    EXPECT_EQ(DebugDate(QDate()), QString());
 }
 
 } // namespace

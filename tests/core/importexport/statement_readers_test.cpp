@@ -348,3 +348,20 @@ TEST(Amounts, MendedFormsHoldInTheSpreadsheetReader)
 }
 
 } // namespace
+
+namespace {
+
+TEST(OfxReader, ValueUpToTheClosingTagOrAfterTheFirstBracket)
+{
+    const StatementResult r = ReadStatementLines(
+        QStringLiteral("ofx"), QString::fromUtf8("<STMTTRN><NAME>Jan</name><MEMO>Tytuł\n<TRNAMT>1</TRNAMT>x\n"
+                                                 "</STMTTRN>\n<STMTTRN>\n<NAME></NAME>\n<MEMO>a</MEMOX>b\n</STMTTRN>")
+                                   .split(u'\n'));
+    ASSERT_EQ(r.rows.size(), 2u);
+    // Several tags on a line: the text after the line's first ">" where no closing tag follows.
+    EXPECT_EQ(r.rows[0], Row(0, kToday, QString::fromUtf8("<NAME>Jan</name><MEMO>Tytuł"), QStringLiteral("Jan"), "1"));
+    // An element closed at once is empty (not its closing tag); a different closing tag is no close.
+    EXPECT_EQ(r.rows[1], Row(1, kToday, QStringLiteral("a</MEMOX>b"), QString(), "0"));
+}
+
+} // namespace

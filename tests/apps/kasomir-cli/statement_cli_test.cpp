@@ -1,0 +1,71 @@
+// kasomir-cli statement formats / statement read, run as a program.
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliRun {
+    int code = -1;
+    QStringList out;
+    QString err;
+};
+
+CliRun cli(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral(KASOMIR_BINARY_DIR "/bin/kasomir-cli"), args);
+    p.waitForFinished(60000);
+    CliRun r;
+    r.code = p.exitCode();
+    r.out = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+const QString kFixtures = QStringLiteral(KASOMIR_FIXTURES_DIR "/statements/");
+
+TEST(StatementCli, FormatsListNumberKeyAndName)
+{
+    const CliRun r = cli({QStringLiteral("statement"), QStringLiteral("formats")});
+    EXPECT_EQ(r.code, 0);
+    ASSERT_EQ(r.out.size(), 12);
+    EXPECT_EQ(r.out[0], QStringLiteral("0\tofx\tOFX Microsoft Money 98"));
+    EXPECT_EQ(r.out[9], QStringLiteral("9\tipko\tiPKO (XML)"));
+}
+
+TEST(StatementCli, ReadPrintsTheRowsAsJsonInAppendOrder)
+{
+    const CliRun r = cli({QStringLiteral("statement"), QStringLiteral("read"), QStringLiteral("--format"),
+                       QStringLiteral("Mt940"), kFixtures + QStringLiteral("mt940.sta"), QStringLiteral("--json")});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    ASSERT_EQ(r.out.size(), 3);
+    const QJsonObject o = QJsonDocument::fromJson(r.out[1].toUtf8()).object();
+    EXPECT_EQ(o.value(QStringLiteral("ID")).toInt(), 1);
+    EXPECT_EQ(o.value(QStringLiteral("Date")).toString(), QStringLiteral("2008-03-06"));
+    EXPECT_EQ(o.value(QStringLiteral("Name")).toString(), QStringLiteral("Wynagrodzenie za luty 19 ")); // blank kept
+    EXPECT_EQ(o.value(QStringLiteral("Contact")).toString(), QString());
+    EXPECT_EQ(o.value(QStringLiteral("Category")).toString(), QString());
+    EXPECT_EQ(o.value(QStringLiteral("Value")).toString(), QStringLiteral("1234.5600"));
+    EXPECT_EQ(o.value(QStringLiteral("Comment")).toString(), QString());
+    EXPECT_TRUE(o.value(QStringLiteral("Import")).toBool());
+    EXPECT_FALSE(o.value(QStringLiteral("Template")).toBool());
+}
+
+TEST(StatementCli, FailureShowsTheFormatMessageAfterTheRowsReadSoFar)
+{
+    const CliRun r = cli({QStringLiteral("statement"), QStringLiteral("read"), QStringLiteral("--format"),
+                       QStringLiteral("inteligo"), kFixtures + QStringLiteral("xls.xls")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("filtra Inteligo jest niemożliwe"))) << r.err.toStdString();
+}
+
+TEST(StatementCli, UnknownFormatIsAUsageError)
+{
+    const CliRun r = cli({QStringLiteral("statement"), QStringLiteral("read"), QStringLiteral("--format"),
+                       QStringLiteral("csv"), kFixtures + QStringLiteral("kb24.csv")});
+    EXPECT_EQ(r.code, 2);
+}
+
+} // namespace
