@@ -141,6 +141,28 @@ bool LoadKeywordsFile(const QString &path)
     return true;
 }
 
+QList<KeywordEntry> ProfileKeywords(bool *ok)
+{
+    QList<KeywordEntry> list;
+    const QString sql = QStringLiteral("SELECT K.KNM, K.KCI, C.CNM FROM Keywords K LEFT JOIN Categories C ON "
+                                       "C.ID=K.KCI WHERE (K.KWN=?) ORDER BY K.ID");
+    QSqlQuery q(App().db());
+    q.setForwardOnly(true);
+    q.prepare(sql);
+    q.addBindValue(App().profile);
+    if (!q.exec()) {
+        reportQuery(QStringLiteral("Wystąpił problem wykonywania kwerendy"), sql, q);
+        if (ok)
+            *ok = false;
+        return list;
+    }
+    while (q.next())
+        list.append({q.value(0).toString(), q.value(1).toInt(), q.value(2).toString()});
+    if (ok)
+        *ok = true;
+    return list;
+}
+
 CategoryKeywords ReadCategoryKeywords(const QString &categoryName)
 {
     CategoryKeywords result;

@@ -5,6 +5,7 @@
 //
 // Every routine works on the run's connection and profile (App()).
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,14 @@ bool AppendKeyword(const QString &keyword, const QString &category, bool overwri
 // What entering the program does: when the keywords file exists, import it and delete it after a
 // successful read, so that it is applied once. True when a file was imported.
 bool LoadKeywordsFile(const QString &path = KeywordsFilePath());
+
+struct KeywordEntry {
+    QString keyword;
+    int categoryId = 0;
+    QString category; // empty when the category is gone
+};
+// The profile's keywords in the order stored. ok false after a reported failure.
+QList<KeywordEntry> ProfileKeywords(bool *ok = nullptr);
 
 // ---- The category properties dialog ------------------------------------------------------------
 
