@@ -7,8 +7,12 @@
 #include "common/log_routines.h"
 #include "common/message_routines.h"
 
+#include "datastore/app_context.h"
+
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace ImportReading {
 
@@ -93,6 +97,36 @@ bool CheckImportFile(const QString &path)
         return false;
     }
     return true;
+}
+
+namespace {
+QStringList names(const QString &sql, const QString &failure)
+{
+    QStringList list;
+    QSqlQuery q(App().db());
+    q.setForwardOnly(true);
+    q.prepare(sql);
+    q.addBindValue(App().profile);
+    if (!q.exec()) {
+        ShowMessageDialog(QString(), failure + q.lastError().text(), mkMessage);
+        return list;
+    }
+    while (q.next())
+        list.append(q.value(0).toString());
+    return list;
+}
+} // namespace
+
+QStringList ImportCategoryNames()
+{
+    return names(QStringLiteral("SELECT CNM, ID, CWN FROM Categories WHERE (CWN=?) ORDER BY CNM ASC"),
+                 QStringLiteral("TfrmImport.RefreshCategories query failed: "));
+}
+
+QStringList ImportContactNames()
+{
+    return names(QStringLiteral("SELECT CSN, CWN FROM Contacts WHERE (CWN = ?) ORDER BY CSN"),
+                 QStringLiteral("TfrmImport.RefreshContacts query failed: "));
 }
 
 StatementRead ReadStatementFile(const QString &formatValue, const QString &path, PaymentsTable &table, bool debug)

@@ -30,6 +30,12 @@ bool CheckImportFormat(const QString &value);
 // A blank path and a path that does not exist give their messages and false.
 bool CheckImportFile(const QString &path);
 
+// The lists of the grid's Category and Contact columns: the profile's names in name order. A
+// failure gives a plain message ("TfrmImport.RefreshCategories query failed: ..." /
+// "TfrmImport.RefreshContacts query failed: ...") and an empty list.
+QStringList ImportCategoryNames();
+QStringList ImportContactNames();
+
 struct StatementRead {
     QStringList inputLines; // the file's lines as given to the processor ("Wejście importu")
     QStringList debugLines; // the processor's diagnostic lines ("Wyjście importu")
