@@ -11,6 +11,7 @@
 #include "core/importexport/keywords.h"
 #include "core/importexport/payments_table.h"
 #include "core/importexport/statement_formats.h"
+#include "common/log_routines.h"
 #include "datastore/app_context.h"
 
 #include <QFile>
@@ -142,6 +143,7 @@ void BM_ImportRead(benchmark::State &state)
     state.counters["peak_rss_mb"] = peakRssMb();
 }
 
+// /1: with the program log open (one summary line per classified row, written in blocks).
 void BM_ImportClassify(benchmark::State &state)
 {
     if (!fixture().ok) {
@@ -150,12 +152,17 @@ void BM_ImportClassify(benchmark::State &state)
     }
     PaymentsTable table;
     read(table, state);
+    const bool log = state.range(0) != 0;
+    if (log)
+        OpenLogAt(fixture().dir.filePath(QStringLiteral("classify.log")));
     for (auto _ : state) {
         state.PauseTiming();
         clearCategories(table);
         state.ResumeTiming();
         ImportPosting::ReadCategoryPresets(table);
     }
+    if (log)
+        CloseLog();
     int matched = 0;
     for (const PaymentRow &r : table.rows())
         matched += r.Category != ImportPosting::kIncomeCategory && r.Category != ImportPosting::kExpenseCategory;
@@ -228,7 +235,7 @@ void BM_ImportEndToEnd(benchmark::State &state)
 }
 
 BENCHMARK(BM_ImportRead)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ImportClassify)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ImportClassify)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ImportKeywordsLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ImportPost)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_ImportEndToEnd)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -232,16 +232,20 @@ QString TKeywords::CategoryName(int categoryId)
     return name;
 }
 
-void TKeywords::collectVotes(const QStringList &words, bool substring, QList<Vote> &votes,
-                             QList<Match> *matches) const
+void TKeywords::collectVotes(const QStringList &words, bool substring, QList<Vote> &votes, QList<Match> *matches,
+                             qsizetype matchLimit, qsizetype *matchCount) const
 {
     votes.clear();
     Index &index = *m_index;
-    if (matches) {
+    if (matches || matchCount) {
         QList<int> hits;
         for (const QString &word : words) {
             index.matching(Folded(word), substring, hits);
+            if (matchCount)
+                *matchCount += hits.size();
             for (int i : hits) {
+                if (!matches || (matchLimit >= 0 && matches->size() >= matchLimit))
+                    break;
                 const Index::Keyword &k = index.keywords[std::size_t(i)];
                 matches->append({word, k.name, k.categoryId});
             }
@@ -277,7 +281,10 @@ QString TKeywords::GetCategoryByKeyword(const QString &text, bool substring)
     const TWordList list(text, u' ', false);
     QList<Vote> votes;
     QList<Match> matches;
-    collectVotes(list.words(), substring, votes, m_log->active() ? &matches : nullptr);
+    constexpr qsizetype kListedPairs = 20;
+    qsizetype matchCount = 0;
+    const bool log = m_log->active();
+    collectVotes(list.words(), substring, votes, log ? &matches : nullptr, kListedPairs, log ? &matchCount : nullptr);
     // The first of the highest counts wins.
     int winner = 0;
     int best = 0;
@@ -288,16 +295,25 @@ QString TKeywords::GetCategoryByKeyword(const QString &text, bool substring)
         }
     const QString result = winner > 0 ? CategoryName(winner) : QString();
     if (m_log->active()) {
+        // One line per text: the first matching pairs (a short word can match hundreds), the votes
+        // and the result.
         QStringList pairs;
-        pairs.reserve(matches.size());
-        for (const Match &m : matches)
+        for (const Match &m : std::as_const(matches))
             pairs.append(quoted(m.word) + u'=' + quoted(m.keyword) + u'(' + QString::number(m.categoryId) + u')');
-        m_log->add(QStringLiteral("TKeywords.GetCategoryByKeyword(%1): words %2, keywords %3, matches [%4], "
-                                  "category %5")
+        if (matchCount > matches.size())
+            pairs.append(QStringLiteral("+%1").arg(matchCount - matches.size()));
+        QStringList counts;
+        for (qsizetype i = 0; i < votes.size() && i < kListedPairs; ++i)
+            counts.append(QString::number(votes[i].categoryId) + u'=' + QString::number(votes[i].votes));
+        if (votes.size() > kListedPairs)
+            counts.append(QStringLiteral("+%1").arg(votes.size() - kListedPairs));
+        m_log->add(QStringLiteral("TKeywords.GetCategoryByKeyword(%1): words %2, keywords %3, matches %4 [%5], "
+                                  "votes [%6], category %7")
                        .arg(quoted(text))
                        .arg(list.count())
                        .arg(keywordCount())
-                       .arg(pairs.join(QStringLiteral(", ")), quoted(result)));
+                       .arg(matchCount)
+                       .arg(pairs.join(QStringLiteral(", ")), counts.join(QStringLiteral(", ")), quoted(result)));
     }
     return result;
 }

@@ -66,7 +66,9 @@ public:
 private:
     struct Index;
     bool ensureLoaded();
-    void collectVotes(const QStringList &words, bool substring, QList<Vote> &votes, QList<Match> *matches) const;
+    // matches: the matching pairs, at most matchLimit of them (-1: all); matchCount: how many there were.
+    void collectVotes(const QStringList &words, bool substring, QList<Vote> &votes, QList<Match> *matches,
+                      qsizetype matchLimit = -1, qsizetype *matchCount = nullptr) const;
 
     QString m_profile;
     QString m_connectionName;

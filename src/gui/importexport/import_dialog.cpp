@@ -196,7 +196,13 @@ TfrmImport::TfrmImport(QWidget *parent) : QDialog(parent)
                                    | QAbstractItemView::AnyKeyPressed);
     m_tbvPayments->verticalHeader()->setVisible(false);
     m_tbvPayments->verticalHeader()->setDefaultSectionSize(m_tbvPayments->fontMetrics().height() + 6);
-    m_tbvPayments->horizontalHeader()->setSectionResizeMode(TPaymentsModel::colName, QHeaderView::Stretch);
+    QHeaderView *header = m_tbvPayments->horizontalHeader();
+    header->setSectionResizeMode(TPaymentsModel::colName, QHeaderView::Stretch);
+    header->resizeSection(TPaymentsModel::colImport, 28);
+    header->resizeSection(TPaymentsModel::colTemplate, 56);
+    header->resizeSection(TPaymentsModel::colDate, 96);
+    header->resizeSection(TPaymentsModel::colContact, 170);
+    header->resizeSection(TPaymentsModel::colCategory, 150);
     m_tbvPayments->setItemDelegateForColumn(TPaymentsModel::colContact, new NameListDelegate(&m_contacts, this));
     m_tbvPayments->setItemDelegateForColumn(TPaymentsModel::colCategory, new NameListDelegate(&m_categories, this));
     m_tbvPayments->installEventFilter(new DeleteKeyFilter(this));

@@ -4,6 +4,9 @@
 #include "core/importexport/hash_counter.h"
 #include "core/importexport/word_list.h"
 
+#include "common/log_routines.h"
+
+#include <QFile>
 #include <random>
 
 namespace {
@@ -205,6 +208,37 @@ TEST_F(ClassificationTest, IndexAgreesWithComparingEveryPair)
             ASSERT_EQ(keywords.GetCategoryByKeyword(text, substring), bruteForce(list.words(), stored, substring, names))
                 << text.toStdString() << (substring ? " (substring)" : "");
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ClassificationTest, OneSummaryLinePerClassifiedText)
+{
+    const QString path = home.path() + QStringLiteral("run.log");
+    ASSERT_TRUE(OpenLogAt(path));
+    {
+        TKeywords keywords(QStringLiteral("Test"));
+        keywords.GetCategoryByKeyword(QStringLiteral("ORLEN stacja"), true);
+        keywords.GetCategoryByKeyword(QStringLiteral("nic"), true);
+    } // lines are written in blocks, at the latest when the classifier goes
+    CloseLog();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    QStringList summaries;
+    for (const QString &line : lines)
+        if (line.contains(QStringLiteral("TKeywords.GetCategoryByKeyword(")))
+            summaries << line.section(u',', 1);
+    ASSERT_EQ(summaries.size(), 2) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(summaries[0].toStdString(),
+              QStringLiteral("TKeywords.GetCategoryByKeyword(\"ORLEN stacja\"): words 2, keywords 7, matches 3 "
+                             "[\"ORLEN\"=\"orlen\"(%1), \"ORLEN\"=\"stacja orlen\"(%1), \"stacja\"=\"stacja "
+                             "orlen\"(%1)], votes [%1=3], category \"Paliwo\"")
+                  .arg(paliwo)
+                  .toStdString());
+    EXPECT_TRUE(summaries[1].endsWith(QStringLiteral("matches 0 [], votes [], category \"\"")));
 }
 
 } // namespace
