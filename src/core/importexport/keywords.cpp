@@ -323,7 +323,8 @@ bool TKeywords::SaveKeywords(const QString &text, const QString &category)
     bool all = true;
     const TWordList list(text, u' ');
     for (const QString &word : list.words())
-        all = SaveKeyword(word, category) && all;
+        if (!CleanName(word.trimmed()).isEmpty()) // a word of removed characters only is no keyword
+            all = SaveKeyword(word, category) && all;
     return all;
 }
 
