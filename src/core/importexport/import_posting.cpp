@@ -159,14 +159,17 @@ struct TImportPosting::Statements {
         : findContact(db), insertContact(db), findCategory(db), insertCategory(db), findDocument(db),
           insertDocument(db), updateDocument(db)
     {
-        findContact.prepare(QStringLiteral("SELECT ID FROM Contacts WHERE (CWN=?) AND (CSN=?) ORDER BY ID LIMIT 1"));
+        findContact.prepare(QStringLiteral("SELECT ID FROM Contacts WHERE (CWN=?) AND (CSN=?) ORDER BY ID")
+                            + SqlDialect::limit(1));
         insertContact.prepare(QStringLiteral("INSERT INTO Contacts (CWN, CSN) VALUES (?, ?)"));
         // Category names are unique in a profile without regard to letter case.
         findCategory.prepare(QStringLiteral("SELECT ID, CNM FROM Categories WHERE (CWN=?) AND "
-                                            "(UPPER(TRIM(CNM))=UPPER(?)) ORDER BY ID LIMIT 1"));
+                                            "(UPPER(TRIM(CNM))=UPPER(?)) ORDER BY ID")
+                             + SqlDialect::limit(1));
         insertCategory.prepare(QStringLiteral("INSERT INTO Categories (CWN, CLV, CNM, CCN) VALUES (?, 0, ?, '0')"));
         findDocument.prepare(QStringLiteral("SELECT ID FROM Documents WHERE (DWN=?) AND (DAI=?) AND (DDT=?) AND "
-                                            "(DNB=?) AND (DVL=?) AND (DNM=?) ORDER BY ID LIMIT 1"));
+                                            "(DNB=?) AND (DVL=?) AND (DNM=?) ORDER BY ID")
+                             + SqlDialect::limit(1));
         insertDocument.prepare(QStringLiteral("INSERT INTO Documents (DWN, DAI, DPI, DCT, DNM, DNB, DCN, DDT, DVL, "
                                               "DPD, DCF, DPT) VALUES (?, ?, 0, ?, ?, ?, ?, ?, ?, ?, 0, ?)"));
         updateDocument.prepare(QStringLiteral("UPDATE Documents SET DWN=?, DAI=?, DPI=0, DCT=?, DNM=?, DNB=?, DCN=?, "
