@@ -95,6 +95,10 @@ TfraDocument::TfraDocument(QWidget *parent) : TViewFrame(parent)
     QAction *remove = m_popCategory->addAction(QStringLiteral("Usuń kategorię"), this,
                                                &TfraDocument::popCategoryDeleteClick);
     remove->setObjectName(QStringLiteral("popCategoryDelete"));
+    // The category's keywords come with the statement import, through the command map.
+    QAction *properties = m_popCategory->addAction(QStringLiteral("Właściwości"), this,
+                                                   [this] { emit commandRequested(QStringLiteral("category-properties")); });
+    properties->setObjectName(QStringLiteral("popCategoryProperties"));
 
     // Right: header, list, analysis.
     auto *right = new QWidget(splitter);
