@@ -279,6 +279,12 @@ bool OpenDatabase(const QString &connectionName, const QString &file, bool readO
                 ok = false;
                 text = errorText(query.lastError());
             }
+            // Statement journals (a statement with a trigger keeps one) stay in memory instead of
+            // a temporary file written page by page.
+            if (ok && !execWhileBusy(query, QStringLiteral("PRAGMA temp_store=MEMORY"))) {
+                ok = false;
+                text = errorText(query.lastError());
+            }
             if (ok && !execWhileBusy(query, QStringLiteral("PRAGMA foreign_keys=OFF"))) {
                 ok = false;
                 text = errorText(query.lastError());
