@@ -4,12 +4,84 @@
 #include "common/date_routines.h"
 #include "common/message_routines.h"
 #include "payments_table.h"
+#include "shared_slice.h"
 #include "statement_formats.h"
+
+#include <algorithm>
 
 TImportProcessor::TImportProcessor(const QStringList &lines, int format)
     : m_lines(lines), m_format(format), m_today(QDate::currentDate())
 {
     ClearPayment();
+}
+
+namespace {
+
+// Characters of a diagnostic block: large enough that blocks are few, small enough that a block
+// never holds much unused room.
+constexpr qsizetype kDebugBlock = 256 * 1024;
+
+} // namespace
+
+QChar *TImportProcessor::debugSpace(qsizetype n)
+{
+    // A block another string shares (slices handed out by debugLines) is left as it is.
+    if (!m_debugBlocks.empty()) {
+        QString &block = m_debugBlocks.back();
+        if (block.isDetached() && block.data_ptr().freeSpaceAtEnd() > n)
+            return block.data() + block.size();
+    }
+    QString block;
+    block.reserve(std::max(kDebugBlock, n + 1));
+    m_debugBlocks.push_back(std::move(block));
+    m_debugBlockFirst.push_back(qsizetype(m_debugLengths.size()));
+    return m_debugBlocks.back().data();
+}
+
+void TImportProcessor::debugWritten(qsizetype length)
+{
+    QString &block = m_debugBlocks.back();
+    const qsizetype end = block.size() + length;
+    block.data()[end] = QChar();
+    block.resize(end + 1);
+    m_debugLengths.push_back(quint32(length));
+}
+
+void TImportProcessor::writeDebug(QStringView text)
+{
+    if (!m_debugEnabled)
+        return;
+    QChar *at = debugSpace(text.size());
+    std::copy(text.begin(), text.end(), at);
+    debugWritten(text.size());
+}
+
+void TImportProcessor::writeDebug(QLatin1StringView text)
+{
+    if (!m_debugEnabled)
+        return;
+    QChar *at = debugSpace(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i)
+        at[i] = text[i];
+    debugWritten(text.size());
+}
+
+const QStringList &TImportProcessor::debugLines() const
+{
+    const qsizetype count = qsizetype(m_debugLengths.size());
+    if (m_debugLines.size() == count)
+        return m_debugLines;
+    m_debugLines.reserve(count);
+    for (qsizetype i = m_debugLines.size(); i < count; ++i) {
+        while (m_listedBlock + 1 < m_debugBlocks.size() && m_debugBlockFirst[m_listedBlock + 1] <= i) {
+            ++m_listedBlock;
+            m_listedOffset = 0;
+        }
+        const qsizetype length = m_debugLengths[std::size_t(i)];
+        m_debugLines.append(SharedSlice(m_debugBlocks[m_listedBlock], m_listedOffset, length));
+        m_listedOffset += length + 1;
+    }
+    return m_debugLines;
 }
 
 void TImportProcessor::ProcessStatement()
@@ -38,10 +110,9 @@ void TImportProcessor::AppendPayment(int id, const QString &title, Money amount,
     if (id < 1)
         id = m_table->rowCount();
     if (m_debugEnabled)
-        writeDebug(QStringLiteral("TImportProcessor.AppendPayment(ID=") % QString::number(id)
-               % QStringLiteral(", Date=") % DebugDate(date) % QStringLiteral(", Name=") % title
-               % QStringLiteral(", Contact=") % counterparty % QStringLiteral(", Value=")
-               % DebugMoney(amount) % u')');
+        writeDebug(u"TImportProcessor.AppendPayment(ID=" % DebugNumberText(id).view() % u", Date="
+                   % DebugDateText(date).view() % u", Name=" % title % u", Contact=" % counterparty % u", Value="
+                   % DebugMoneyText(amount).view() % u')');
     PaymentRow row;
     row.ID = id;
     row.Date = date;

@@ -45,9 +45,8 @@ public:
                 title = file.trimmed(cType);
             const QString contact = file.trimmed(cContact);
             const Money amount = ParseAmountMoney(file.peek(cAmount));
-            if (p.debugEnabled())
-                p.writeDebug(ColumnRowDebug(QStringLiteral("ProcessInteligoDataSet: AppendPayment("), number,
-                                        DebugDate(date), title, contact, DebugMoney(amount)));
+            WriteColumnRowDebug(p, u"ProcessInteligoDataSet: AppendPayment(", number, DebugDateText(date).view(),
+                                title, contact, DebugMoneyText(amount).view());
             p.AppendPayment(number, title, amount, contact, date);
             p.ClearPayment();
         });
