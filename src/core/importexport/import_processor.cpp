@@ -4,7 +4,7 @@
 #include "common/date_routines.h"
 #include "common/message_routines.h"
 #include "payments_table.h"
-#include "shared_slice.h"
+#include "text_buffers.h"
 #include "statement_formats.h"
 
 #include <algorithm>
@@ -127,13 +127,13 @@ void TImportProcessor::AppendPayment(int id, const QString &title, Money amount,
 void TImportProcessor::ClearPayment()
 {
     TransactionState &s = m_state;
-    s.dateText.clear();
+    EmptyText(s.dateText);
     s.date = m_today;
-    s.amountText.clear();
+    EmptyText(s.amountText);
     s.amount = Money();
-    s.title.clear();
-    s.counterparty.clear();
-    s.transactionType.clear();
+    EmptyText(s.title);
+    EmptyText(s.counterparty);
+    EmptyText(s.transactionType);
     s.xmlDate = s.xmlTitle = s.xmlAmount = s.xmlContact = false;
 }
 

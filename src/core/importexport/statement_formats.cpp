@@ -1,6 +1,6 @@
 #include "statement_formats.h"
 
-#include "shared_slice.h"
+#include "text_buffers.h"
 
 #include <QStringDecoder>
 
@@ -106,58 +106,19 @@ const StatementFormat *FindStatementFormat(const QString &key)
     return nullptr;
 }
 
-namespace {
-
-// Splits a text this function owns: every line break becomes the NUL that ends the line before it
-// and the lines share the text's buffer.
-QStringList splitOwnedText(QString text)
-{
-    QStringList lines;
-    const qsizetype n = text.size();
-    if (n == 0)
-        return lines;
-    char16_t *c = reinterpret_cast<char16_t *>(text.data()); // detaches: the buffer is ours alone
-    const QStringView v(text);
-    qsizetype start = 0;
-    qsizetype i = 0;
-    while (i < n) {
-        // Most of a line holds no break: jump to the next candidate.
-        qsizetype next = v.indexOf(u'\n', i);
-        if (next < 0)
-            next = n;
-        const qsizetype cr = v.first(next).indexOf(u'\r', i);
-        i = cr >= 0 ? cr : next;
-        if (i >= n)
-            break;
-        const char16_t ch = c[i];
-        c[i] = 0;
-        lines.append(SharedSlice(text, start, i - start));
-        if (ch == u'\r' && i + 1 < n && c[i + 1] == u'\n')
-            ++i;
-        start = ++i;
-    }
-    if (start < n)
-        lines.append(SharedSlice(text, start, n - start));
-    return lines;
-}
-
-} // namespace
-
 QStringList SplitStatementLines(const QString &text)
 {
-    QString copy = text;
-    copy.detach();
-    return splitOwnedText(std::move(copy));
+    return SplitSharedLines(text); // copied: the lines' breaks are overwritten
 }
 
 QStringList DecodeStatementLines(const QByteArray &bytes, const StatementFormat &format)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
-        return splitOwnedText(QString::fromUtf8(QByteArrayView(bytes).sliced(3)));
+        return SplitSharedLines(QString::fromUtf8(QByteArrayView(bytes).sliced(3)));
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE
                                                             : QStringConverter::Utf16BE);
-        return splitOwnedText(decoder(QByteArrayView(bytes).sliced(2)));
+        return SplitSharedLines(decoder(QByteArrayView(bytes).sliced(2)));
     }
     CodePage page = format.codePage;
     if (format.number == sfIPKO) {
@@ -169,5 +130,5 @@ QStringList DecodeStatementLines(const QByteArray &bytes, const StatementFormat 
         else
             page = CodePage::ISO8859_2; // what the bank declares (also when it calls it Latin-1)
     }
-    return splitOwnedText(DecodeText(bytes, page));
+    return SplitSharedLines(DecodeText(bytes, page));
 }
