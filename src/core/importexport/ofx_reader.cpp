@@ -15,10 +15,25 @@ struct LineTags {
     qsizetype at[kTagCount] = {}; // first occurrence of each found tag
 };
 
-bool tagAt(QStringView line, qsizetype at, QLatin1StringView tag)
+// The text at the position equals the (ASCII) name without regard to case.
+bool nameAt(QStringView line, qsizetype at, QLatin1StringView name)
 {
-    return line.mid(at, tag.size()).compare(tag, Qt::CaseInsensitive) == 0;
+    const QStringView part = line.mid(at, name.size());
+    if (part.size() != name.size())
+        return false;
+    for (qsizetype i = 0; i < part.size(); ++i) {
+        const char16_t c = part[i].unicode();
+        if (c >= 128) // a letter that folds to an ASCII one
+            return part.compare(name, Qt::CaseInsensitive) == 0;
+        const char16_t n = char16_t(uchar(name[i].toLatin1()));
+        const bool letter = unsigned((c | 0x20) - u'a') <= 25u;
+        if ((c | 0x20) != (n | 0x20) || (!letter && c != n))
+            return false;
+    }
+    return true;
 }
+
+bool tagAt(QStringView line, qsizetype at, QLatin1StringView tag) { return nameAt(line, at, tag); }
 
 void note(LineTags &t, TagIndex i, qsizetype at)
 {
@@ -81,7 +96,7 @@ QStringView tagValue(QStringView line, qsizetype at, QLatin1StringView name)
     const qsizetype from = at + name.size() + 2; // "<" name ">"
     for (qsizetype close = line.indexOf(u'<', from); close >= 0; close = line.indexOf(u'<', close + 1)) {
         if (close + 1 < line.size() && line[close + 1] == u'/'
-            && line.mid(close + 2, name.size()).compare(name, Qt::CaseInsensitive) == 0
+            && nameAt(line, close + 2, name)
             && close + 2 + name.size() < line.size() && line[close + 2 + name.size()] == u'>')
             return line.mid(from, close - from);
     }
