@@ -20,6 +20,8 @@ namespace {
 // Characters of a diagnostic block: large enough that blocks are few, small enough that a block
 // never holds much unused room.
 constexpr qsizetype kDebugBlock = 256 * 1024;
+// The length entry of lines made later.
+constexpr quint32 kDebugLater = 0xFFFFFFFFu;
 
 } // namespace
 
@@ -66,18 +68,26 @@ void TImportProcessor::writeDebug(QLatin1StringView text)
     debugWritten(text.size());
 }
 
+void TImportProcessor::writeDebugLater(std::function<QStringList()> lines)
+{
+    if (!m_debugEnabled)
+        return;
+    m_debugLater.push_back(std::move(lines));
+    m_debugLengths.push_back(kDebugLater);
+}
+
 const QStringList &TImportProcessor::debugLines() const
 {
-    const qsizetype count = qsizetype(m_debugLengths.size());
-    if (m_debugLines.size() == count)
-        return m_debugLines;
-    m_debugLines.reserve(count);
-    for (qsizetype i = m_debugLines.size(); i < count; ++i) {
-        while (m_listedBlock + 1 < m_debugBlocks.size() && m_debugBlockFirst[m_listedBlock + 1] <= i) {
+    for (; m_listed < m_debugLengths.size(); ++m_listed) {
+        const quint32 length = m_debugLengths[m_listed];
+        if (length == kDebugLater) {
+            m_debugLines.append(m_debugLater[m_listedLater++]());
+            continue;
+        }
+        while (m_listedBlock + 1 < m_debugBlocks.size() && m_debugBlockFirst[m_listedBlock + 1] <= qsizetype(m_listed)) {
             ++m_listedBlock;
             m_listedOffset = 0;
         }
-        const qsizetype length = m_debugLengths[std::size_t(i)];
         m_debugLines.append(SharedSlice(m_debugBlocks[m_listedBlock], m_listedOffset, length));
         m_listedOffset += length + 1;
     }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringBuilder>
 #include <QStringList>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -71,6 +72,9 @@ public:
     const QStringList &debugLines() const;
     void setDebugEnabled(bool enabled) { m_debugEnabled = enabled; }
     bool debugEnabled() const { return m_debugEnabled; }
+    // Lines of the diagnostic list made only when the list is read, in their place among the others
+    // (a reader that can repeat its steps saves writing a million lines that may never be read).
+    void writeDebugLater(std::function<QStringList()> lines);
     void writeDebug(QStringView text);
     void writeDebug(QLatin1StringView text);
     void writeDebug(const QString &text) { writeDebug(QStringView(text)); }
@@ -125,10 +129,13 @@ private:
     // is made of slices of the blocks when asked for (a million lines cost no million allocations).
     std::vector<QString> m_debugBlocks;
     std::vector<qsizetype> m_debugBlockFirst; // index of the first line of every block
-    std::vector<quint32> m_debugLengths;
+    std::vector<quint32> m_debugLengths; // of every line; kDebugLater for lines made later
+    std::vector<std::function<QStringList()>> m_debugLater;
     mutable QStringList m_debugLines;
+    mutable std::size_t m_listed = 0; // entries of m_debugLengths in m_debugLines
     mutable std::size_t m_listedBlock = 0;
     mutable qsizetype m_listedOffset = 0;
+    mutable std::size_t m_listedLater = 0;
     bool m_debugEnabled = true;
     QDate m_today;
     TransactionState m_state;

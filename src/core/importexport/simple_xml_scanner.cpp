@@ -1,0 +1,357 @@
+#include "simple_xml_scanner.h"
+
+#include <QVarLengthArray>
+#include <QXmlStreamReader>
+
+namespace {
+
+bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
+bool isNameStart(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_'; }
+bool isNameChar(char16_t c)
+{
+    return isNameStart(c) || (c >= u'0' && c <= u'9') || c == u'-' || c == u'.';
+}
+// A character of text or of an attribute value: the tab and everything from the blank on, but no
+// surrogate (a pair is left to the stream reader) and not the two non-characters U+FFFE, U+FFFF.
+bool isPlainChar(char16_t c) { return c >= 0x20 ? (c < 0xD800 || (c > 0xDFFF && c < 0xFFFE)) : c == u'\t'; }
+bool isXmlChar(char32_t v)
+{
+    return v == 0x9 || v == 0xA || v == 0xD || (v >= 0x20 && v <= 0xD7FF) || (v >= 0xE000 && v <= 0xFFFD)
+           || (v >= 0x10000 && v <= 0x10FFFF);
+}
+
+// The end of the ASCII name starting at i (i itself when there is none).
+qsizetype nameEnd(QStringView l, qsizetype i)
+{
+    if (i >= l.size() || !isNameStart(l[i].unicode()))
+        return i;
+    ++i;
+    while (i < l.size() && isNameChar(l[i].unicode()))
+        ++i;
+    return i;
+}
+
+qsizetype skipBlanks(QStringView l, qsizetype i)
+{
+    while (i < l.size() && isBlank(l[i].unicode()))
+        ++i;
+    return i;
+}
+
+// A pseudo-attribute of the declaration at i (after at least one blank): name = "value" with the
+// value checked by valid. Returns the position after it, -1 when it is not there or not valid.
+template <typename Valid>
+qsizetype pseudoAttribute(QStringView l, qsizetype i, QLatin1StringView name, Valid valid)
+{
+    const qsizetype start = skipBlanks(l, i);
+    if (start == i || !l.mid(start).startsWith(name))
+        return -1;
+    i = skipBlanks(l, start + name.size());
+    if (i >= l.size() || l[i] != u'=')
+        return -1;
+    i = skipBlanks(l, i + 1);
+    if (i >= l.size() || (l[i] != u'"' && l[i] != u'\''))
+        return -1;
+    const qsizetype close = l.indexOf(l[i], i + 1);
+    if (close < 0 || !valid(l.mid(i + 1, close - i - 1)))
+        return -1;
+    return close + 1;
+}
+
+class Scanner {
+public:
+    Scanner(const QStringList &lines, XmlEventHandler &handler) : m_lines(lines), m_handler(handler) {}
+
+    bool run()
+    {
+        if (m_lines.isEmpty())
+            return false;
+        if (m_lines[0].startsWith(QLatin1StringView("<?")) && !declaration())
+            return false;
+        // Only blanks before the root element.
+        if (!skipSpace() || line()[m_pos] != u'<' || !startTag())
+            return false;
+        while (!m_open.empty()) {
+            if (!characterData())
+                return false;
+            const QStringView l = line();
+            if (m_pos + 1 < l.size() && l[m_pos + 1] == u'/') {
+                if (!endTag())
+                    return false;
+            } else if (!startTag()) {
+                return false;
+            }
+        }
+        // Only blanks after it.
+        return !skipSpace();
+    }
+
+private:
+    QStringView line() const { return m_lines[m_line]; }
+
+    // Skips blanks and line breaks; false at the end of the document.
+    bool skipSpace()
+    {
+        while (m_line < m_lines.size()) {
+            const QStringView l = line();
+            m_pos = skipBlanks(l, m_pos);
+            if (m_pos < l.size())
+                return true;
+            ++m_line;
+            m_pos = 0;
+        }
+        return false;
+    }
+
+    // <?xml version="1.0" encoding="..." standalone="..."?> in the first line, the last two optional.
+    bool declaration()
+    {
+        const QStringView l = m_lines[0];
+        if (!l.startsWith(QLatin1StringView("<?xml")))
+            return false;
+        qsizetype i = pseudoAttribute(l, 5, QLatin1StringView("version"),
+                                      [](QStringView v) { return v == QLatin1StringView("1.0"); });
+        if (i < 0)
+            return false;
+        const qsizetype encoding = pseudoAttribute(l, i, QLatin1StringView("encoding"), [](QStringView v) {
+            if (v.isEmpty() || !((v[0] >= u'a' && v[0] <= u'z') || (v[0] >= u'A' && v[0] <= u'Z')))
+                return false;
+            for (QChar c : v)
+                if (!isNameChar(c.unicode()) || c == u':')
+                    return false;
+            return true;
+        });
+        if (encoding >= 0)
+            i = encoding;
+        const qsizetype standalone = pseudoAttribute(l, i, QLatin1StringView("standalone"), [](QStringView v) {
+            return v == QLatin1StringView("yes") || v == QLatin1StringView("no");
+        });
+        if (standalone >= 0)
+            i = standalone;
+        i = skipBlanks(l, i);
+        if (!l.mid(i).startsWith(QLatin1StringView("?>")))
+            return false;
+        m_pos = i + 2;
+        return true;
+    }
+
+    // A start tag (or an empty element) at m_pos, whole in its line.
+    bool startTag()
+    {
+        const QStringView l = line();
+        qsizetype i = m_pos + 1;
+        const qsizetype end = nameEnd(l, i);
+        if (end == i)
+            return false;
+        const QStringView element = l.mid(i, end - i);
+        i = end;
+        QVarLengthArray<QStringView, 4> attributes;
+        while (true) {
+            const qsizetype before = i;
+            i = skipBlanks(l, i);
+            if (i >= l.size())
+                return false;
+            if (l[i] == u'>') {
+                m_pos = i + 1;
+                m_handler.startElement(element);
+                m_open.push_back(element);
+                return true;
+            }
+            if (l[i] == u'/') {
+                if (i + 1 >= l.size() || l[i + 1] != u'>')
+                    return false;
+                m_pos = i + 2;
+                m_handler.startElement(element);
+                m_handler.endElement(element);
+                return true;
+            }
+            if (i == before)
+                return false; // an attribute needs a blank before it
+            const qsizetype attributeEnd = nameEnd(l, i);
+            if (attributeEnd == i)
+                return false;
+            const QStringView attribute = l.mid(i, attributeEnd - i);
+            for (QStringView a : attributes)
+                if (a == attribute)
+                    return false;
+            attributes.append(attribute);
+            i = skipBlanks(l, attributeEnd);
+            if (i >= l.size() || l[i] != u'=')
+                return false;
+            i = skipBlanks(l, i + 1);
+            if (i >= l.size() || (l[i] != u'"' && l[i] != u'\''))
+                return false;
+            const QChar quote = l[i];
+            for (++i; i < l.size() && l[i] != quote; ++i) {
+                const char16_t c = l[i].unicode();
+                if (c == u'<' || c == u'&' || !isPlainChar(c))
+                    return false;
+            }
+            if (i >= l.size())
+                return false;
+            ++i;
+        }
+    }
+
+    // An end tag at m_pos closing the innermost element.
+    bool endTag()
+    {
+        const QStringView l = line();
+        const qsizetype i = m_pos + 2;
+        const qsizetype end = nameEnd(l, i);
+        if (end == i)
+            return false;
+        const QStringView element = l.mid(i, end - i);
+        const qsizetype close = skipBlanks(l, end);
+        if (close >= l.size() || l[close] != u'>' || m_open.back() != element)
+            return false;
+        m_pos = close + 1;
+        m_open.pop_back();
+        m_handler.endElement(element);
+        return true;
+    }
+
+    // The character data from m_pos to the next markup (through line ends, references resolved);
+    // stops at the "<" of that markup.
+    bool characterData()
+    {
+        bool blank = true;
+        bool copied = false; // the data is in m_text (else a part of the line)
+        m_text.resize(0);
+        qsizetype from = m_pos;
+        while (m_line < m_lines.size()) {
+            const QStringView l = line();
+            const qsizetype n = l.size();
+            qsizetype i = m_pos;
+            while (i < n) {
+                const char16_t c = l[i].unicode();
+                if (c == u'<')
+                    break;
+                if (c == u'&') {
+                    m_text += l.mid(from, i - from);
+                    copied = true;
+                    i = reference(l, i);
+                    if (i < 0)
+                        return false;
+                    from = i;
+                    blank = false;
+                    continue;
+                }
+                if (c == u']' && l.mid(i, 3) == QLatin1StringView("]]>"))
+                    return false;
+                if (!isPlainChar(c))
+                    return false;
+                if (!isBlank(c))
+                    blank = false;
+                ++i;
+            }
+            if (i < n) {
+                QStringView text = l.mid(from, i - from);
+                if (copied) {
+                    m_text += text;
+                    text = m_text;
+                }
+                m_pos = i;
+                if (!text.isEmpty())
+                    m_handler.characters(text, blank);
+                return true;
+            }
+            // On in the next line, after the line feed between them.
+            m_text += l.mid(from);
+            m_text += u'\n';
+            copied = true;
+            ++m_line;
+            m_pos = 0;
+            from = 0;
+        }
+        return false; // the document ends inside an element
+    }
+
+    // Appends the character the reference at i stands for; returns the position after it, -1 for
+    // a reference the plain form does not hold.
+    qsizetype reference(QStringView l, qsizetype i)
+    {
+        const qsizetype semicolon = l.mid(i, 12).indexOf(u';');
+        if (semicolon < 0)
+            return -1;
+        const QStringView name = l.mid(i + 1, semicolon - 1);
+        char32_t v = 0;
+        if (name == QLatin1StringView("amp"))
+            v = U'&';
+        else if (name == QLatin1StringView("lt"))
+            v = U'<';
+        else if (name == QLatin1StringView("gt"))
+            v = U'>';
+        else if (name == QLatin1StringView("quot"))
+            v = U'"';
+        else if (name == QLatin1StringView("apos"))
+            v = U'\'';
+        else if (name.size() >= 2 && name[0] == u'#') {
+            const bool hex = name[1] == u'x';
+            const QStringView digits = name.mid(hex ? 2 : 1);
+            if (digits.isEmpty())
+                return -1;
+            for (QChar c : digits) {
+                const char16_t d = c.unicode();
+                int value = -1;
+                if (d >= u'0' && d <= u'9')
+                    value = d - u'0';
+                else if (hex && d >= u'a' && d <= u'f')
+                    value = d - u'a' + 10;
+                else if (hex && d >= u'A' && d <= u'F')
+                    value = d - u'A' + 10;
+                if (value < 0)
+                    return -1;
+                v = v * (hex ? 16 : 10) + char32_t(value);
+            }
+            if (!isXmlChar(v))
+                return -1;
+        } else {
+            return -1;
+        }
+        // Whether a blank made by a reference counts as blank is left to the stream reader.
+        if (v == U' ' || v == U'\t' || v == U'\n' || v == U'\r')
+            return -1;
+        if (v > 0xFFFF) {
+            m_text += QChar(QChar::highSurrogate(v));
+            m_text += QChar(QChar::lowSurrogate(v));
+        } else {
+            m_text += QChar(char16_t(v));
+        }
+        return i + semicolon + 1;
+    }
+
+    const QStringList &m_lines;
+    XmlEventHandler &m_handler;
+    qsizetype m_line = 0;
+    qsizetype m_pos = 0;
+    std::vector<QStringView> m_open; // names of the open elements, innermost last
+    QString m_text;
+};
+
+} // namespace
+
+bool SimpleXmlScanner::scan(const QStringList &lines, XmlEventHandler &handler)
+{
+    Scanner scanner(lines, handler);
+    return scanner.run();
+}
+
+void ReadXmlEvents(QXmlStreamReader &xml, XmlEventHandler &handler)
+{
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            handler.startElement(xml.name());
+            break;
+        case QXmlStreamReader::Characters:
+            handler.characters(xml.text(), xml.isWhitespace());
+            break;
+        case QXmlStreamReader::EndElement:
+            handler.endElement(xml.name());
+            break;
+        default:
+            break;
+        }
+    }
+}
