@@ -12,8 +12,39 @@
 #include "text_buffers.h"
 
 #include <QXmlStreamReader>
+#include <algorithm>
 
 namespace {
+
+bool is(QStringView name, QStringView element)
+{
+    return name.size() == element.size() && std::equal(name.begin(), name.end(), element.begin());
+}
+
+// StringToDate(text, "yyyy-mm-dd"), read directly when the year, month and day are all digits
+// (what StringToDate then reads them as).
+QDate isoDate(const QString &text)
+{
+    auto digits = [&](qsizetype from, qsizetype count, int &value) {
+        if (text.size() < from + count)
+            return false;
+        value = 0;
+        for (qsizetype i = from; i < from + count; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                return false;
+            value = value * 10 + (c - u'0');
+        }
+        return true;
+    };
+    int y = 0, m = 0, d = 0;
+    if (digits(0, 4, y) && digits(5, 2, m) && digits(8, 2, d) && y >= 1) {
+        const QDate date(y, m, d);
+        if (date.isValid())
+            return date;
+    }
+    return StringToDate(text, QStringLiteral("yyyy-mm-dd"));
+}
 
 // What the reader does with the document's events.
 class IpkoEvents : public XmlEventHandler {
@@ -23,13 +54,14 @@ public:
     void startElement(QStringView name) override
     {
         m_p.writeDebug(u"ProcessPKOStatementXML: xmlStartElement=" % name);
-        EmptyText(m_data);
-        if (name == u"order-date") {
+        if (!m_data.isEmpty())
+            EmptyText(m_data);
+        if (is(name, u"order-date")) {
             ++m_s.transactionCount;
             m_s.xmlDate = true;
-        } else if (name == u"description") {
+        } else if (is(name, u"description")) {
             m_s.xmlTitle = true;
-        } else if (name == u"amount") {
+        } else if (is(name, u"amount")) {
             m_s.xmlAmount = true;
         }
     }
@@ -44,14 +76,17 @@ public:
 
     void endElement(QStringView name) override
     {
-        takeData(name, QStringView(m_data).trimmed());
-        EmptyText(m_data);
+        if (!m_data.isEmpty()) {
+            takeData(name, QStringView(m_data).trimmed());
+            EmptyText(m_data);
+        }
         m_p.writeDebug(u"ProcessPKOStatementXML: xmlEndElement=" % name);
-        if (name == u"amount") {
+        if (is(name, u"amount")) {
             TransactionState &s = m_s;
-            m_p.writeDebug(u"ProcessPKODataSet: AppendPayment(" % DebugNumberText(s.transactionCount).view() % u", "
-                           % DebugDateText(s.date).view() % u", " % s.title % u", " % s.counterparty % u", "
-                           % DebugMoneyText(s.amount).view() % u')');
+            if (m_p.debugEnabled())
+                m_p.writeDebug(u"ProcessPKODataSet: AppendPayment(" % DebugNumberText(s.transactionCount).view()
+                               % u", " % DebugDateText(s.date).view() % u", " % s.title % u", " % s.counterparty
+                               % u", " % DebugMoneyText(s.amount).view() % u')');
             m_p.AppendPayment(s.transactionCount, s.title, s.amount, s.counterparty, s.date);
             m_p.ClearPayment();
         }
@@ -64,15 +99,15 @@ private:
         TransactionState &s = m_s;
         if (data.isEmpty())
             return;
-        if (s.xmlDate && element == u"order-date") {
+        if (s.xmlDate && is(element, u"order-date")) {
             s.xmlDate = false;
             AssignText(s.dateText, data);
             // A date in another form ends the import (StringToDate throws).
-            s.date = StringToDate(s.dateText, QStringLiteral("yyyy-mm-dd"));
-        } else if (s.xmlTitle && element == u"description") {
+            s.date = isoDate(s.dateText);
+        } else if (s.xmlTitle && is(element, u"description")) {
             s.xmlTitle = false;
             AssignText(s.title, data);
-        } else if (s.xmlAmount && element == u"amount") {
+        } else if (s.xmlAmount && is(element, u"amount")) {
             s.xmlAmount = false;
             AssignText(s.amountText, data);
             s.amount = ParseAmountMoney(s.amountText);

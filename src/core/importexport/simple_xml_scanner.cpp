@@ -6,11 +6,23 @@
 namespace {
 
 bool isBlank(char16_t c) { return c == u' ' || c == u'\t'; }
-bool isNameStart(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_'; }
-bool isNameChar(char16_t c)
-{
-    return isNameStart(c) || (c >= u'0' && c <= u'9') || c == u'-' || c == u'.';
-}
+
+// ASCII characters of names: 1 may start a name, 2 may follow.
+struct NameTable {
+    unsigned char kind[128] = {};
+    constexpr NameTable()
+    {
+        for (int c = 0; c < 128; ++c) {
+            const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+            const bool other = (c >= '0' && c <= '9') || c == '-' || c == '.';
+            kind[c] = letter ? 3 : other ? 2 : 0;
+        }
+    }
+};
+constexpr NameTable kNames;
+
+bool isNameStart(char16_t c) { return c < 128 && (kNames.kind[c] & 1); }
+bool isNameChar(char16_t c) { return c < 128 && (kNames.kind[c] & 2); }
 // A character of text or of an attribute value: the tab and everything from the blank on, but no
 // surrogate (a pair is left to the stream reader) and not the two non-characters U+FFFE, U+FFFF.
 bool isPlainChar(char16_t c) { return c >= 0x20 ? (c < 0xD800 || (c > 0xDFFF && c < 0xFFFE)) : c == u'\t'; }
@@ -57,6 +69,9 @@ qsizetype pseudoAttribute(QStringView l, qsizetype i, QLatin1StringView name, Va
         return -1;
     return close + 1;
 }
+
+// Data made of line feeds alone (between elements in lines of their own) is a part of this.
+const QString kLineFeeds(16, u'\n');
 
 class Scanner {
 public:
@@ -217,8 +232,16 @@ private:
     {
         bool blank = true;
         bool copied = false; // the data is in m_text (else a part of the line)
-        m_text.resize(0);
+        qsizetype breaks = 0; // line feeds of data that is nothing else (yet)
         qsizetype from = m_pos;
+        auto copy = [&](QStringView part) {
+            if (!copied) {
+                m_text.resize(0);
+                m_text.append(QStringView(kLineFeeds).left(breaks));
+                copied = true;
+            }
+            m_text += part;
+        };
         while (m_line < m_lines.size()) {
             const QStringView l = line();
             const qsizetype n = l.size();
@@ -228,8 +251,7 @@ private:
                 if (c == u'<')
                     break;
                 if (c == u'&') {
-                    m_text += l.mid(from, i - from);
-                    copied = true;
+                    copy(l.mid(from, i - from));
                     i = reference(l, i);
                     if (i < 0)
                         return false;
@@ -247,8 +269,10 @@ private:
             }
             if (i < n) {
                 QStringView text = l.mid(from, i - from);
-                if (copied) {
-                    m_text += text;
+                if (breaks && text.isEmpty() && !copied) {
+                    text = QStringView(kLineFeeds).left(breaks);
+                } else if (breaks || copied) {
+                    copy(text);
                     text = m_text;
                 }
                 m_pos = i;
@@ -257,9 +281,12 @@ private:
                 return true;
             }
             // On in the next line, after the line feed between them.
-            m_text += l.mid(from);
-            m_text += u'\n';
-            copied = true;
+            if (from < n || copied || breaks == kLineFeeds.size()) {
+                copy(l.mid(from));
+                m_text += u'\n';
+            } else {
+                ++breaks;
+            }
             ++m_line;
             m_pos = 0;
             from = 0;
