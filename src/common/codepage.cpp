@@ -6,6 +6,9 @@
 
 #include <array>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace
 {
@@ -68,8 +71,15 @@ QString DecodeText(const QByteArray &bytes, CodePage page)
         std::memcpy(&low, src + i, 8);
         std::memcpy(&high, src + i + 8, 8);
         if (((low | high) & 0x8080808080808080ULL) == 0) {
+#if defined(__SSE2__)
+            const __m128i bytes16 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + i));
+            const __m128i zero = _mm_setzero_si128();
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i), _mm_unpacklo_epi8(bytes16, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i + 8), _mm_unpackhi_epi8(bytes16, zero));
+#else
             for (int j = 0; j < 16; ++j)
                 dst[i + j] = char16_t(src[i + j]);
+#endif
         } else {
             for (int j = 0; j < 16; ++j)
                 dst[i + j] = t.toUnicode[src[i + j]];

@@ -2,6 +2,10 @@
 
 #include <QVarLengthArray>
 #include <QXmlStreamReader>
+#include <QtAlgorithms>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -30,6 +34,45 @@ bool isXmlChar(char32_t v)
 {
     return v == 0x9 || v == 0xA || v == 0xD || (v >= 0x20 && v <= 0xD7FF) || (v >= 0xE000 && v <= 0xFFFD)
            || (v >= 0x10000 && v <= 0x10FFFF);
+}
+
+// Skips the characters from i on that need no attention in character data (none of "<", "&",
+// "]", a control character or a surrogate), clearing blank when one is not a blank; returns where
+// it stopped.
+qsizetype plainRun(QStringView l, qsizetype i, bool &blank)
+{
+    const char16_t *c = l.utf16();
+    const qsizetype n = l.size();
+#if defined(__SSE2__)
+    const __m128i lt = _mm_set1_epi16(short(u'<'));
+    const __m128i amp = _mm_set1_epi16(short(u'&'));
+    const __m128i bracket = _mm_set1_epi16(short(u']'));
+    const __m128i space = _mm_set1_epi16(short(u' '));
+    const __m128i below = _mm_set1_epi16(0x20); // signed: surrogates and above are below it too
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(c + i));
+        const __m128i special = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, lt), _mm_cmpeq_epi16(v, amp)),
+                                             _mm_or_si128(_mm_cmpeq_epi16(v, bracket), _mm_cmplt_epi16(v, below)));
+        const unsigned mask = unsigned(_mm_movemask_epi8(special));
+        const unsigned spaces = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(v, space)));
+        if (mask) {
+            const unsigned before = (1u << qCountTrailingZeroBits(mask)) - 1; // the bytes before the first
+            if ((spaces & before) != before)
+                blank = false;
+            return i + qCountTrailingZeroBits(mask) / 2;
+        }
+        if (spaces != 0xFFFF)
+            blank = false;
+    }
+#endif
+    for (; i < n; ++i) {
+        const char16_t ch = c[i];
+        if (ch == u'<' || ch == u'&' || ch == u']' || ch < 0x20 || (ch >= 0xD800 && ch <= 0xDFFF) || ch >= 0xFFFE)
+            return i;
+        if (ch != u' ')
+            blank = false;
+    }
+    return n;
 }
 
 // The end of the ASCII name starting at i (i itself when there is none).
@@ -247,6 +290,9 @@ private:
             const qsizetype n = l.size();
             qsizetype i = m_pos;
             while (i < n) {
+                i = plainRun(l, i, blank);
+                if (i >= n)
+                    break;
                 const char16_t c = l[i].unicode();
                 if (c == u'<')
                     break;
