@@ -39,6 +39,26 @@ qsizetype nextBreak(const char16_t *c, qsizetype i, qsizetype n)
     return n;
 }
 
+// The line feeds and carriage returns of the text (for the size of the list of lines).
+void countBreaks(const char16_t *c, qsizetype n, qsizetype &lf, qsizetype &cr)
+{
+    qsizetype i = 0;
+    lf = cr = 0;
+#if defined(__SSE2__)
+    const __m128i lfs = _mm_set1_epi16(short(u'\n'));
+    const __m128i crs = _mm_set1_epi16(short(u'\r'));
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(c + i));
+        lf += qPopulationCount(uint(_mm_movemask_epi8(_mm_cmpeq_epi16(v, lfs)))) / 2;
+        cr += qPopulationCount(uint(_mm_movemask_epi8(_mm_cmpeq_epi16(v, crs)))) / 2;
+    }
+#endif
+    for (; i < n; ++i) {
+        lf += c[i] == u'\n';
+        cr += c[i] == u'\r';
+    }
+}
+
 } // namespace
 
 QStringList SplitSharedLines(QString text)
@@ -48,6 +68,10 @@ QStringList SplitSharedLines(QString text)
     if (n == 0)
         return lines;
     char16_t *c = reinterpret_cast<char16_t *>(text.data()); // detaches: the buffer is ours alone
+    qsizetype lf = 0;
+    qsizetype cr = 0;
+    countBreaks(c, n, lf, cr);
+    lines.reserve(std::max(lf, cr) + 1); // exact for one kind of line end (and CR LF)
     // The lines' references to the buffer are taken at once (one atomic operation instead of one a
     // line; there are at most n + 1 lines) and the ones left over given back at the end.
     QTypedArrayData<char16_t> *header = text.data_ptr().d_ptr();
