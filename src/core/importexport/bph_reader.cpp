@@ -42,8 +42,8 @@ public:
             s.counterparty = file.trimmed(cContact);
             s.amountText = file.trimmed(cAmount);
             s.amount = ParseAmountMoney(s.amountText);
-            WriteColumnRowDebug(p, u"ProcessBPHDataSet: AppendPayment(", number, DebugDateText(s.date).view(),
-                                s.title, s.counterparty, DebugMoneyText(s.amount).view());
+            WriteColumnRowDebug(p, u"ProcessBPHDataSet: AppendPayment(", number, s.date,
+                                s.title, s.counterparty, s.amount);
             p.AppendPayment(number, s.title, s.amount, s.counterparty, s.date);
         });
     }

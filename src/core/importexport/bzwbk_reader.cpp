@@ -43,8 +43,7 @@ public:
             const QString expense = file.peek(cExpense);
             const Money amount = expense.isEmpty() ? ParseAmountMoney(file.peek(cIncome)).abs()
                                                    : -ParseAmountMoney(expense).abs();
-            WriteColumnRowDebug(p, u"ProcessWBKStatement: AppendPayment(", number, DebugDateText(date).view(),
-                                title, contact, DebugMoneyText(amount).view());
+            WriteColumnRowDebug(p, u"ProcessWBKStatement: AppendPayment(", number, date, title, contact, amount);
             p.AppendPayment(number, title, amount, contact, date);
             p.ClearPayment();
         });

@@ -161,13 +161,13 @@ int ColumnFile::countRecords(const QStringList &lines, int first)
     return count;
 }
 
-void WriteColumnRowDebug(TImportProcessor &p, QStringView prefix, int number, QStringView date, QStringView title,
-                         QStringView counterparty, QStringView amount)
+void WriteColumnRowDebug(TImportProcessor &p, QStringView prefix, int number, const QDate &date, QStringView title,
+                         QStringView counterparty, const Money &amount)
 {
     if (!p.debugEnabled())
         return;
-    const DebugText n = DebugNumberText(number);
-    p.writeDebug(prefix % n.view() % u", " % date % u", " % title % u", " % counterparty % u", " % amount % u')');
+    p.writeDebug(prefix % DebugNumberText(number).view() % u", " % DebugDateText(date).view() % u", " % title % u", "
+                 % counterparty % u", " % DebugMoneyText(amount).view() % u')');
 }
 
 void AppendCheckedPayment(TImportProcessor &p, const QString &prefix, int number, const QString &dateText,

@@ -111,8 +111,8 @@ inline QString DebugMoney(const Money &value) { return DebugMoneyText(value).vie
 class TImportProcessor;
 
 // "prefix" + "number, date, title, counterparty, amount)" as the column readers write it.
-void WriteColumnRowDebug(TImportProcessor &processor, QStringView prefix, int number, QStringView date,
-                         QStringView title, QStringView counterparty, QStringView amount);
+void WriteColumnRowDebug(TImportProcessor &processor, QStringView prefix, int number, const QDate &date,
+                         QStringView title, QStringView counterparty, const Money &amount);
 
 // A row of the Pekao and spreadsheet readers: the date read by the format (an unreadable date is
 // logged as "<prefix>: invalid payment date: "..."" and leaves the row without one), then the row

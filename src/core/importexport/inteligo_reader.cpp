@@ -45,8 +45,7 @@ public:
                 title = file.trimmed(cType);
             const QString contact = file.trimmed(cContact);
             const Money amount = ParseAmountMoney(file.peek(cAmount));
-            WriteColumnRowDebug(p, u"ProcessInteligoDataSet: AppendPayment(", number, DebugDateText(date).view(),
-                                title, contact, DebugMoneyText(amount).view());
+            WriteColumnRowDebug(p, u"ProcessInteligoDataSet: AppendPayment(", number, date, title, contact, amount);
             p.AppendPayment(number, title, amount, contact, date);
             p.ClearPayment();
         });

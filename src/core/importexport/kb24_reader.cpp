@@ -37,8 +37,7 @@ public:
             Money amount = ParseAmountMoney(file.peek(cIncome)).abs();
             if (amount.isZero())
                 amount = -ParseAmountMoney(file.peek(cExpense)).abs();
-            WriteColumnRowDebug(p, u"ProcessKredytBankStatement: AppendPayment(", number, DebugDateText(date).view(),
-                                title, contact, DebugMoneyText(amount).view());
+            WriteColumnRowDebug(p, u"ProcessKredytBankStatement: AppendPayment(", number, date, title, contact, amount);
             p.AppendPayment(number, title, amount, contact, date);
             p.ClearPayment();
         });

@@ -28,8 +28,7 @@ public:
             const QDate date = SQLToDate(file.peek(cDate));
             const QString title = file.trimmed(cTitle);
             const Money amount = ParseAmountMoney(file.peek(cAmount));
-            WriteColumnRowDebug(p, u"ProcessMBankDataSet: AppendPayment(", number, DebugDateText(date).view(),
-                                title, QStringView(), DebugMoneyText(amount).view());
+            WriteColumnRowDebug(p, u"ProcessMBankDataSet: AppendPayment(", number, date, title, QStringView(), amount);
             p.AppendPayment(number, title, amount, QString(), date);
             p.ClearPayment();
         });

@@ -32,8 +32,7 @@ public:
             const QString title = file.trimmed(cTitle);
             const QString contact = file.trimmed(cContact);
             const Money amount = ParseAmountMoney(file.peek(cAmount));
-            WriteColumnRowDebug(p, u"ProcessMBankDataSet: AppendPayment(", number, DebugDateText(date).view(),
-                                title, contact, DebugMoneyText(amount).view());
+            WriteColumnRowDebug(p, u"ProcessMBankDataSet: AppendPayment(", number, date, title, contact, amount);
             p.AppendPayment(number, title, amount, contact, date);
             p.ClearPayment();
         });
