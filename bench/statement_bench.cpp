@@ -1,7 +1,7 @@
 // Rows per second of every statement reader on a generated 100 000-row file (the spreadsheet
 // holds 65 535, the most a sheet of that format has). "Read" times the reader on the decoded
-// lines, "ReadFile" adds decoding the bytes into lines; /1 collects the diagnostic lines (the
-// default), /0 does not.
+// lines, "ReadFile" adds decoding the bytes into lines ("Decode" times that alone); /1 collects the
+// diagnostic lines (the default), /0 does not.
 #include "statement_generator.h"
 
 #include "core/importexport/import_processor.h"
@@ -59,6 +59,21 @@ void run(benchmark::State &state, int format, bool decode)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
+// Decoding the bytes into lines alone (the part ReadFile adds to Read).
+void decode(benchmark::State &state, int format)
+{
+    const StatementFormat &f = *StatementFormatByNumber(format);
+    const QByteArray &bytes = statementBytes(format);
+    qsizetype lines = 0;
+    for (auto _ : state) {
+        const QStringList decoded = DecodeStatementLines(bytes, f);
+        lines = decoded.size();
+        benchmark::DoNotOptimize(lines);
+    }
+    state.counters["lines"] = double(lines);
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
 void registerAll()
 {
     for (const StatementFormat &f : StatementFormats()) {
@@ -73,6 +88,11 @@ void registerAll()
             benchmark::RegisterBenchmark(("BM_StatementReadFile/" + f.key.toStdString()).c_str(),
                                          [number](benchmark::State &s) { run(s, number, true); })
                 ->Arg(1)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+        if (!f.spreadsheet)
+            benchmark::RegisterBenchmark(("BM_StatementDecode/" + f.key.toStdString()).c_str(),
+                                         [number](benchmark::State &s) { decode(s, number); })
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime();
     }

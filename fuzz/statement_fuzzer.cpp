@@ -1,10 +1,14 @@
 // One statement reader (KASOMIR_FUZZ_FORMAT, a format key) on arbitrary bytes: decoded as the
 // import dialog decodes a file, read into a payments table with the diagnostics collected.
-// Failures the reader reports are fine; crashes, hangs and bad memory use are not.
+// Failures the reader reports are fine; crashes, hangs and bad memory use are not. For iPKO the
+// plain-form scanner must agree with the stream reader wherever it takes a document.
 #include "common/message_routines.h"
 #include "core/importexport/import_processor.h"
 #include "core/importexport/payments_table.h"
+#include "core/importexport/simple_xml_scanner.h"
 #include "core/importexport/statement_formats.h"
+
+#include <QXmlStreamReader>
 
 #include <QTemporaryFile>
 #include <sanitizer/common_interface_defs.h>
@@ -30,6 +34,33 @@ const StatementFormat &format()
         return found;
     }();
     return *f;
+}
+
+// The events of a document, for comparing the plain-form scanner with the stream reader.
+class Recorder : public XmlEventHandler {
+public:
+    QStringList events;
+    void startElement(QStringView name) override { events << u'S' + name.toString(); }
+    void characters(QStringView text, bool whitespace) override
+    {
+        events << (whitespace ? u'W' : u'C') + text.toString();
+    }
+    void endElement(QStringView name) override { events << u'E' + name.toString(); }
+};
+
+// Where the scanner takes a document, the stream reader must find it whole and give the same events.
+void compareXmlReaders(const QStringList &lines)
+{
+    Recorder scanned;
+    if (!SimpleXmlScanner::scan(lines, scanned))
+        return;
+    const QString text = lines.join(u'\n');
+    QXmlStreamReader xml(text);
+    xml.setNamespaceProcessing(false);
+    Recorder streamed;
+    ReadXmlEvents(xml, streamed);
+    if (xml.hasError() || scanned.events != streamed.events)
+        std::abort();
 }
 
 } // namespace
@@ -70,7 +101,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     processor.setPaymentDataSet(&table);
     if (workbook)
         processor.setSpreadsheetPath(workbook->fileName());
+    if (f.number == sfIPKO)
+        compareXmlReaders(lines);
     ProcessStatementReporting(processor);
+    (void)processor.debugLines(); // the lines made only when read, too
     // Touch what the dialog would show.
     for (const PaymentRow &row : table.rows())
         if (row.Name.size() > PaymentsTable::kTextWidth || row.Contact.size() > PaymentsTable::kTextWidth)

@@ -5,6 +5,10 @@
 #include <QStringEncoder>
 
 #include <array>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace
 {
@@ -55,10 +59,34 @@ QString DecodeText(const QByteArray &bytes, CodePage page)
     if (page == CodePage::Utf8)
         return QString::fromUtf8(bytes);
     const SingleByteTable &t = tableFor(page);
-    QString out(bytes.size(), Qt::Uninitialized);
-    QChar *dst = out.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        dst[i] = QChar(t.toUnicode[static_cast<unsigned char>(bytes[i])]);
+    const qsizetype n = bytes.size();
+    QString out(n, Qt::Uninitialized);
+    char16_t *dst = reinterpret_cast<char16_t *>(out.data());
+    const auto *src = reinterpret_cast<const unsigned char *>(bytes.constData());
+    qsizetype i = 0;
+    // Every page maps the bytes below 128 to themselves: a run of them is widened 16 at a time.
+    for (; i + 16 <= n; i += 16) {
+        quint64 low = 0;
+        quint64 high = 0;
+        std::memcpy(&low, src + i, 8);
+        std::memcpy(&high, src + i + 8, 8);
+        if (((low | high) & 0x8080808080808080ULL) == 0) {
+#if defined(__SSE2__)
+            const __m128i bytes16 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + i));
+            const __m128i zero = _mm_setzero_si128();
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i), _mm_unpacklo_epi8(bytes16, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i + 8), _mm_unpackhi_epi8(bytes16, zero));
+#else
+            for (int j = 0; j < 16; ++j)
+                dst[i + j] = char16_t(src[i + j]);
+#endif
+        } else {
+            for (int j = 0; j < 16; ++j)
+                dst[i + j] = t.toUnicode[src[i + j]];
+        }
+    }
+    for (; i < n; ++i)
+        dst[i] = t.toUnicode[src[i]];
     return out;
 }
 

@@ -3,7 +3,9 @@
 
 #include "qstring_printer.h"
 
+#include <QStringDecoder>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace
 {
@@ -75,4 +77,40 @@ TEST(CodePage, EveryByteDecodes)
         EXPECT_EQ(text.left(128), QString::fromLatin1(all.left(128))) << int(page);
     }
     EXPECT_TRUE(DecodeText(QByteArray(), CodePage::Windows1250).isEmpty());
+}
+
+TEST(CodePage, DecodingAgreesWithTheCodecForEveryByteAtEveryPlace)
+{
+    // Runs of ASCII are widened in blocks; a byte above 127 anywhere in a block or in the tail
+    // must still go through the page's table.
+    const std::pair<CodePage, const char *> pages[] = {
+        {CodePage::Windows1250, "windows-1250"}, {CodePage::IBM852, "IBM 852"}, {CodePage::ISO8859_2, "ISO-8859-2"}};
+    for (const auto &[page, name] : pages) {
+        QStringDecoder codec(name, QStringConverter::Flag::Stateless);
+        ASSERT_TRUE(codec.isValid()) << name;
+        auto expected = [&](int b) {
+            const char byte = char(b);
+            const QString s = codec.decode(QByteArrayView(&byte, 1));
+            return b < 128 ? QChar(b) : s.size() == 1 ? s[0] : QChar(0xFFFD);
+        };
+        for (int b = 0; b < 256; ++b) {
+            for (int at : {0, 1, 7, 8, 15, 16, 17, 31, 32, 40}) {
+                QByteArray bytes(41, 'a');
+                bytes[at] = char(b);
+                const QString text = DecodeText(bytes, page);
+                ASSERT_EQ(text.size(), bytes.size());
+                for (int i = 0; i < bytes.size(); ++i)
+                    ASSERT_EQ(text[i], i == at ? expected(b) : QChar(u'a')) << name << ' ' << b << ' ' << at;
+            }
+        }
+        QByteArray all;
+        QString allExpected;
+        for (int round = 0; round < 3; ++round)
+            for (int b = 0; b < 256; ++b) {
+                all += char(b);
+                allExpected += expected(b);
+            }
+        EXPECT_EQ(DecodeText(all, page), allExpected) << name;
+        EXPECT_EQ(DecodeText(all.mid(5), page), allExpected.mid(5)) << name;
+    }
 }

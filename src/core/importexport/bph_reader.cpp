@@ -42,9 +42,8 @@ public:
             s.counterparty = file.trimmed(cContact);
             s.amountText = file.trimmed(cAmount);
             s.amount = ParseAmountMoney(s.amountText);
-            if (p.debugEnabled())
-                p.writeDebug(ColumnRowDebug(QStringLiteral("ProcessBPHDataSet: AppendPayment("), number,
-                                        DebugDate(s.date), s.title, s.counterparty, DebugMoney(s.amount)));
+            WriteColumnRowDebug(p, u"ProcessBPHDataSet: AppendPayment(", number, s.date,
+                                s.title, s.counterparty, s.amount);
             p.AppendPayment(number, s.title, s.amount, s.counterparty, s.date);
         });
     }

@@ -43,9 +43,7 @@ public:
             const QString expense = file.peek(cExpense);
             const Money amount = expense.isEmpty() ? ParseAmountMoney(file.peek(cIncome)).abs()
                                                    : -ParseAmountMoney(expense).abs();
-            if (p.debugEnabled())
-                p.writeDebug(ColumnRowDebug(QStringLiteral("ProcessWBKStatement: AppendPayment("), number,
-                                        DebugDate(date), title, contact, DebugMoney(amount)));
+            WriteColumnRowDebug(p, u"ProcessWBKStatement: AppendPayment(", number, date, title, contact, amount);
             p.AppendPayment(number, title, amount, contact, date);
             p.ClearPayment();
         });

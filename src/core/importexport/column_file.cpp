@@ -4,6 +4,9 @@
 #include "common/date_routines.h"
 #include "import_processor.h"
 
+#include <algorithm>
+#include <iterator>
+
 void FieldSplitter::split(QStringView line)
 {
     m_fields.clear();
@@ -158,11 +161,13 @@ int ColumnFile::countRecords(const QStringList &lines, int first)
     return count;
 }
 
-QString ColumnRowDebug(const QString &prefix, int number, const QString &date, const QString &title,
-                       const QString &counterparty, const QString &amount)
+void WriteColumnRowDebug(TImportProcessor &p, QStringView prefix, int number, const QDate &date, QStringView title,
+                         QStringView counterparty, const Money &amount)
 {
-    return prefix % QString::number(number) % QStringLiteral(", ") % date % QStringLiteral(", ") % title
-           % QStringLiteral(", ") % counterparty % QStringLiteral(", ") % amount % u')';
+    if (!p.debugEnabled())
+        return;
+    p.writeDebug(prefix % DebugNumberText(number).view() % u", " % DebugDateText(date).view() % u", " % title % u", "
+                 % counterparty % u", " % DebugMoneyText(amount).view() % u')');
 }
 
 void AppendCheckedPayment(TImportProcessor &p, const QString &prefix, int number, const QString &dateText,
@@ -179,40 +184,63 @@ void AppendCheckedPayment(TImportProcessor &p, const QString &prefix, int number
     const Money amount = ParseAmountMoney(amountText);
     if (date.isValid() && !amount.isZero()) {
         if (p.debugEnabled())
-            p.writeDebug(ColumnRowDebug(prefix + QStringLiteral(": AppendPayment("), number, DebugDate(date), title,
-                                        contact, DebugMoney(amount)));
+            p.writeDebug(prefix % u": AppendPayment(" % DebugNumberText(number).view() % u", "
+                         % DebugDateText(date).view() % u", " % title % u", " % contact % u", "
+                         % DebugMoneyText(amount).view() % u')');
         p.AppendPayment(number, title, amount, contact, date);
     } else if (p.debugEnabled()) {
-        p.writeDebug(ColumnRowDebug(prefix + QStringLiteral(": skipping payment ("), number, dateText, title,
-                                    contact, amountText));
+        p.writeDebug(prefix % u": skipping payment (" % DebugNumberText(number).view() % u", " % dateText % u", "
+                     % title % u", " % contact % u", " % amountText % u')');
     }
     p.ClearPayment();
 }
 
-QString DebugDate(const QDate &date)
+DebugText DebugNumberText(qint64 number)
 {
-    if (!date.isValid())
-        return QString();
-    int y = 0, m = 0, d = 0;
-    date.getDate(&y, &m, &d);
-    if (y < 0 || y > 9999)
-        return DateToSQL(date);
-    QString t(10, Qt::Uninitialized);
-    QChar *c = t.data();
-    c[0] = QChar(u'0' + y / 1000);
-    c[1] = QChar(u'0' + y / 100 % 10);
-    c[2] = QChar(u'0' + y / 10 % 10);
-    c[3] = QChar(u'0' + y % 10);
-    c[4] = u'-';
-    c[5] = QChar(u'0' + m / 10);
-    c[6] = QChar(u'0' + m % 10);
-    c[7] = u'-';
-    c[8] = QChar(u'0' + d / 10);
-    c[9] = QChar(u'0' + d % 10);
+    DebugText t;
+    quint64 a = number < 0 ? quint64(0) - quint64(number) : quint64(number);
+    char16_t digits[24];
+    int at = 24;
+    do {
+        digits[--at] = char16_t(u'0' + a % 10);
+        a /= 10;
+    } while (a);
+    if (number < 0)
+        t.text[t.size++] = u'-';
+    while (at < 24)
+        t.text[t.size++] = digits[at++];
     return t;
 }
 
-QString DebugMoney(const Money &value)
+DebugText DebugDateText(const QDate &date)
+{
+    DebugText t;
+    if (!date.isValid())
+        return t;
+    int y = 0, m = 0, d = 0;
+    date.getDate(&y, &m, &d);
+    if (y < 0 || y > 9999) {
+        const QString sql = DateToSQL(date);
+        t.size = std::min<qsizetype>(sql.size(), qsizetype(std::size(t.text)));
+        std::copy_n(sql.utf16(), t.size, t.text);
+        return t;
+    }
+    char16_t *c = t.text;
+    c[0] = char16_t(u'0' + y / 1000);
+    c[1] = char16_t(u'0' + y / 100 % 10);
+    c[2] = char16_t(u'0' + y / 10 % 10);
+    c[3] = char16_t(u'0' + y % 10);
+    c[4] = u'-';
+    c[5] = char16_t(u'0' + m / 10);
+    c[6] = char16_t(u'0' + m % 10);
+    c[7] = u'-';
+    c[8] = char16_t(u'0' + d / 10);
+    c[9] = char16_t(u'0' + d % 10);
+    t.size = 10;
+    return t;
+}
+
+DebugText DebugMoneyText(const Money &value)
 {
     const qint64 raw = value.raw();
     quint64 a = raw < 0 ? quint64(0) - quint64(raw) : quint64(raw);
@@ -229,5 +257,8 @@ QString DebugMoney(const Money &value)
     } while (a);
     if (raw < 0)
         buffer[--at] = u'-';
-    return QString(reinterpret_cast<const QChar *>(buffer + at), 32 - at);
+    DebugText t;
+    t.size = 32 - at;
+    std::copy_n(buffer + at, t.size, t.text);
+    return t;
 }

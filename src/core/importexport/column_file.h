@@ -90,16 +90,29 @@ void ForEachRecord(const QStringList &lines, qsizetype first, ColumnFile &file, 
     }
 }
 
-// YYYY-MM-DD for the diagnostic lines (empty for an unreadable date), without formatting machinery.
-QString DebugDate(const QDate &date);
-// The amount with "." and four decimals (as Money::toDecimalText) in one allocation.
-QString DebugMoney(const Money &value);
+// A short text of a diagnostic line (a number, a date, an amount) formed without an allocation.
+struct DebugText {
+    char16_t text[40];
+    qsizetype size = 0;
+    QStringView view() const { return QStringView(text, size); }
+};
 
-// "prefix" + "number, date, title, counterparty, amount)" as the column readers write it.
-QString ColumnRowDebug(const QString &prefix, int number, const QString &date, const QString &title,
-                       const QString &counterparty, const QString &amount);
+DebugText DebugNumberText(qint64 number);
+// YYYY-MM-DD (empty for an unreadable date).
+DebugText DebugDateText(const QDate &date);
+// The amount with "." and four decimals (as Money::toDecimalText).
+DebugText DebugMoneyText(const Money &value);
+inline QString DebugDate(const QDate &date)
+{
+    return date.isValid() ? DebugDateText(date).view().toString() : QString();
+}
+inline QString DebugMoney(const Money &value) { return DebugMoneyText(value).view().toString(); }
 
 class TImportProcessor;
+
+// "prefix" + "number, date, title, counterparty, amount)" as the column readers write it.
+void WriteColumnRowDebug(TImportProcessor &processor, QStringView prefix, int number, const QDate &date,
+                         QStringView title, QStringView counterparty, const Money &amount);
 
 // A row of the Pekao and spreadsheet readers: the date read by the format (an unreadable date is
 // logged as "<prefix>: invalid payment date: "..."" and leaves the row without one), then the row

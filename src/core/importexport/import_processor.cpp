@@ -4,12 +4,94 @@
 #include "common/date_routines.h"
 #include "common/message_routines.h"
 #include "payments_table.h"
+#include "text_buffers.h"
 #include "statement_formats.h"
+
+#include <algorithm>
 
 TImportProcessor::TImportProcessor(const QStringList &lines, int format)
     : m_lines(lines), m_format(format), m_today(QDate::currentDate())
 {
     ClearPayment();
+}
+
+namespace {
+
+// Characters of a diagnostic block: large enough that blocks are few, small enough that a block
+// never holds much unused room.
+constexpr qsizetype kDebugBlock = 256 * 1024;
+// The length entry of lines made later.
+constexpr quint32 kDebugLater = 0xFFFFFFFFu;
+
+} // namespace
+
+QChar *TImportProcessor::debugSpace(qsizetype n)
+{
+    // A block another string shares (slices handed out by debugLines) is left as it is.
+    if (!m_debugBlocks.empty()) {
+        QString &block = m_debugBlocks.back();
+        if (block.isDetached() && block.data_ptr().freeSpaceAtEnd() > n)
+            return block.data() + block.size();
+    }
+    QString block;
+    block.reserve(std::max(kDebugBlock, n + 1));
+    m_debugBlocks.push_back(std::move(block));
+    m_debugBlockFirst.push_back(qsizetype(m_debugLengths.size()));
+    return m_debugBlocks.back().data();
+}
+
+void TImportProcessor::debugWritten(qsizetype length)
+{
+    QString &block = m_debugBlocks.back();
+    const qsizetype end = block.size() + length;
+    block.data()[end] = QChar();
+    block.resize(end + 1);
+    m_debugLengths.push_back(quint32(length));
+}
+
+void TImportProcessor::writeDebug(QStringView text)
+{
+    if (!m_debugEnabled)
+        return;
+    QChar *at = debugSpace(text.size());
+    std::copy(text.begin(), text.end(), at);
+    debugWritten(text.size());
+}
+
+void TImportProcessor::writeDebug(QLatin1StringView text)
+{
+    if (!m_debugEnabled)
+        return;
+    QChar *at = debugSpace(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i)
+        at[i] = text[i];
+    debugWritten(text.size());
+}
+
+void TImportProcessor::writeDebugLater(std::function<QStringList()> lines)
+{
+    if (!m_debugEnabled)
+        return;
+    m_debugLater.push_back(std::move(lines));
+    m_debugLengths.push_back(kDebugLater);
+}
+
+const QStringList &TImportProcessor::debugLines() const
+{
+    for (; m_listed < m_debugLengths.size(); ++m_listed) {
+        const quint32 length = m_debugLengths[m_listed];
+        if (length == kDebugLater) {
+            m_debugLines.append(m_debugLater[m_listedLater++]());
+            continue;
+        }
+        while (m_listedBlock + 1 < m_debugBlocks.size() && m_debugBlockFirst[m_listedBlock + 1] <= qsizetype(m_listed)) {
+            ++m_listedBlock;
+            m_listedOffset = 0;
+        }
+        m_debugLines.append(SharedSlice(m_debugBlocks[m_listedBlock], m_listedOffset, length));
+        m_listedOffset += length + 1;
+    }
+    return m_debugLines;
 }
 
 void TImportProcessor::ProcessStatement()
@@ -38,10 +120,9 @@ void TImportProcessor::AppendPayment(int id, const QString &title, Money amount,
     if (id < 1)
         id = m_table->rowCount();
     if (m_debugEnabled)
-        writeDebug(QStringLiteral("TImportProcessor.AppendPayment(ID=") % QString::number(id)
-               % QStringLiteral(", Date=") % DebugDate(date) % QStringLiteral(", Name=") % title
-               % QStringLiteral(", Contact=") % counterparty % QStringLiteral(", Value=")
-               % DebugMoney(amount) % u')');
+        writeDebug(u"TImportProcessor.AppendPayment(ID=" % DebugNumberText(id).view() % u", Date="
+                   % DebugDateText(date).view() % u", Name=" % title % u", Contact=" % counterparty % u", Value="
+                   % DebugMoneyText(amount).view() % u')');
     PaymentRow row;
     row.ID = id;
     row.Date = date;
@@ -56,13 +137,13 @@ void TImportProcessor::AppendPayment(int id, const QString &title, Money amount,
 void TImportProcessor::ClearPayment()
 {
     TransactionState &s = m_state;
-    s.dateText.clear();
+    EmptyText(s.dateText);
     s.date = m_today;
-    s.amountText.clear();
+    EmptyText(s.amountText);
     s.amount = Money();
-    s.title.clear();
-    s.counterparty.clear();
-    s.transactionType.clear();
+    EmptyText(s.title);
+    EmptyText(s.counterparty);
+    EmptyText(s.transactionType);
     s.xmlDate = s.xmlTitle = s.xmlAmount = s.xmlContact = false;
 }
 

@@ -6,9 +6,12 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringBuilder>
 #include <QStringList>
+#include <functional>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 class PaymentsTable;
 
@@ -66,14 +69,25 @@ public:
     const QDate &today() const { return m_today; }
 
     // The diagnostic list (DebugObject); collecting is on by default.
-    const QStringList &debugLines() const { return m_debug; }
+    const QStringList &debugLines() const;
     void setDebugEnabled(bool enabled) { m_debugEnabled = enabled; }
     bool debugEnabled() const { return m_debugEnabled; }
-    template <typename Text>
-    void writeDebug(Text &&text)
+    // Lines of the diagnostic list made only when the list is read, in their place among the others
+    // (a reader that can repeat its steps saves writing a million lines that may never be read).
+    void writeDebugLater(std::function<QStringList()> lines);
+    void writeDebug(QStringView text);
+    void writeDebug(QLatin1StringView text);
+    void writeDebug(const QString &text) { writeDebug(QStringView(text)); }
+    // A % expression is written straight into the diagnostic buffer.
+    template <typename A, typename B>
+    void writeDebug(const QStringBuilder<A, B> &text)
     {
-        if (m_debugEnabled)
-            m_debug.append(QString(std::forward<Text>(text)));
+        if (!m_debugEnabled)
+            return;
+        QChar *start = debugSpace(QConcatenable<QStringBuilder<A, B>>::size(text));
+        QChar *end = start;
+        QConcatenable<QStringBuilder<A, B>>::appendTo(text, end);
+        debugWritten(end - start);
     }
 
     // Runs the reader of the format number. A reader's ImportError (or a date routine's
@@ -107,7 +121,21 @@ private:
     QString m_spreadsheetPath;
     QString m_importerName;
     PaymentsTable *m_table = nullptr;
-    QStringList m_debug;
+    // Room for a diagnostic line of up to n characters and the NUL after it.
+    QChar *debugSpace(qsizetype n);
+    void debugWritten(qsizetype length);
+
+    // The diagnostic lines one after another in blocks of text, each line ended by a NUL; the list
+    // is made of slices of the blocks when asked for (a million lines cost no million allocations).
+    std::vector<QString> m_debugBlocks;
+    std::vector<qsizetype> m_debugBlockFirst; // index of the first line of every block
+    std::vector<quint32> m_debugLengths; // of every line; kDebugLater for lines made later
+    std::vector<std::function<QStringList()>> m_debugLater;
+    mutable QStringList m_debugLines;
+    mutable std::size_t m_listed = 0; // entries of m_debugLengths in m_debugLines
+    mutable std::size_t m_listedBlock = 0;
+    mutable qsizetype m_listedOffset = 0;
+    mutable std::size_t m_listedLater = 0;
     bool m_debugEnabled = true;
     QDate m_today;
     TransactionState m_state;

@@ -45,9 +45,7 @@ public:
                 title = file.trimmed(cType);
             const QString contact = file.trimmed(cContact);
             const Money amount = ParseAmountMoney(file.peek(cAmount));
-            if (p.debugEnabled())
-                p.writeDebug(ColumnRowDebug(QStringLiteral("ProcessInteligoDataSet: AppendPayment("), number,
-                                        DebugDate(date), title, contact, DebugMoney(amount)));
+            WriteColumnRowDebug(p, u"ProcessInteligoDataSet: AppendPayment(", number, date, title, contact, amount);
             p.AppendPayment(number, title, amount, contact, date);
             p.ClearPayment();
         });

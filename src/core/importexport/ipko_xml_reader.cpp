@@ -5,92 +5,210 @@
 #include "common/currency_routines.h"
 #include "common/date_routines.h"
 #include "import_processor.h"
+#include "payments_table.h"
+#include "simple_xml_scanner.h"
+#include "statement_formats.h"
 #include "statement_reader.h"
+#include "text_buffers.h"
 
 #include <QXmlStreamReader>
+#include <algorithm>
 
 namespace {
+
+bool is(QStringView name, QStringView element)
+{
+    return name.size() == element.size() && std::equal(name.begin(), name.end(), element.begin());
+}
+
+// StringToDate(text, "yyyy-mm-dd"), read directly when the year, month and day are all digits
+// (what StringToDate then reads them as).
+QDate isoDate(const QString &text)
+{
+    auto digits = [&](qsizetype from, qsizetype count, int &value) {
+        if (text.size() < from + count)
+            return false;
+        value = 0;
+        for (qsizetype i = from; i < from + count; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                return false;
+            value = value * 10 + (c - u'0');
+        }
+        return true;
+    };
+    int y = 0, m = 0, d = 0;
+    if (digits(0, 4, y) && digits(5, 2, m) && digits(8, 2, d) && y >= 1) {
+        const QDate date(y, m, d);
+        if (date.isValid())
+            return date;
+    }
+    return StringToDate(text, QStringLiteral("yyyy-mm-dd"));
+}
+
+// What the reader does with the document's events.
+class IpkoEvents : public XmlEventHandler {
+public:
+    explicit IpkoEvents(TImportProcessor &p) : m_p(p), m_s(p.state()) {}
+
+    void startElement(QStringView name) override
+    {
+        m_p.writeDebug(u"ProcessPKOStatementXML: xmlStartElement=" % name);
+        if (!m_data.isEmpty())
+            EmptyText(m_data);
+        if (is(name, u"order-date")) {
+            ++m_s.transactionCount;
+            m_s.xmlDate = true;
+        } else if (is(name, u"description")) {
+            m_s.xmlTitle = true;
+        } else if (is(name, u"amount")) {
+            m_s.xmlAmount = true;
+        }
+    }
+
+    void characters(QStringView text, bool whitespace) override
+    {
+        if (!whitespace)
+            m_p.writeDebug(u"ProcessPKOStatementXML: xmlCharData=" % text);
+        if (m_s.xmlDate || m_s.xmlTitle || m_s.xmlAmount)
+            m_data += text;
+    }
+
+    void endElement(QStringView name) override
+    {
+        if (!m_data.isEmpty()) {
+            takeData(name, QStringView(m_data).trimmed());
+            EmptyText(m_data);
+        }
+        m_p.writeDebug(u"ProcessPKOStatementXML: xmlEndElement=" % name);
+        if (is(name, u"amount")) {
+            TransactionState &s = m_s;
+            if (m_p.debugEnabled())
+                m_p.writeDebug(u"ProcessPKODataSet: AppendPayment(" % DebugNumberText(s.transactionCount).view()
+                               % u", " % DebugDateText(s.date).view() % u", " % s.title % u", " % s.counterparty
+                               % u", " % DebugMoneyText(s.amount).view() % u')');
+            m_p.AppendPayment(s.transactionCount, s.title, s.amount, s.counterparty, s.date);
+            m_p.ClearPayment();
+        }
+    }
+
+private:
+    // The collected text of a marked element (trimmed); the mark is used once.
+    void takeData(QStringView element, QStringView data)
+    {
+        TransactionState &s = m_s;
+        if (data.isEmpty())
+            return;
+        if (s.xmlDate && is(element, u"order-date")) {
+            s.xmlDate = false;
+            AssignText(s.dateText, data);
+            // A date in another form ends the import (StringToDate throws).
+            s.date = isoDate(s.dateText);
+        } else if (s.xmlTitle && is(element, u"description")) {
+            s.xmlTitle = false;
+            AssignText(s.title, data);
+        } else if (s.xmlAmount && is(element, u"amount")) {
+            s.xmlAmount = false;
+            AssignText(s.amountText, data);
+            s.amount = ParseAmountMoney(s.amountText);
+        }
+    }
+
+    TImportProcessor &m_p;
+    TransactionState &m_s;
+    QString m_data;
+};
+
+// What the reading of a plain document from a given start writes into the diagnostic list: the
+// same steps again on a processor of their own (the lines are asked for rarely, and writing them
+// as the document is read would cost more than the reading).
+struct DiagnosticReplay {
+    QStringList lines;
+    TransactionState start;
+    int rowsBefore;
+    bool hasTable;
+    QDate today;
+
+    QStringList operator()() const
+    {
+        TImportProcessor q(lines, sfIPKO);
+        q.setToday(today);
+        q.state() = start;
+        PaymentsTable table;
+        for (int i = 0; i < rowsBefore; ++i)
+            table.append(PaymentRow());
+        if (hasTable)
+            q.setPaymentDataSet(&table);
+        IpkoEvents events(q);
+        try {
+            SimpleXmlScanner::scan(lines, events);
+        } catch (const std::exception &) {
+            // The reading ended here too.
+        }
+        return q.debugLines();
+    }
+};
 
 class IpkoXmlReader : public StatementReader {
 public:
     void read(TImportProcessor &p) override
     {
-        TransactionState &s = p.state();
         p.writeDebug(QStringLiteral("ProcessPKOStatementXML: ->"));
+        p.ClearPayment();
+        if (!readPlain(p))
+            readWithStreamReader(p);
+    }
+
+private:
+    // The plain form read by the scanner; false (with nothing changed) when the document is not in it.
+    static bool readPlain(TImportProcessor &p)
+    {
+        PaymentsTable *table = p.paymentDataSet();
+        const bool wasOpen = table && table->isOpen();
+        const int rowsBefore = table ? table->rowCount() : 0;
+        const bool debug = p.debugEnabled();
+        const DiagnosticReplay replay{p.inputLines(), p.state(), rowsBefore, table != nullptr, p.today()};
+        p.setDebugEnabled(false);
+        bool plain = false;
+        try {
+            IpkoEvents events(p);
+            plain = SimpleXmlScanner::scan(p.inputLines(), events);
+        } catch (...) {
+            p.setDebugEnabled(debug);
+            if (debug)
+                p.writeDebugLater(replay);
+            throw;
+        }
+        p.setDebugEnabled(debug);
+        if (plain) {
+            if (debug)
+                p.writeDebugLater(replay);
+            return true;
+        }
+        if (table) {
+            while (table->rowCount() > rowsBefore)
+                table->removeRow(table->rowCount() - 1);
+            if (!wasOpen)
+                table->close();
+        }
+        p.state() = replay.start;
+        return false;
+    }
+
+    static void readWithStreamReader(TImportProcessor &p)
+    {
         // The lines were decoded in the encoding the file declares; the parser gets text.
         const QString text = p.inputLines().join(u'\n');
-        p.ClearPayment();
         QXmlStreamReader xml(text);
         xml.setNamespaceProcessing(false);
-        QString data;
-        while (!xml.atEnd()) {
-            switch (xml.readNext()) {
-            case QXmlStreamReader::StartElement: {
-                const QStringView name = xml.name();
-                p.writeDebug(QStringLiteral("ProcessPKOStatementXML: xmlStartElement=") % name);
-                data.clear();
-                if (name == u"order-date") {
-                    ++s.transactionCount;
-                    s.xmlDate = true;
-                } else if (name == u"description") {
-                    s.xmlTitle = true;
-                } else if (name == u"amount") {
-                    s.xmlAmount = true;
-                }
-                break;
-            }
-            case QXmlStreamReader::Characters:
-                if (!xml.isWhitespace())
-                    p.writeDebug(QStringLiteral("ProcessPKOStatementXML: xmlCharData=") % xml.text());
-                if (s.xmlDate || s.xmlTitle || s.xmlAmount)
-                    data += xml.text();
-                break;
-            case QXmlStreamReader::EndElement: {
-                const QStringView name = xml.name();
-                takeData(s, name, data.trimmed());
-                data.clear();
-                p.writeDebug(QStringLiteral("ProcessPKOStatementXML: xmlEndElement=") % name);
-                if (name == u"amount") {
-                    p.writeDebug(QStringLiteral("ProcessPKODataSet: AppendPayment(")
-                                 % QString::number(s.transactionCount) % QStringLiteral(", ") % DebugDate(s.date)
-                                 % QStringLiteral(", ") % s.title % QStringLiteral(", ") % s.counterparty
-                                 % QStringLiteral(", ") % DebugMoney(s.amount) % u')');
-                    p.AppendPayment(s.transactionCount, s.title, s.amount, s.counterparty, s.date);
-                    p.ClearPayment();
-                }
-                break;
-            }
-            default:
-                break;
-            }
-        }
+        IpkoEvents events(p);
+        ReadXmlEvents(xml, events);
         if (xml.hasError())
             p.writeDebug(QStringLiteral("ProcessPKOStatementXML: Error on line: %1 position: %2 abs at: %3 error msg: %4")
                              .arg(xml.lineNumber())
                              .arg(xml.columnNumber())
                              .arg(xml.characterOffset())
                              .arg(xml.errorString()));
-    }
-
-private:
-    // The collected text of a marked element (trimmed); the mark is used once.
-    static void takeData(TransactionState &s, QStringView element, const QString &data)
-    {
-        if (data.isEmpty())
-            return;
-        if (s.xmlDate && element == u"order-date") {
-            s.xmlDate = false;
-            s.dateText = data;
-            // A date in another form ends the import (StringToDate throws).
-            s.date = StringToDate(data, QStringLiteral("yyyy-mm-dd"));
-        } else if (s.xmlTitle && element == u"description") {
-            s.xmlTitle = false;
-            s.title = data;
-        } else if (s.xmlAmount && element == u"amount") {
-            s.xmlAmount = false;
-            s.amountText = data;
-            s.amount = ParseAmountMoney(data);
-        }
     }
 };
 

@@ -37,9 +37,7 @@ public:
             Money amount = ParseAmountMoney(file.peek(cIncome)).abs();
             if (amount.isZero())
                 amount = -ParseAmountMoney(file.peek(cExpense)).abs();
-            if (p.debugEnabled())
-                p.writeDebug(ColumnRowDebug(QStringLiteral("ProcessKredytBankStatement: AppendPayment("), number,
-                                        DebugDate(date), title, contact, DebugMoney(amount)));
+            WriteColumnRowDebug(p, u"ProcessKredytBankStatement: AppendPayment(", number, date, title, contact, amount);
             p.AppendPayment(number, title, amount, contact, date);
             p.ClearPayment();
         });

@@ -28,9 +28,7 @@ public:
             const QDate date = SQLToDate(file.peek(cDate));
             const QString title = file.trimmed(cTitle);
             const Money amount = ParseAmountMoney(file.peek(cAmount));
-            if (p.debugEnabled())
-                p.writeDebug(ColumnRowDebug(QStringLiteral("ProcessMBankDataSet: AppendPayment("), number,
-                                        DebugDate(date), title, QString(), DebugMoney(amount)));
+            WriteColumnRowDebug(p, u"ProcessMBankDataSet: AppendPayment(", number, date, title, QStringView(), amount);
             p.AppendPayment(number, title, amount, QString(), date);
             p.ClearPayment();
         });

@@ -3,9 +3,13 @@
 #include "mt940_reader.h"
 
 #include "common/currency_routines.h"
+#include "column_file.h"
 #include "common/date_routines.h"
 #include "import_processor.h"
 #include "statement_reader.h"
+#include "text_buffers.h"
+
+#include <utility>
 
 namespace {
 
@@ -51,34 +55,51 @@ QString CleanMt940TitleByCodes(const QString &title)
     return t;
 }
 
-QString CleanMt940Title(const QString &title)
+namespace {
+
+// One pass removes the codes left to right, into out (whose buffer is reused). Only when a removal
+// joins characters into a new code (which the code-by-code form may still remove) does the result
+// differ; then false is returned and the code-by-code form is to be used.
+bool cleanInOnePass(QStringView t, QString &out)
 {
-    if (!needsCleaning(title))
-        return title;
-    // One pass removes the codes left to right. Only when a removal joins characters into a new
-    // code (which the code-by-code form may still remove) does the result differ; then the
-    // code-by-code form is used.
-    QString out;
-    out.reserve(title.size());
-    const QStringView t(title);
     const qsizetype n = t.size();
+    out.resize(n);
+    char16_t *o = reinterpret_cast<char16_t *>(out.data());
+    qsizetype k = 0;
     for (qsizetype i = 0; i < n;) {
-        const QChar c = t[i];
+        const char16_t c = t[i].unicode();
         if (c == u'\r') {
             i += i + 1 < n && t[i + 1] == u'\n' ? 2 : 1;
             continue;
         }
-        if (codeAt(t, i)) {
+        if ((c == u':' || c == u'~') && codeAt(t, i)) {
             i += 3;
             continue;
         }
-        out += c;
+        o[k++] = c;
         ++i;
     }
-    if (holdsCode(out) || out.contains(u'\r'))
-        return CleanMt940TitleByCodes(title);
-    out.remove(u'~');
-    return out;
+    const QStringView cleaned(o, k);
+    if (holdsCode(cleaned) || cleaned.contains(u'\r'))
+        return false;
+    qsizetype w = 0;
+    for (qsizetype r = 0; r < k; ++r)
+        if (o[r] != u'~')
+            o[w++] = o[r];
+    out.resize(w);
+    return true;
+}
+
+} // namespace
+
+QString CleanMt940Title(const QString &title)
+{
+    if (!needsCleaning(title))
+        return title;
+    QString out;
+    if (cleanInOnePass(title, out))
+        return out;
+    return CleanMt940TitleByCodes(title);
 }
 
 namespace {
@@ -89,28 +110,29 @@ public:
     {
         TransactionState &s = p.state();
         bool inStatement = false;
+        QString cleaned; // the buffer the title is cleaned into, swapped with it
         for (const QString &raw : p.inputLines()) {
-            QString line = raw.trimmed();
+            QStringView line = QStringView(raw).trimmed();
             const int n = ++s.lineCount;
             p.writeDebug(u'(' % line % u')');
-            if (line.startsWith(QLatin1String(":28C:"))) {
+            if (line.startsWith(QLatin1StringView(":28C:"))) {
                 inStatement = true;
                 p.writeDebug(QStringLiteral("Statement opening tag has been found"));
             }
-            if (line.startsWith(QLatin1String(":61:"))) {
+            if (line.startsWith(QLatin1StringView(":61:"))) {
                 if (!s.dateText.isEmpty() && !s.amountText.isEmpty()) {
-                    p.writeDebug(QStringLiteral("Transaction opening found at line:") % QString::number(n));
+                    p.writeDebug(u"Transaction opening found at line:" % DebugNumberText(n).view());
                     p.AppendPayment(0, s.title, s.amount, s.counterparty, s.date);
                     p.ClearPayment();
                 }
                 s.inTransaction = true;
                 line = line.mid(4);
                 transactionLine(s, line);
-            } else if (s.inTransaction && line.startsWith(QLatin1String(":86:"))) {
+            } else if (s.inTransaction && line.startsWith(QLatin1StringView(":86:"))) {
                 line = line.mid(4);
-                s.title.clear();
-            } else if (s.inTransaction && line.startsWith(QLatin1String(":62"))) {
-                p.writeDebug(QStringLiteral("Statement closing found at line:") % QString::number(n));
+                EmptyText(s.title);
+            } else if (s.inTransaction && line.startsWith(QLatin1StringView(":62"))) {
+                p.writeDebug(u"Statement closing found at line:" % DebugNumberText(n).view());
                 p.AppendPayment(0, s.title, s.amount, s.counterparty, s.date);
                 p.ClearPayment();
                 s.inTransaction = false;
@@ -120,7 +142,12 @@ public:
             if (s.inTransaction) {
                 s.title += line;
                 s.title += u' ';
-                s.title = CleanMt940Title(s.title);
+                if (needsCleaning(s.title)) {
+                    if (cleanInOnePass(s.title, cleaned))
+                        std::swap(s.title, cleaned);
+                    else
+                        s.title = CleanMt940TitleByCodes(s.title);
+                }
             }
         }
         (void)inStatement;
@@ -128,14 +155,22 @@ public:
     }
 
 private:
-    // The rest of a ":61:" line: YYMMDD, an optional entry date, the mark, a funds code, the amount.
-    static void transactionLine(TransactionState &s, const QString &line)
+    static char16_t upper(QChar c)
     {
-        s.dateText = QStringLiteral("20") + line.left(6);
+        const char16_t u = c.unicode();
+        return u < 128 ? (u >= u'a' && u <= u'z' ? char16_t(u - 32) : u) : char16_t(QChar::toUpper(char32_t(u)));
+    }
+
+    // The rest of a ":61:" line: YYMMDD, an optional entry date, the mark, a funds code, the amount.
+    static void transactionLine(TransactionState &s, QStringView line)
+    {
+        s.dateText.resize(0);
+        s.dateText += u"20";
+        s.dateText += line.left(6);
         s.date = CompactToDate(s.dateText);
         qsizetype mark = -1;
         for (qsizetype i = 0; i < line.size(); ++i) {
-            const QChar c = line[i].toUpper();
+            const char16_t c = upper(line[i]);
             if (c == u'C' || c == u'D') {
                 mark = i;
                 break;
@@ -143,9 +178,9 @@ private:
         }
         if (mark < 0)
             throw ImportError(QStringLiteral("Could not find payment type in:") + line);
-        const bool debit = line[mark].toUpper() == u'D';
+        const bool debit = upper(line[mark]) == u'D';
         // "RC" reverses a credit (an expense) and "RD" a debit (an income).
-        const bool reversal = mark > 0 && line[mark - 1].toUpper() == u'R';
+        const bool reversal = mark > 0 && upper(line[mark - 1]) == u'R';
         const bool negative = debit != reversal;
         qsizetype i = mark + 1;
         // The funds code is a letter; a separator there belongs to the amount (",50" is 0.50, not 50).
@@ -154,7 +189,7 @@ private:
         const qsizetype start = i;
         while (i < line.size() && (isDigit(line[i]) || line[i] == u'.' || line[i] == u','))
             ++i;
-        s.amountText = line.mid(start, i - start);
+        AssignText(s.amountText, line.mid(start, i - start));
         const Money amount = ParseAmountMoney(s.amountText);
         s.amount = negative ? -amount : amount;
     }

@@ -32,9 +32,7 @@ public:
             const QString title = file.trimmed(cTitle);
             const QString contact = file.trimmed(cContact);
             const Money amount = ParseAmountMoney(file.peek(cAmount));
-            if (p.debugEnabled())
-                p.writeDebug(ColumnRowDebug(QStringLiteral("ProcessMBankDataSet: AppendPayment("), number,
-                                        DebugDate(date), title, contact, DebugMoney(amount)));
+            WriteColumnRowDebug(p, u"ProcessMBankDataSet: AppendPayment(", number, date, title, contact, amount);
             p.AppendPayment(number, title, amount, contact, date);
             p.ClearPayment();
         });

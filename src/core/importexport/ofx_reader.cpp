@@ -4,6 +4,7 @@
 #include "common/date_routines.h"
 #include "import_processor.h"
 #include "statement_reader.h"
+#include "text_buffers.h"
 
 namespace {
 
@@ -14,10 +15,25 @@ struct LineTags {
     qsizetype at[kTagCount] = {}; // first occurrence of each found tag
 };
 
-bool tagAt(QStringView line, qsizetype at, QLatin1StringView tag)
+// The text at the position equals the (ASCII) name without regard to case.
+bool nameAt(QStringView line, qsizetype at, QLatin1StringView name)
 {
-    return line.mid(at, tag.size()).compare(tag, Qt::CaseInsensitive) == 0;
+    const QStringView part = line.mid(at, name.size());
+    if (part.size() != name.size())
+        return false;
+    for (qsizetype i = 0; i < part.size(); ++i) {
+        const char16_t c = part[i].unicode();
+        if (c >= 128) // a letter that folds to an ASCII one
+            return part.compare(name, Qt::CaseInsensitive) == 0;
+        const char16_t n = char16_t(uchar(name[i].toLatin1()));
+        const bool letter = unsigned((c | 0x20) - u'a') <= 25u;
+        if ((c | 0x20) != (n | 0x20) || (!letter && c != n))
+            return false;
+    }
+    return true;
 }
+
+bool tagAt(QStringView line, qsizetype at, QLatin1StringView tag) { return nameAt(line, at, tag); }
 
 void note(LineTags &t, TagIndex i, qsizetype at)
 {
@@ -33,7 +49,8 @@ LineTags tagsOf(QStringView line)
     LineTags t;
     qsizetype at = line.indexOf(u'<');
     while (at >= 0 && at + 1 < line.size()) {
-        switch (line[at + 1].toUpper().unicode()) {
+        const char16_t c = line[at + 1].unicode();
+        switch (c < 128 ? (c >= u'a' && c <= u'z' ? char16_t(c - 32) : c) : QChar::toUpper(char32_t(c))) {
         case 'B':
             if (tagAt(line, at, QLatin1StringView("<BANKTRANLIST>")))
                 note(t, iBankTranList, at);
@@ -74,16 +91,17 @@ LineTags tagsOf(QStringView line)
 
 // The element's text up to its closing tag (found without regard to case); without a closing
 // tag on the line, the text after the line's first ">". An element closed at once is empty.
-QString tagValue(QStringView line, qsizetype at, QLatin1StringView name)
+QStringView tagValue(QStringView line, qsizetype at, QLatin1StringView name)
 {
     const qsizetype from = at + name.size() + 2; // "<" name ">"
-    for (qsizetype close = line.indexOf(u"</", from); close >= 0; close = line.indexOf(u"</", close + 2)) {
-        if (line.mid(close + 2, name.size()).compare(name, Qt::CaseInsensitive) == 0
+    for (qsizetype close = line.indexOf(u'<', from); close >= 0; close = line.indexOf(u'<', close + 1)) {
+        if (close + 1 < line.size() && line[close + 1] == u'/'
+            && nameAt(line, close + 2, name)
             && close + 2 + name.size() < line.size() && line[close + 2 + name.size()] == u'>')
-            return line.mid(from, close - from).toString();
+            return line.mid(from, close - from);
     }
     const qsizetype gt = line.indexOf(u'>');
-    return gt >= 0 ? line.mid(gt + 1).toString() : QString();
+    return gt >= 0 ? line.mid(gt + 1) : QStringView();
 }
 
 constexpr unsigned bit(TagIndex i) { return 1u << i; }
@@ -95,7 +113,7 @@ public:
         TransactionState &s = p.state();
         unsigned seen = 0; // tags already taken in this transaction
         for (const QString &raw : p.inputLines()) {
-            const QString line = raw.trimmed();
+            const QStringView line = QStringView(raw).trimmed();
             const int n = ++s.lineCount;
             const LineTags t = tagsOf(line);
             const unsigned tags = t.found;
@@ -103,7 +121,8 @@ public:
                 s.inTransactionList = true;
                 p.writeDebug(QStringLiteral("Transaction list open found at line:") % QString::number(n));
             }
-            if (s.inTransactionList && line.compare(QLatin1String("</BANKTRANLIST>"), Qt::CaseInsensitive) == 0) {
+            if (s.inTransactionList && line.size() == 15
+                && line.compare(QLatin1StringView("</BANKTRANLIST>"), Qt::CaseInsensitive) == 0) {
                 s.inTransactionList = false;
                 p.writeDebug(QStringLiteral("Transaction list close found at line:") % QString::number(n));
             }
@@ -119,22 +138,22 @@ public:
                 const unsigned fresh = fields & ~seen;
                 seen |= fields;
                 if (fresh & bit(iTrnType)) {
-                    s.transactionType = tagValue(line, t.at[iTrnType], QLatin1StringView("TRNTYPE"));
+                    AssignText(s.transactionType, tagValue(line, t.at[iTrnType], QLatin1StringView("TRNTYPE")));
                     p.writeDebug(QStringLiteral("Transaction type found at line:") % QString::number(n)
                                  % QStringLiteral(": ") % s.transactionType);
                 }
                 if (fresh & bit(iDtPosted)) {
-                    s.dateText = tagValue(line, t.at[iDtPosted], QLatin1StringView("DTPOSTED"));
-                    s.date = CompactToDate(s.dateText.left(8));
+                    AssignText(s.dateText, tagValue(line, t.at[iDtPosted], QLatin1StringView("DTPOSTED")));
+                    s.date = CompactToDate(QString::fromRawData(s.dateText.constData(), std::min<qsizetype>(s.dateText.size(), 8)));
                 }
                 if (fresh & bit(iTrnAmt)) {
-                    s.amountText = tagValue(line, t.at[iTrnAmt], QLatin1StringView("TRNAMT"));
+                    AssignText(s.amountText, tagValue(line, t.at[iTrnAmt], QLatin1StringView("TRNAMT")));
                     s.amount = ParseAmountMoney(s.amountText);
                 }
                 if (fresh & bit(iName))
-                    s.counterparty = tagValue(line, t.at[iName], QLatin1StringView("NAME"));
+                    AssignText(s.counterparty, tagValue(line, t.at[iName], QLatin1StringView("NAME")));
                 if (fresh & bit(iMemo))
-                    s.title = tagValue(line, t.at[iMemo], QLatin1StringView("MEMO"));
+                    AssignText(s.title, tagValue(line, t.at[iMemo], QLatin1StringView("MEMO")));
             }
             if ((tags & bit(iStmtTrnEnd)) && s.inTransaction) {
                 p.writeDebug(QStringLiteral("Transaction close found at line:") % QString::number(n));

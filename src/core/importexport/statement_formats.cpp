@@ -1,5 +1,7 @@
 #include "statement_formats.h"
 
+#include "text_buffers.h"
+
 #include <QStringDecoder>
 
 namespace {
@@ -106,40 +108,17 @@ const StatementFormat *FindStatementFormat(const QString &key)
 
 QStringList SplitStatementLines(const QString &text)
 {
-    QStringList lines;
-    const QStringView v(text);
-    const qsizetype n = v.size();
-    qsizetype start = 0;
-    qsizetype i = 0;
-    while (i < n) {
-        const QChar c = v[i];
-        if (c == u'\n' || c == u'\r') {
-            lines.append(v.mid(start, i - start).toString());
-            if (c == u'\r' && i + 1 < n && v[i + 1] == u'\n')
-                ++i;
-            start = ++i;
-            continue;
-        }
-        // Most of a line holds no break: jump to the next candidate.
-        qsizetype next = v.indexOf(u'\n', i);
-        if (next < 0)
-            next = n;
-        const qsizetype cr = v.left(next).indexOf(u'\r', i);
-        i = cr >= 0 ? cr : next;
-    }
-    if (start < n)
-        lines.append(v.mid(start).toString());
-    return lines;
+    return SplitSharedLines(text); // copied: the lines' breaks are overwritten
 }
 
 QStringList DecodeStatementLines(const QByteArray &bytes, const StatementFormat &format)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
-        return SplitStatementLines(QString::fromUtf8(bytes.mid(3)));
+        return SplitSharedLines(QString::fromUtf8(QByteArrayView(bytes).sliced(3)));
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE
                                                             : QStringConverter::Utf16BE);
-        return SplitStatementLines(decoder(bytes.mid(2)));
+        return SplitSharedLines(decoder(QByteArrayView(bytes).sliced(2)));
     }
     CodePage page = format.codePage;
     if (format.number == sfIPKO) {
@@ -151,5 +130,5 @@ QStringList DecodeStatementLines(const QByteArray &bytes, const StatementFormat 
         else
             page = CodePage::ISO8859_2; // what the bank declares (also when it calls it Latin-1)
     }
-    return SplitStatementLines(DecodeText(bytes, page));
+    return SplitSharedLines(DecodeText(bytes, page));
 }

@@ -1,9 +1,12 @@
 // The readers' rules and the cases that end an import.
+#include "core/importexport/import_processor.h"
 #include "core/importexport/mt940_reader.h"
+#include "core/importexport/statement_formats.h"
 #include "statement_test_support.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -274,6 +277,46 @@ TEST(IpkoReader, Iso88592LettersAreDecodedFromTheDeclaration)
     const StatementResult r = ReadStatement(u("ipko"), bytes);
     ASSERT_EQ(r.rows.size(), 1u);
     EXPECT_EQ(r.rows[0].Name, u("ąśźŁ"));
+}
+
+// The plain form the scanner reads and the same document in a form only the stream reader takes
+// (a comment after the root element changes no event) give the same rows and diagnostic lines,
+// also when the reading ends early, and the lines are made right when read long after.
+TEST(IpkoReader, PlainDocumentsReadAsByTheStreamReader)
+{
+    const char *const documents[] = {
+        "<?xml version=\"1.0\" encoding=\"iso-8859-2\"?>\n<h>\n<o>\n<exec-date>2008-03-04</exec-date>\n"
+        "<order-date>2008-03-05</order-date>\n<description>  Zakup &amp; usługa  </description>\n"
+        "<amount curr=\"PLN\">-12.50</amount>\n</o>\n<o><amount>+1 234.56</amount></o>\n</h>",
+        "<h><amount>-1.00</amount><order-date>2008-03-05</order-date><description>A\nB</description>"
+        "<amount>2</amount><amount>3</amount><amount/><description></description><order-date/></h>",
+        "<h><order-date>2008-03-05</order-date><amount>1</amount><order-date>05.03.2008</order-date>"
+        "<amount>2</amount></h>",
+        "<h><order-date> 2008-3-5 </order-date><amount>1</amount><order-date>0000-01-01</order-date></h>",
+        "<h><description>x</description><description>y</description><amount>5</amount></h>",
+    };
+    for (const char *document : documents) {
+        for (bool withTable : {true, false}) {
+            auto read = [&](const QString &text) {
+                PaymentsTable table;
+                table.append(PaymentRow()); // rows already there number the ones without a date
+                table.append(PaymentRow());
+                TImportProcessor p(SplitStatementLines(text), sfIPKO);
+                p.setToday(kToday);
+                if (withTable)
+                    p.setPaymentDataSet(&table);
+                QString failure;
+                try {
+                    p.ProcessStatement();
+                } catch (const std::exception &e) {
+                    failure = QString::fromUtf8(e.what());
+                }
+                return std::make_tuple(failure, table.rows(), p.debugLines(), p.state().transactionCount);
+            };
+            const QString plain = u(document);
+            EXPECT_EQ(read(plain), read(plain + u("<!-- -->"))) << document;
+        }
+    }
 }
 
 // --- amounts: the mended ParseAmount forms hold in every reader --------------------------------
