@@ -362,6 +362,29 @@ int holderID(QSqlDatabase db, const QString &table, const QString &owner, const 
 
 } // namespace
 
+int FindHolderID(const QString &key)
+{
+    QSqlDatabase db = App().db();
+    int id = -1;
+    switch (KeyKind(key)) {
+    case HolderKind::Account:
+        id = holderID(db, QStringLiteral("Accounts"), QStringLiteral("AWN"), QStringLiteral("ANS"), KeyName(key),
+                      kAccountsLocked);
+        break;
+    case HolderKind::Paycard:
+        id = holderID(db, QStringLiteral("Paycards"), QStringLiteral("CWN"), QStringLiteral("CNM"), KeyName(key),
+                      kCardsLocked);
+        break;
+    case HolderKind::Exchange:
+        id = holderID(db, QStringLiteral("Exchanges"), QStringLiteral("EWN"), QStringLiteral("ENM"), KeyName(key),
+                      kAccountsLocked);
+        break;
+    case HolderKind::None:
+        return 0;
+    }
+    return id == -2 ? -1 : qMax(id, 0);
+}
+
 bool DeleteHolder(const QString &key)
 {
     const HolderKind kind = KeyKind(key);

@@ -87,6 +87,9 @@ bool SetDefaultFromEntry(const QString &key);
 // The delete question of the entry's kind, then DeleteHolder. An empty key gives "Nieprawidłowe
 // konto" / "Nie zaznaczono żadnego konta do usunięcia.". True when a row was deleted.
 bool DeleteSelectedHolder(const QString &key);
+// The id of the entry's row (account, card or investment account of the profile); 0 when there is
+// none, -1 on a failure (reported).
+int FindHolderID(const QString &key);
 // The question alone (or the notice for an empty key); true when the user answered yes.
 bool ConfirmHolderDelete(const QString &key);
 // Deletes a holder with its dependent rows in one transaction, without asking:
