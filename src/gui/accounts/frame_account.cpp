@@ -35,6 +35,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTextDocument>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -335,6 +336,9 @@ void TfraAccount::PrepareView()
                 failed = false;
     }
     if (!failed && !m_entries.isEmpty() && m_entries.first().key == kPlaceholderKey) {
+        // The main window makes its view current after preparing it; the offer comes over this view.
+        if (auto *stack = qobject_cast<QStackedWidget *>(parentWidget()))
+            stack->setCurrentWidget(this);
         // The view is shown under the hourglass; the dialog gets the normal cursor.
         QApplication::setOverrideCursor(Qt::ArrowCursor);
         btnCreateClick();
@@ -448,14 +452,13 @@ void TfraAccount::ShowChart(int accountId)
         low = std::min(low, v);
         high = std::max(high, v);
         // A label every fifth day keeps the axis readable.
-        if (i % 5 == 0 || i + 1 == points.size())
+        if (i % 5 == 0 && i + 3 < points.size())
             m_axisX->append(points.at(i).label, i);
     }
     m_axisX->setRange(0, std::max<qsizetype>(1, points.size() - 1));
+    // The area stands on zero; the axis shows zero and the whole range of the month.
     const double span = high - low;
-    m_axisY->setRange(low - span * 0.05, (span > 0 ? high + span * 0.1 : high + 1.0));
-    // Negative balances are drawn down from zero.
-    m_area->setLowerSeries(nullptr);
+    m_axisY->setRange(low < 0 ? low - span * 0.05 : 0.0, span > 0 ? high + span * 0.1 : high + 1.0);
 }
 
 QList<QPair<QString, double>> TfraAccount::chartPoints() const { return m_points; }
