@@ -38,7 +38,7 @@ struct AccountViewList {
     bool hasAccounts = false; // the profile has at least one bank account or cash wallet listed
     QString header;
     QList<AccountViewEntry> entries;
-    // The load's result as described: false when the profile has no account or a query failed.
+    // The load's result: false when the profile has no account or a query failed.
     bool result() const { return ok && hasAccounts; }
 };
 
