@@ -291,8 +291,8 @@ CREATE INDEX IF NOT EXISTS idxAccountsAWN ON Accounts (AWN, ANS);
 CREATE INDEX IF NOT EXISTS idxPaycardsCWN ON Paycards (CWN, CAI);
 CREATE INDEX IF NOT EXISTS idxDocumentsDWNDDT ON Documents (DWN, DDT);
 CREATE INDEX IF NOT EXISTS idxDocumentsDWNDCT ON Documents (DWN, DCT, DDT);
-CREATE INDEX IF NOT EXISTS idxDocumentsDWNDAI ON Documents (DWN, DAI, DDT);
--- Account balances (sum of DPD by profile, account and day) read from the index alone.
+-- Documents of an account by day; balances (sum of DPD by profile, account and day) read from
+-- the index alone.
 CREATE INDEX IF NOT EXISTS idxDocumentsBalance ON Documents (DWN, DAI, DDT, DPD);
 CREATE INDEX IF NOT EXISTS idxDocumentsDWNDCN ON Documents (DWN, DCN);
 CREATE INDEX IF NOT EXISTS idxDocumentsDWNDNB ON Documents (DWN, DNB);

@@ -67,6 +67,33 @@ bool WriteLog(const QString &message)
     return g_log->flush();
 }
 
+bool WriteLogLines(const QStringList &messages)
+{
+    if (messages.isEmpty())
+        return true;
+    const QString moment = Moment() + u',';
+    QByteArray block;
+    for (const QString &message : messages) {
+        QString text = message;
+        text.remove(QStringLiteral("\r\n"));
+        text.remove(u'\r');
+        text.remove(u'\n');
+        block += (moment + text + u'\n').toUtf8();
+    }
+    QMutexLocker lock(&g_mutex);
+    if (!g_log || !g_log->isOpen())
+        return false;
+    if (g_log->write(block) != block.size())
+        return false;
+    return g_log->flush();
+}
+
+bool IsLogOpen()
+{
+    QMutexLocker lock(&g_mutex);
+    return g_log && g_log->isOpen();
+}
+
 void CloseLog()
 {
     QMutexLocker lock(&g_mutex);

@@ -418,7 +418,14 @@ bool UpgradeSchema(QSqlDatabase &db, int fromVersion, QString *error)
             return false;
         fromVersion = 3;
     }
-    // Later upgrades: if (fromVersion < 4) { ...; fromVersion = 4; }
+    if (fromVersion < 4) {
+        // The balance index begins with the same columns and serves every query this one did; one
+        // index less makes every new document cheaper to write.
+        if (!ExecuteSqlScript(db, QStringLiteral("DROP INDEX IF EXISTS idxDocumentsDWNDAI;"), error))
+            return false;
+        fromVersion = 4;
+    }
+    // Later upgrades: if (fromVersion < 5) { ...; fromVersion = 5; }
     return writeSchemaVersion(db, kSchemaVersion, error);
 }
 

@@ -46,6 +46,18 @@ inline QString addColumn(const QString &table, const QString &column, const QStr
     return QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" ADD COLUMN ") + column + u' ' + type;
 }
 
+// The page cache of the connection in kilobytes, for a large batch of writes (a statement import)
+// that would otherwise spill to the journal and read back half-written pages; empty where the
+// engine has no such setting. cacheSizeQuery reads the setting in force (to put it back).
+inline QString cacheSize(const QSqlDatabase &db, qint64 kilobytes)
+{
+    return isSqlite(db) ? QStringLiteral("PRAGMA cache_size=") + QString::number(-kilobytes) : QString();
+}
+inline QString cacheSizeQuery(const QSqlDatabase &db)
+{
+    return isSqlite(db) ? QStringLiteral("PRAGMA cache_size") : QString();
+}
+
 // Name of the schema resource of the engine.
 inline QString schemaResource(const QSqlDatabase &db)
 {

@@ -90,7 +90,7 @@ TEST(Schema, NamedIndexesExist)
 {
     TempHome home;
     ASSERT_TRUE(home.ok());
-    for (const char *index : {"idxDocumentsDWNDDT", "idxDocumentsDWNDCT", "idxDocumentsDWNDAI",
+    for (const char *index : {"idxDocumentsDWNDDT", "idxDocumentsDWNDCT", "idxDocumentsBalance",
                               "idxDocumentsDWNDNB", "idxCategoriesCWN", "idxKeywordsKWN", "idxAccountsAWN"})
         EXPECT_EQ(count(home.db(), QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND name=?"),
                         {QString::fromLatin1(index)}),

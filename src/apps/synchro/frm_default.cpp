@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -29,6 +30,42 @@ QLabel *textLabel(const QString &name, const QString &text)
     return label;
 }
 
+// The picture beside the texts: a handheld with a synchronisation mark (the style's drive icon is
+// only drawn small and left the column empty).
+QPixmap HandheldPicture(int size)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF body(size * 0.20, size * 0.04, size * 0.52, size * 0.88);
+    p.setPen(QPen(QColor(55, 60, 70), 2));
+    p.setBrush(QColor(125, 135, 155));
+    p.drawRoundedRect(body, size * 0.08, size * 0.08);
+    const QRectF screen = body.adjusted(size * 0.06, size * 0.08, -size * 0.06, -size * 0.30);
+    p.setPen(QPen(QColor(40, 45, 55), 1));
+    p.setBrush(QColor(205, 228, 246));
+    p.drawRect(screen);
+    p.setPen(QPen(QColor(90, 120, 165), 2));
+    for (int i = 0; i < 4; ++i) {
+        const qreal y = screen.top() + screen.height() * (0.2 + 0.18 * i);
+        p.drawLine(QPointF(screen.left() + 4, y), QPointF(screen.right() - 4 - (i % 2) * screen.width() * 0.3, y));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(80, 85, 100));
+    p.drawEllipse(QPointF(body.center().x(), body.bottom() - size * 0.13), size * 0.06, size * 0.06);
+    const QRectF badge(size * 0.56, size * 0.56, size * 0.40, size * 0.40);
+    p.setPen(QPen(Qt::white, 2));
+    p.setBrush(QColor(55, 145, 70));
+    p.drawEllipse(badge);
+    const QRectF arc = badge.adjusted(size * 0.09, size * 0.09, -size * 0.09, -size * 0.09);
+    p.setPen(QPen(Qt::white, qMax(2.0, size * 0.03), Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(arc, 30 * 16, 140 * 16);
+    p.drawArc(arc, 210 * 16, 140 * 16);
+    return pixmap;
+}
+
 } // namespace
 
 TfrmDefault::TfrmDefault(QWidget *parent) : QDialog(parent)
@@ -41,7 +78,7 @@ TfrmDefault::TfrmDefault(QWidget *parent) : QDialog(parent)
     auto *outer = new QHBoxLayout(this);
     imgPicture = new QLabel;
     imgPicture->setObjectName(QStringLiteral("imgPicture"));
-    imgPicture->setPixmap(style()->standardIcon(QStyle::SP_DriveHDIcon).pixmap(96, 96));
+    imgPicture->setPixmap(HandheldPicture(96));
     imgPicture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     imgPicture->setMinimumWidth(120);
     imgPicture->installEventFilter(this);

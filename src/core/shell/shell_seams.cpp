@@ -1,5 +1,6 @@
 #include "shell_seams.h"
 
+#include "core/planning/schedule_routines.h"
 #include "core/shell/startup_routines.h"
 #include "datastore/app_context.h"
 
@@ -51,6 +52,13 @@ void SeamShowHintOfTheDay()
 {
     if (Seams().showHintOfTheDay)
         Seams().showHintOfTheDay();
+}
+
+bool SeamGenerateScheduledDocuments(const QDate &firstDayOfMonth)
+{
+    if (Seams().generateScheduledDocuments)
+        return Seams().generateScheduledDocuments(firstDayOfMonth);
+    return CreateScheduleDocuments(firstDayOfMonth);
 }
 
 bool AssistantAnimate(const QString &animation)

@@ -5,6 +5,7 @@
 //     Seams().selectMonth = [] { return TfrmIntervalSelect::Run(); };
 // An empty hook means the least described behaviour, written in the comment of each hook.
 
+#include <QDate>
 #include <QString>
 #include <functional>
 
@@ -40,6 +41,18 @@ struct ShellSeams {
     // "Preferencje": the preferences dialog; true when confirmed (the preferences were changed;
     // the shell then applies the shortcuts). Empty: the "not yet available" notice.
     std::function<bool()> editPreferences;
+    // EnterProgram runs only while this says the start page was passed (its password accepted,
+    // or none). Empty: always.
+    std::function<bool()> startPagePassed;
+    // A budget month was added: the profile's schedules become that month's documents. Empty:
+    // the schedules' own CreateScheduleDocuments. Tests set it to count the calls.
+    std::function<bool(const QDate &firstDayOfMonth)> generateScheduledDocuments;
+    // The start page's estimates panel for a month (first and last day): writes
+    // StartPageFolder() + "frame3.htm". Empty: the panel without figures (start_page_routines.h).
+    std::function<bool(const QDate &first, const QDate &last)> showTodayEstimates;
+    // The start page's "zmień" link of a category (the name with plain letters); true when a
+    // changed estimate was saved. Empty: the "not yet available" notice.
+    std::function<bool(const QString &category)> modifyCategoryEstimate;
 
     // The assistant. Empty hooks do nothing and report success as an unloaded character does.
     std::function<bool()> loadAssistant;
@@ -59,6 +72,8 @@ void SeamLoadKeywords();
 void SeamCopyDefaultCategories(const QString &profile);
 void SeamCreateFirstAccount();
 void SeamShowHintOfTheDay();
+// False when the generation reported a failure.
+bool SeamGenerateScheduledDocuments(const QDate &firstDayOfMonth);
 bool AssistantAnimate(const QString &animation);
 bool AssistantThink(const QString &text);
 bool AssistantLoad();

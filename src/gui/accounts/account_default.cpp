@@ -113,11 +113,16 @@ QLineEdit *TfrmAccountDefault::feeRow(QFormLayout *form, const QString &caption,
     auto *box = new QWidget;
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(percent, 1);
-    if (checked)
-        row->addWidget(mark(QLatin1String(percentName)));
+    // Rows with and without marks keep their columns in line.
+    percent->setFixedWidth(60);
+    (*minimum)->setFixedWidth(90);
+    row->addWidget(percent);
+    row->addWidget(checked ? static_cast<QWidget *>(mark(QLatin1String(percentName))) : markSlot());
     row->addWidget(new QLabel(QStringLiteral("%,  minimalna:")));
-    row->addWidget(amountField(*minimum, checked ? mark(QLatin1String(minimumName)) : nullptr), 1);
+    row->addWidget(amountField(*minimum, checked ? mark(QLatin1String(minimumName)) : nullptr));
+    if (!checked)
+        row->addWidget(markSlot());
+    row->addStretch(1);
     form->addRow(caption, box);
     return percent;
 }

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSpacerItem>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -94,6 +95,8 @@ TAccountDialog::TAccountDialog(const QString &objectName, const QString &title, 
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("pgcProperties"));
     column->addWidget(m_tabs, 1);
+    // A common least width, so the short dialogs are not squeezed under their titles.
+    column->addItem(new QSpacerItem(440, 0, QSizePolicy::Minimum, QSizePolicy::Fixed));
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -212,9 +215,28 @@ QWidget *TAccountDialog::withMark(QWidget *field, QLabel *mark)
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(field, 1);
-    if (mark)
-        row->addWidget(mark);
+    row->addWidget(mark ? static_cast<QWidget *>(mark) : markSlot());
     return box;
+}
+
+QWidget *TAccountDialog::markSlot()
+{
+    auto *slot = new QWidget;
+    slot->setFixedWidth(12);
+    return slot;
+}
+
+void TAccountDialog::buttonsLastInTabOrder()
+{
+    // The pages are filled after the buttons were made; Tab runs through the fields first.
+    QWidget *last = this;
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus)
+            last = w;
+    if (last == this || last == m_btnCancel)
+        return;
+    setTabOrder(last, m_btnConfirm);
+    setTabOrder(m_btnConfirm, m_btnCancel);
 }
 
 QLineEdit *TAccountDialog::lineEdit(const QString &objectName, int maxLength, const QString &hint)
@@ -300,6 +322,19 @@ void TAccountDialog::btnCancelClick() { reject(); }
 void TAccountDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        // The first field of the open tab, not the row of tabs, takes the focus.
+        if (QWidget *page = m_tabs->currentWidget())
+            for (QWidget *w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+                if (!page->isAncestorOf(w))
+                    break;
+                if (w->isVisibleTo(page) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                    w->setFocus(Qt::OtherFocusReason);
+                    break;
+                }
+            }
+    }
     fieldChanged();
     AssistantAnimate(QStringLiteral("DoMagic2"));
     if (!m_assistantText.isEmpty())

@@ -49,8 +49,10 @@ protected:
     QFormLayout *addTab(const QString &objectName, const QString &caption, const QString &note = QString());
     // The mark of a field, hidden until updateMarks shows it.
     QLabel *mark(const QString &field);
-    // A field with its mark beside it (nullptr: none).
+    // A field with its mark beside it (nullptr: none, the place is kept so the fields line up).
     QWidget *withMark(QWidget *field, QLabel *mark);
+    // The empty place of a mark, for rows whose field has none.
+    static QWidget *markSlot();
     QLineEdit *lineEdit(const QString &objectName, int maxLength, const QString &hint = QString());
     // An amount edit with its calculator button "btn" + objectName.
     QWidget *amountField(QLineEdit *edit, QLabel *mark = nullptr);
@@ -73,6 +75,7 @@ protected:
     void setReady()
     {
         m_ready = true;
+        buttonsLastInTabOrder();
         updateMarks();
     }
     // "Wprowadź": true closes the dialog confirmed.
@@ -86,7 +89,10 @@ protected:
     QPushButton *m_btnCancel = nullptr;
 
 private:
+    void buttonsLastInTabOrder();
+
     bool m_ready = false;
+    bool m_shownOnce = false;
     QTabWidget *m_tabs = nullptr;
     QHash<QString, QLabel *> m_marks;
     QString m_assistantText;

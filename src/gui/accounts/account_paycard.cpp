@@ -95,9 +95,12 @@ QLineEdit *TfrmAccountPaycard::feeRow(QFormLayout *form, const QString &caption,
     auto *box = new QWidget;
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(percent, 1);
+    percent->setFixedWidth(60);
+    (*minimum)->setFixedWidth(90);
+    row->addWidget(percent);
     row->addWidget(new QLabel(QStringLiteral("%,  minimalna:")));
-    row->addWidget(amountField(*minimum), 1);
+    row->addWidget(amountField(*minimum));
+    row->addStretch(1);
     form->addRow(caption, box);
     return percent;
 }

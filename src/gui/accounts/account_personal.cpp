@@ -16,7 +16,7 @@ TfrmAccountPersonal::TfrmAccountPersonal(QWidget *parent)
                      parent)
 {
     QFormLayout *name = addTab(
-        QStringLiteral("tabName"), QStringLiteral("Nazwa"),
+        QStringLiteral("tabName"), QStringLiteral("&Nazwa"),
         QStringLiteral("Wprowadź prawidłowe parametry budżetu. Nazwa budżetu powinna pozostać unikalna oraz zawierać "
                        "jednynie znaki alfanumeryczne."));
     txtANS = lineEdit(QStringLiteral("txtANS"), 255,
@@ -28,7 +28,7 @@ TfrmAccountPersonal::TfrmAccountPersonal(QWidget *parent)
     name->addRow(QStringLiteral("Nazwa budżetu:"), withMark(txtANS, mark(QStringLiteral("ANS"))));
     name->addRow(QStringLiteral("Komentarz:"), withMark(txtACS, nullptr));
 
-    QFormLayout *value = addTab(QStringLiteral("tabValue"), QStringLiteral("Wartość"));
+    QFormLayout *value = addTab(QStringLiteral("tabValue"), QStringLiteral("&Wartość"));
     txtBalance = lineEdit(QStringLiteral("txtBalance"), 20,
                           QStringLiteral("Wprowadź w to pole kwotę początkowego salda budżetu domowego, czyli kwotę "
                                          "która obecnie znajduje się w budżecie."));

@@ -27,6 +27,7 @@ QPushButton *sideButton(const QString &objectName, const QString &hint, const QS
     button->setObjectName(objectName);
     button->setToolTip(hint);
     button->setAutoDefault(false);
+    button->setFixedWidth(28); // as the side buttons of the account dialogs
     return button;
 }
 
@@ -126,6 +127,14 @@ TfrmTransferCreate::TfrmTransferCreate(QWidget *parent) : QDialog(parent)
     exchange->addRow(QStringLiteral("Kwota do uznania na rachunku docelowym:"), txtDestinationValue);
     layout->addWidget(m_exchange);
     m_exchange->hide();
+
+    // The exchange rows continue the form above: one column of captions for both while they show.
+    for (int i = 0; i < form->rowCount(); ++i)
+        if (QLayoutItem *item = form->itemAt(i, QFormLayout::LabelRole); item && item->widget())
+            m_captions << item->widget();
+    for (int i = 0; i < exchange->rowCount(); ++i)
+        if (QLayoutItem *item = exchange->itemAt(i, QFormLayout::LabelRole); item && item->widget())
+            m_exchangeCaptionWidth = qMax(m_exchangeCaptionWidth, item->widget()->sizeHint().width());
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -309,6 +318,8 @@ void TfrmTransferCreate::currenciesChanged()
                                         : QStringLiteral("brak wymiany"));
     m_updating = false;
     m_exchange->setVisible(differ);
+    for (QWidget *caption : std::as_const(m_captions))
+        caption->setMinimumWidth(differ ? m_exchangeCaptionWidth : 0);
     recompute();
 }
 

@@ -49,6 +49,8 @@ private:
     QLineEdit *txtSourceValue = nullptr, *txtDestinationValue = nullptr;
     QLabel *txtExchangeRateInfo = nullptr;
     QWidget *m_exchange = nullptr; // the rate, commission and value rows
+    QList<QWidget *> m_captions;   // of the rows above it, as wide as its own while it is shown
+    int m_exchangeCaptionWidth = 0;
     QHash<QString, QLabel *> m_marks;
     TransferRoutines::TransferForm m_form;
     TransferRoutines::HolderLists m_lists;

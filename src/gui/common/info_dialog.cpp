@@ -84,6 +84,8 @@ TfrmInfoDialog::TfrmInfoDialog(const QString &title, const QString &text, const 
     lblMessage->setTextFormat(Qt::PlainText);
     lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblMessage->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A line of text stands in the middle of the picture beside it.
+    lblMessage->setMinimumHeight(32);
     top->addWidget(lblMessage, 1);
     layout->addLayout(top);
 
@@ -98,6 +100,9 @@ TfrmInfoDialog::TfrmInfoDialog(const QString &title, const QString &text, const 
     lsvDetails->setUniformItemSizes(false);
     lsvDetails->setVisible(false);
     layout->addWidget(lsvDetails, 1);
+    // The short window keeps the message at the top, beside its picture; the list takes the room
+    // when shown.
+    layout->addStretch(0);
 
     auto *buttons = new QHBoxLayout;
     btnSend = new QPushButton(QStringLiteral("&Send"), this);

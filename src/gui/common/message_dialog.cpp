@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -158,6 +159,14 @@ TfrmMessageDialog::TfrmMessageDialog(const QString &title, const QString &text, 
     txtMessage->setFrameShape(QFrame::NoFrame);
     txtMessage->viewport()->setCursor(Qt::ArrowCursor);
     txtMessage->setMinimumSize(320, 90);
+    {
+        // As high as the wrapped text needs (within reason), so a short message has no empty box below it.
+        const QFontMetrics metrics(txtMessage->font());
+        const int margins = 2 * int(txtMessage->document()->documentMargin()) + 2 * txtMessage->frameWidth() + 4;
+        const int needed = metrics.boundingRect(QRect(0, 0, 320 - margins, 100000), Qt::TextWordWrap, text).height() +
+                           margins;
+        txtMessage->setMinimumHeight(qBound(90, needed, 360));
+    }
     column->addWidget(txtMessage, 1);
     body->addLayout(column, 1);
     layout->addLayout(body, 1);
@@ -190,6 +199,7 @@ TfrmMessageDialog::TfrmMessageDialog(const QString &title, const QString &text, 
     }
     if (m_default)
         m_default->setDefault(true);
+    resize(minimumSizeHint());
 
     for (QWidget *w : {static_cast<QWidget *>(frame), static_cast<QWidget *>(lblTitle),
                        static_cast<QWidget *>(lblHeader), static_cast<QWidget *>(imgPicture),

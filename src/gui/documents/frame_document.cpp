@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QGraphicsLayout>
 #include <QSplitter>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -95,6 +96,10 @@ TfraDocument::TfraDocument(QWidget *parent) : TViewFrame(parent)
     QAction *remove = m_popCategory->addAction(QStringLiteral("Usuń kategorię"), this,
                                                &TfraDocument::popCategoryDeleteClick);
     remove->setObjectName(QStringLiteral("popCategoryDelete"));
+    // The category's keywords come with the statement import, through the command map.
+    QAction *properties = m_popCategory->addAction(QStringLiteral("Właściwości"), this,
+                                                   [this] { emit commandRequested(QStringLiteral("category-properties")); });
+    properties->setObjectName(QStringLiteral("popCategoryProperties"));
 
     // Right: header, list, analysis.
     auto *right = new QWidget(splitter);
@@ -133,9 +138,11 @@ TfraDocument::TfraDocument(QWidget *parent) : TViewFrame(parent)
     statLayout->addWidget(m_lblStatistic1);
     m_chtUsage = new QChartView(m_panStatistic);
     m_chtUsage->setObjectName(QStringLiteral("chtUsage"));
-    m_chtUsage->setMinimumHeight(140);
+    m_chtUsage->setMinimumHeight(170);
     m_chtUsage->setRenderHint(QPainter::Antialiasing);
     m_chtUsage->chart()->legend()->hide();
+    m_chtUsage->chart()->setMargins(QMargins(4, 4, 4, 4));
+    m_chtUsage->chart()->layout()->setContentsMargins(0, 0, 0, 0);
     statLayout->addWidget(m_chtUsage);
     auto *perDay = new QHBoxLayout;
     m_lblStatistic2 = new QLabel(m_panStatistic);
@@ -151,6 +158,9 @@ TfraDocument::TfraDocument(QWidget *parent) : TViewFrame(parent)
 
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 3);
+    // Room for the names of four levels of categories from the start; the user may drag it.
+    left->setMinimumWidth(170);
+    splitter->setSizes({250, 750});
 
     connect(m_trvCategory, &QTreeWidget::itemSelectionChanged, this, &TfraDocument::trvCategoryChange);
     connect(m_trvCategory, &QWidget::customContextMenuRequested, this,
@@ -341,12 +351,17 @@ void TfraDocument::showStatistics()
     chart->addSeries(series);
     auto *categories = new QBarCategoryAxis;
     categories->append({m_listing.previousBarTitle, m_listing.currentBarTitle});
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    categories->setLabelsFont(small);
     chart->addAxis(categories, Qt::AlignBottom);
     series->attachAxis(categories);
     auto *values = new QValueAxis;
     values->setMin(0);
     values->setMax(qMax(1.0, qMax(m_listing.previousBarValue, m_listing.currentBarValue)) * 1.1);
     values->setLabelFormat(QStringLiteral("%.0f"));
+    values->setLabelsFont(small);
+    values->setTickCount(3);
     chart->addAxis(values, Qt::AlignLeft);
     series->attachAxis(values);
 }

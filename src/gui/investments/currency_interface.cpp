@@ -3,15 +3,25 @@
 #include "core/investments/exchange_routines.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 TfrmCurrencyInterface::TfrmCurrencyInterface(const QString &current, const QStringList &symbols, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_current(current), m_symbols(symbols), m_choice(current)
 {
     setObjectName(QStringLiteral("TfrmCurrencyInterface"));
-    auto *layout = new QGridLayout(this);
+    // Without a window frame the pop-up needs an edge of its own against the window below.
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *edge = new QFrame(this);
+    edge->setFrameShape(QFrame::Box);
+    edge->setFrameShadow(QFrame::Plain);
+    edge->setForegroundRole(QPalette::Dark);
+    outer->addWidget(edge);
+    auto *layout = new QGridLayout(edge);
     layout->addWidget(new QLabel(QStringLiteral("Bieżąca waluta to:"), this), 0, 0);
     auto *currentLabel = new QLabel(QStringLiteral("<b>") + current.toHtmlEscaped() + QStringLiteral("</b>"), this);
     currentLabel->setObjectName(QStringLiteral("lblCurrent"));

@@ -46,6 +46,16 @@ TfrmCurrencySelect::TfrmCurrencySelect(QWidget *parent) : QDialog(parent)
     m_list->setObjectName(QStringLiteral("lsvCurrency"));
     m_list->setHeaderLabels({QStringLiteral("Nazwa"), QStringLiteral("Kupno"), QStringLiteral("Sprzedaż")});
     m_list->setRootIsDecorated(false);
+    // All three columns in view: the name takes the room left by the two rates.
+    m_list->setMinimumSize(380, 200);
+    m_list->header()->setStretchLastSection(false);
+    m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_list->header()->setSectionResizeMode(1, QHeaderView::Fixed);
+    m_list->header()->setSectionResizeMode(2, QHeaderView::Fixed);
+    m_list->header()->resizeSection(1, 110);
+    m_list->header()->resizeSection(2, 110);
+    m_list->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    m_list->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(m_list);
 

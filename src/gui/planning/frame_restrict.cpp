@@ -183,6 +183,7 @@ TfraRestrict::TfraRestrict(QWidget *parent) : TViewFrame(parent)
     buttons->addWidget(m_btnDelete);
     buttons->addStretch(1);
     auto *content = new QVBoxLayout;
+    content->setContentsMargins(0, 4, 0, 0); // the command buttons clear of the toolbar above
     content->addLayout(buttons);
     content->addWidget(m_lblHeader);
     content->addWidget(m_lsvRestrict, 3);

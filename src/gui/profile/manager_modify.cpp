@@ -31,19 +31,41 @@ QLabel *marker(const char *name)
     return label;
 }
 
-QWidget *withMarker(QWidget *field, QLabel *mark)
+// A field with its marker beside it; without a marker the place stays empty, so that the fields
+// of all rows end in line.
+QWidget *withMarker(QWidget *field, QLabel *mark = nullptr)
 {
     auto *box = new QWidget;
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(field, 1);
-    // The marker keeps its place while hidden, so the row does not jump.
-    QSizePolicy policy = mark->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    mark->setSizePolicy(policy);
-    mark->setFixedWidth(12);
-    row->addWidget(mark);
+    QWidget *place = mark;
+    if (mark) {
+        // The marker keeps its place while hidden, so the row does not jump.
+        QSizePolicy policy = mark->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        mark->setSizePolicy(policy);
+    } else {
+        place = new QWidget;
+    }
+    place->setFixedWidth(12);
+    row->addWidget(place);
     return box;
+}
+
+// The captions of both sections as wide as the widest, so that their fields begin in line.
+void alignCaptions(const QList<QFormLayout *> &forms)
+{
+    QList<QWidget *> captions;
+    int width = 0;
+    for (QFormLayout *form : forms)
+        for (int i = 0; i < form->rowCount(); ++i)
+            if (QLayoutItem *item = form->itemAt(i, QFormLayout::LabelRole); item && item->widget()) {
+                captions << item->widget();
+                width = qMax(width, item->widget()->sizeHint().width());
+            }
+    for (QWidget *caption : captions)
+        caption->setMinimumWidth(width);
 }
 
 QLabel *explanation(const QString &text)
@@ -122,12 +144,12 @@ TfrmManagerModify::TfrmManagerModify(QWidget *parent) : QDialog(parent)
 
     lblMFIx = marker("lblMFIx");
     lblMLAx = marker("lblMLAx");
-    detailsForm->addRow(QStringLiteral("Nazwa użytkownika:"), txtMSN);
+    detailsForm->addRow(QStringLiteral("Nazwa użytkownika:"), withMarker(txtMSN));
     detailsForm->addRow(QStringLiteral("Imię użytkownika:"), withMarker(txtMFI, lblMFIx));
     detailsForm->addRow(QStringLiteral("Nazwisko użytkownika:"), withMarker(txtMLA, lblMLAx));
-    detailsForm->addRow(QStringLiteral("Numer podatkowy:"), txtMTC);
-    detailsForm->addRow(QStringLiteral("Hasło dostępowe:"), txtMSP);
-    detailsForm->addRow(QStringLiteral("Potwierdzenie hasła:"), txtMSP1);
+    detailsForm->addRow(QStringLiteral("Numer podatkowy:"), withMarker(txtMTC));
+    detailsForm->addRow(QStringLiteral("Hasło dostępowe:"), withMarker(txtMSP));
+    detailsForm->addRow(QStringLiteral("Potwierdzenie hasła:"), withMarker(txtMSP1));
     detailsForm->addRow(QString(), chkManagerClearPassword);
     layout->addWidget(grpDetails);
 
@@ -166,9 +188,10 @@ TfrmManagerModify::TfrmManagerModify(QWidget *parent) : QDialog(parent)
     addressForm->addRow(QStringLiteral("Miejsce zamieszkania:"), withMarker(cboMCI, lblMCIx));
     addressForm->addRow(QStringLiteral("Adres zamieszkania:"), withMarker(txtMAD, lblMADx));
     addressForm->addRow(QStringLiteral("Kod pocztowy:"), withMarker(txtMPC, lblMPCx));
-    addressForm->addRow(QStringLiteral("Numer telefonu:"), txtMPN);
-    addressForm->addRow(QStringLiteral("Numer faksu:"), txtMFN);
-    addressForm->addRow(QStringLiteral("Adres e-mail:"), txtMEM);
+    addressForm->addRow(QStringLiteral("Numer telefonu:"), withMarker(txtMPN));
+    addressForm->addRow(QStringLiteral("Numer faksu:"), withMarker(txtMFN));
+    addressForm->addRow(QStringLiteral("Adres e-mail:"), withMarker(txtMEM));
+    alignCaptions({detailsForm, addressForm});
     layout->addWidget(grpAddress);
 
     chkManagerSkipPersonal =
@@ -221,6 +244,8 @@ TfrmManagerModify::TfrmManagerModify(QWidget *parent) : QDialog(parent)
     });
     chkManagerClearPassword->setEnabled(false);
     updateMarkers();
+    // The wrapped explanations need their height for this width; without it the rows are squeezed.
+    resize(sizeHint());
 }
 
 QLineEdit *TfrmManagerModify::addLine(const char *name, int maxLength)

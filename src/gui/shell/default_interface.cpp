@@ -681,6 +681,9 @@ void TfrmDefaultInterface::EnterProgram()
 {
     if (m_working)
         return;
+    // Not past the start page's password: nothing opens (the hidden --enter included).
+    if (Seams().startPagePassed && !Seams().startPagePassed())
+        return;
     WriteLog(QStringLiteral("TfrmDefaultInterface.EnterProgram"));
     // 1. The working window.
     m_working = true;

@@ -1,0 +1,123 @@
+// kasomir-cli import, keywords and classify, run as a program on a temporary home.
+#include "common/codepage.h"
+#include "datastore/app_context.h"
+#include "support/temp_home.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CliResult {
+    int code = -1;
+    QStringList out;
+    QString err;
+};
+
+class ImportCli : public ::testing::Test {
+protected:
+    TempHome home; // KASOMIR_HOME for the children too
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.ok()) << home.error().toStdString();
+        QSqlQuery q(App().db());
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Accounts (ATI, AWN, ANS, ACR) VALUES (1, 'Test', 'Konto', 'PLN'), "
+                                          "(6, 'Test', 'Portfel', 'PLN')")));
+    }
+    CliResult cli(QStringList args)
+    {
+        QProcess p;
+        p.start(QStringLiteral(KASOMIR_BINARY_DIR "/bin/kasomir-cli"), QStringList{QStringLiteral("--profile"), QStringLiteral("Test")} + args);
+        p.waitForFinished(60000);
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
+                QString::fromUtf8(p.readAllStandardError())};
+    }
+    static QJsonObject json(const QString &line) { return QJsonDocument::fromJson(line.toUtf8()).object(); }
+    int documents()
+    {
+        QSqlQuery q(App().db());
+        q.exec(QStringLiteral("SELECT COUNT(*) FROM Documents"));
+        return q.next() ? q.value(0).toInt() : -1;
+    }
+    const QString fixture = QStringLiteral(KASOMIR_FIXTURES_DIR "/statements/inteligo.csv");
+};
+
+TEST_F(ImportCli, DryRunProposesPostingPostsAndReimportUpdates)
+{
+    CliResult r = cli({QStringLiteral("keywords"), QStringLiteral("add"), QStringLiteral("KOWALSKI"), QStringLiteral("Dochody")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+
+    r = cli({QStringLiteral("import"), QStringLiteral("--account"), QStringLiteral("Konto"), QStringLiteral("--format"),
+             QStringLiteral("inteligo"), fixture, QStringLiteral("--dry-run"), QStringLiteral("--json")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    ASSERT_EQ(r.out.size(), 2);
+    EXPECT_EQ(json(r.out[0]).value(QStringLiteral("Category")).toString(), QStringLiteral("Dochody")); // Jan Kowalski
+    EXPECT_EQ(json(r.out[1]).value(QStringLiteral("Category")).toString(), QStringLiteral("Wydatki"));
+    EXPECT_EQ(documents(), 0);
+
+    const QStringList post = {QStringLiteral("import"), QStringLiteral("--account"), QStringLiteral("Konto"),
+                              QStringLiteral("--format"), QStringLiteral("INTELIGO1"), fixture};
+    r = cli(post);
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringList{QStringLiteral("Zaimportowano 2 transakcji")});
+    r = cli(post + QStringList{QStringLiteral("--json")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    ASSERT_EQ(r.out.size(), 1);
+    EXPECT_EQ(json(r.out[0]).value(QStringLiteral("posted")).toInt(), 2);
+    EXPECT_EQ(documents(), 2);
+}
+
+TEST_F(ImportCli, LearnTeachesEveryRowAndClassifyUsesIt)
+{
+    CliResult r = cli({QStringLiteral("import"), QStringLiteral("--account"), QStringLiteral("Konto"), QStringLiteral("--format"),
+                 QStringLiteral("inteligo"), fixture, QStringLiteral("--learn")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    r = cli({QStringLiteral("keywords"), QStringLiteral("list"), QStringLiteral("--json")});
+    ASSERT_EQ(r.code, 0);
+    ASSERT_FALSE(r.out.isEmpty());
+    EXPECT_EQ(json(r.out[0]).value(QStringLiteral("keyword")).toString(), QStringLiteral("Faktura"));
+    r = cli({QStringLiteral("classify"), QStringLiteral("FAKTURA 99")});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, QStringList{QStringLiteral("Wydatki")});
+    r = cli({QStringLiteral("--json"), QStringLiteral("classify"), QStringLiteral("nic takiego")});
+    ASSERT_EQ(r.out.size(), 1);
+    EXPECT_EQ(json(r.out[0]).value(QStringLiteral("category")).toString(), QString());
+    EXPECT_TRUE(json(r.out[0]).value(QStringLiteral("votes")).toArray().isEmpty());
+}
+
+TEST_F(ImportCli, KeywordsFileAndRefusals)
+{
+    const QString path = home.path() + QStringLiteral("slowa.txt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(EncodeText(QStringLiteral("żabka=Dochody\r\nbez równości\r\norlen=Wydatki\r\n"), CodePage::Windows1250));
+    file.close();
+    CliResult r = cli({QStringLiteral("keywords"), QStringLiteral("import"), path});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out.size(), 1);
+    r = cli({QStringLiteral("classify"), QStringLiteral("ŻABKA 1")});
+    EXPECT_EQ(r.out, QStringList{QStringLiteral("Dochody")});
+
+    r = cli({QStringLiteral("keywords"), QStringLiteral("add"), QStringLiteral("x"), QStringLiteral("Nie ma takiej")});
+    EXPECT_EQ(r.code, 1);
+    // A cash wallet is no target of an import.
+    r = cli({QStringLiteral("import"), QStringLiteral("--account"), QStringLiteral("Portfel"), QStringLiteral("--format"),
+             QStringLiteral("inteligo"), fixture});
+    EXPECT_EQ(r.code, 1);
+    r = cli({QStringLiteral("import"), QStringLiteral("--account"), QStringLiteral("Konto"), QStringLiteral("--format"),
+             QStringLiteral("nieznany"), fixture});
+    EXPECT_EQ(r.code, 2);
+    r = cli({QStringLiteral("import"), QStringLiteral("--account"), QStringLiteral("Konto"), QStringLiteral("--format"),
+             QStringLiteral("inteligo"), home.path() + QStringLiteral("brak.csv")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Nie znaleziono wskazanego pliku"))) << r.err.toStdString();
+    EXPECT_EQ(documents(), 0);
+}
+
+} // namespace
