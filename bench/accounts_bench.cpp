@@ -27,9 +27,9 @@ LargeProfile &largeProfile()
         QString error;
         if (!OpenDatabase(App().connectionName, file, false, &error) || !InitializeDatabase(App().connectionName, &error))
             return d;
-        AccountsProfileSpec spec;
-        App().profile = spec.profile;
-        d->profile = GenerateAccountsProfile(App().connectionName, spec);
+        AccountsProfileShape shape;
+        App().profile = shape.profile;
+        d->profile = GenerateAccountsProfile(App().connectionName, shape);
         QSqlQuery(App().db()).exec(QStringLiteral("ANALYZE"));
         d->ok = d->profile.ok;
         return d;

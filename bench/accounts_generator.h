@@ -6,7 +6,7 @@
 #include <QList>
 #include <QString>
 
-struct AccountsProfileSpec {
+struct AccountsProfileShape {
     QString profile = QStringLiteral("Bench");
     int accounts = 100;
     int categories = 200;
@@ -24,4 +24,4 @@ struct AccountsProfile {
 };
 
 // Fills the database of the connection (schema already there).
-AccountsProfile GenerateAccountsProfile(const QString &connectionName, const AccountsProfileSpec &spec = {});
+AccountsProfile GenerateAccountsProfile(const QString &connectionName, const AccountsProfileShape &shape = {});

@@ -30,14 +30,14 @@ bool exec(QSqlQuery &q, QString &error)
 GeneratedProfile::~GeneratedProfile()
 {
     if (!databaseFile.isEmpty())
-        CloseDatabase(spec.connectionName);
+        CloseDatabase(shape.connectionName);
 }
 
-bool GenerateDocumentProfile(const DocumentProfileSpec &spec, GeneratedProfile &p)
+bool GenerateDocumentProfile(const DocumentProfileShape &shape, GeneratedProfile &p)
 {
     QElapsedTimer timer;
     timer.start();
-    p.spec = spec;
+    p.shape = shape;
     p.m_dir = std::make_unique<QTemporaryDir>();
     if (!p.m_dir->isValid()) {
         p.error = QStringLiteral("no temporary folder");
@@ -45,15 +45,15 @@ bool GenerateDocumentProfile(const DocumentProfileSpec &spec, GeneratedProfile &
     }
     const QString file = p.m_dir->filePath(QStringLiteral("kasomir.sqlite"));
     QString error;
-    if (!OpenDatabase(spec.connectionName, file, false, &error) || !InitializeDatabase(spec.connectionName, &error)) {
+    if (!OpenDatabase(shape.connectionName, file, false, &error) || !InitializeDatabase(shape.connectionName, &error)) {
         p.error = error;
         return false;
     }
     p.databaseFile = file;
-    App().connectionName = spec.connectionName;
-    App().profile = spec.profile;
-    QSqlDatabase db = QSqlDatabase::database(spec.connectionName, false);
-    std::mt19937 random(spec.seed);
+    App().connectionName = shape.connectionName;
+    App().profile = shape.profile;
+    QSqlDatabase db = QSqlDatabase::database(shape.connectionName, false);
+    std::mt19937 random(shape.seed);
 
     if (!db.transaction()) {
         p.error = db.lastError().text();
@@ -62,11 +62,11 @@ bool GenerateDocumentProfile(const DocumentProfileSpec &spec, GeneratedProfile &
     // Accounts: the last ones in EUR.
     QSqlQuery account(db);
     account.prepare(QStringLiteral("INSERT INTO Accounts (ATI,AWN,ANS,ACR) VALUES (?,?,?,?)"));
-    for (int i = 0; i < spec.accounts; ++i) {
+    for (int i = 0; i < shape.accounts; ++i) {
         account.addBindValue(i % 7 == 0 ? 6 : 1);
-        account.addBindValue(spec.profile);
+        account.addBindValue(shape.profile);
         account.addBindValue(QStringLiteral("Konto %1").arg(i + 1, 3, 10, QChar(u'0')));
-        account.addBindValue(i >= spec.accounts - spec.foreignAccounts ? QStringLiteral("EUR") : QStringLiteral("PLN"));
+        account.addBindValue(i >= shape.accounts - shape.foreignAccounts ? QStringLiteral("EUR") : QStringLiteral("PLN"));
         if (!exec(account, p.error))
             return false;
         p.accountIds << account.lastInsertId().toInt();
@@ -74,9 +74,9 @@ bool GenerateDocumentProfile(const DocumentProfileSpec &spec, GeneratedProfile &
     QSqlQuery contact(db);
     contact.prepare(QStringLiteral("INSERT INTO Contacts (CWN,CSN) VALUES (?,?)"));
     QList<int> contactIds;
-    for (int i = 0; i < spec.contacts; ++i) {
+    for (int i = 0; i < shape.contacts; ++i) {
         const QString name = QStringLiteral("Kontrahent %1").arg(i + 1, 4, 10, QChar(u'0'));
-        contact.addBindValue(spec.profile);
+        contact.addBindValue(shape.profile);
         contact.addBindValue(name);
         if (!exec(contact, p.error))
             return false;
@@ -90,14 +90,14 @@ bool GenerateDocumentProfile(const DocumentProfileSpec &spec, GeneratedProfile &
     QStringList above;
     const QStringList tops{QStringLiteral("Wydatki"), QStringLiteral("Dochody"), QStringLiteral("Oszczędności"),
                            QStringLiteral("Inwestycje")};
-    for (int level = 0; level < spec.categoriesPerLevel.size(); ++level) {
+    for (int level = 0; level < shape.categoriesPerLevel.size(); ++level) {
         QStringList names;
-        for (int i = 0; i < spec.categoriesPerLevel[level]; ++i) {
+        for (int i = 0; i < shape.categoriesPerLevel[level]; ++i) {
             const QString name = level == 0 && i < tops.size()
                                      ? tops[i]
                                      : QStringLiteral("Kategoria %1.%2").arg(level).arg(i + 1, 3, 10, QChar(u'0'));
             const QString parent = level == 0 ? QStringLiteral("") : above.at(i % above.size());
-            category.addBindValue(spec.profile);
+            category.addBindValue(shape.profile);
             category.addBindValue(name);
             category.addBindValue(parent);
             category.addBindValue(level);
@@ -113,8 +113,8 @@ bool GenerateDocumentProfile(const DocumentProfileSpec &spec, GeneratedProfile &
     p.leafCategories = above;
 
     // Documents, evenly over the days of the years.
-    p.lastDay = spec.firstDay.addYears(spec.years).addDays(-1);
-    const qint64 days = spec.firstDay.daysTo(p.lastDay) + 1;
+    p.lastDay = shape.firstDay.addYears(shape.years).addDays(-1);
+    const qint64 days = shape.firstDay.daysTo(p.lastDay) + 1;
     QSqlQuery doc(db);
     doc.prepare(QStringLiteral("INSERT INTO Documents (DWN,DAI,DPI,DCT,DNM,DNB,DCN,DDT,DVL,DPD,DCF,DPT,DCM) "
                                "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"));
@@ -127,24 +127,24 @@ bool GenerateDocumentProfile(const DocumentProfileSpec &spec, GeneratedProfile &
     QStringList dayTexts;
     dayTexts.reserve(days);
     for (qint64 d = 0; d < days; ++d)
-        dayTexts << spec.firstDay.addDays(d).toString(Qt::ISODate);
+        dayTexts << shape.firstDay.addDays(d).toString(Qt::ISODate);
     const QString empty = QStringLiteral("");
-    for (int i = 0; i < spec.documents; ++i) {
+    for (int i = 0; i < shape.documents; ++i) {
         const int accountIndex = pickAccount(random);
-        const bool foreign = accountIndex >= spec.accounts - spec.foreignAccounts;
+        const bool foreign = accountIndex >= shape.accounts - shape.foreignAccounts;
         const bool income = percent(random) < 15;
         const qint64 raw = qint64(pickCents(random)) * 100 * (income ? 1 : -1);
         const int paidShare = percent(random);
         const qint64 paid = paidShare < 80 ? raw : (paidShare < 90 ? 0 : raw / 2);
         const int method = percent(random) % 3;
-        doc.addBindValue(spec.profile);
+        doc.addBindValue(shape.profile);
         doc.addBindValue(p.accountIds[accountIndex]);
         doc.addBindValue(method == 2 ? 1 : 0);
         doc.addBindValue(categoryIds[pickCategory(random)]);
         doc.addBindValue(QString(QString::fromUtf8(kWords[pickWord(random)]) + u' ' + QString::number(i)));
         doc.addBindValue(empty);
         doc.addBindValue(contactIds[pickContact(random)]);
-        doc.addBindValue(dayTexts[int(qint64(i) * days / spec.documents)]);
+        doc.addBindValue(dayTexts[int(qint64(i) * days / shape.documents)]);
         doc.addBindValue(raw);
         doc.addBindValue(paid);
         doc.addBindValue(foreign ? 4.3 : 0.0);
@@ -164,9 +164,9 @@ bool GenerateDocumentProfile(const DocumentProfileSpec &spec, GeneratedProfile &
 GeneratedProfile &SharedDocumentProfile()
 {
     static GeneratedProfile profile;
-    static const bool generated = GenerateDocumentProfile(DocumentProfileSpec(), profile);
+    static const bool generated = GenerateDocumentProfile(DocumentProfileShape(), profile);
     Q_UNUSED(generated);
-    App().connectionName = profile.spec.connectionName;
-    App().profile = profile.spec.profile;
+    App().connectionName = profile.shape.connectionName;
+    App().profile = profile.shape.profile;
     return profile;
 }

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-struct DocumentProfileSpec {
+struct DocumentProfileShape {
     QString profile = QStringLiteral("Bench");
     int documents = 1000000;
     int accounts = 100;
@@ -33,7 +33,7 @@ public:
     GeneratedProfile(const GeneratedProfile &) = delete;
     GeneratedProfile &operator=(const GeneratedProfile &) = delete;
 
-    DocumentProfileSpec spec;
+    DocumentProfileShape shape;
     QString databaseFile;
     QStringList topCategories;  // the names of the top level
     QStringList leafCategories; // the names of the deepest level
@@ -46,13 +46,13 @@ public:
     bool ok() const { return error.isEmpty() && !databaseFile.isEmpty(); }
 
 private:
-    friend bool GenerateDocumentProfile(const DocumentProfileSpec &, GeneratedProfile &);
+    friend bool GenerateDocumentProfile(const DocumentProfileShape &, GeneratedProfile &);
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-// Creates the database (schema and reference rows), opens it on spec.connectionName, sets App()
-// profile to spec.profile and fills it. False with profile.error on a failure.
-bool GenerateDocumentProfile(const DocumentProfileSpec &spec, GeneratedProfile &profile);
+// Creates the database (schema and reference rows), opens it on shape.connectionName, sets App()
+// profile to shape.profile and fills it. False with profile.error on a failure.
+bool GenerateDocumentProfile(const DocumentProfileShape &shape, GeneratedProfile &profile);
 
 // The default profile (1 000 000 documents), generated once per process and kept open.
 GeneratedProfile &SharedDocumentProfile();

@@ -40,9 +40,9 @@ DocumentListRequest requestFor(const QString &category)
 {
     GeneratedProfile &p = SharedDocumentProfile();
     CategoryTree tree;
-    ReadCategoryTree(p.spec.profile, tree);
+    ReadCategoryTree(p.shape.profile, tree);
     DocumentListRequest r;
-    r.profile = p.spec.profile;
+    r.profile = p.shape.profile;
     r.category = category;
     r.descendants = tree.descendantNames(tree.find(category));
     r.monthFirst = kMonthFirst;
@@ -93,10 +93,10 @@ void BM_DocumentListQueryTopCategory(benchmark::State &state)
         QSqlQuery q(App().db());
         q.setForwardOnly(true);
         q.prepare(sql);
-        q.addBindValue(p.spec.profile);
+        q.addBindValue(p.shape.profile);
         for (const QString &n : names)
             q.addBindValue(n);
-        q.addBindValue(p.spec.profile);
+        q.addBindValue(p.shape.profile);
         q.addBindValue(kMonthFirst.toString(Qt::ISODate));
         q.addBindValue(kMonthLast.toString(Qt::ISODate));
         q.exec();
@@ -115,7 +115,7 @@ void BM_CreateDocument(benchmark::State &state)
     QuietScope quiet;
     static int n = 0; // names stay new over the repetitions of the benchmark
     for (auto _ : state) {
-        const bool ok = CreateDocument(p.spec.profile, p.contactNames.value(n % 50), p.leafCategories.value(n % 30),
+        const bool ok = CreateDocument(p.shape.profile, p.contactNames.value(n % 50), p.leafCategories.value(n % 30),
                                        kMonthFirst.addDays(n % 30), p.accountIds.value(n % 90), 0,
                                        QStringLiteral("Płatność przelewem"), QStringLiteral("Nowa %1").arg(n),
                                        Money::fromUnits(-25), Money(), false, QString());
@@ -134,7 +134,7 @@ void BM_CreateDocumentSameName(benchmark::State &state)
     static int n = 0;
     for (auto _ : state) {
         // Eleven documents fit a name and day; then the next day.
-        if (!CreateDocument(p.spec.profile, p.contactNames.value(0), p.leafCategories.value(0),
+        if (!CreateDocument(p.shape.profile, p.contactNames.value(0), p.leafCategories.value(0),
                        kMonthFirst.addDays(-(n / 11)), p.accountIds.value(0), 0, QStringLiteral("Płatność gotówką"),
                        QStringLiteral("Prąd"), Money::fromUnits(-25), Money(), false, QString()))
             state.SkipWithError("CreateDocument failed");
@@ -150,7 +150,7 @@ void BM_GenerateProfile(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(p.secondsToGenerate);
     state.counters["seconds"] = p.secondsToGenerate;
-    state.counters["documents"] = double(p.spec.documents);
+    state.counters["documents"] = double(p.shape.documents);
 }
 BENCHMARK(BM_GenerateProfile)->Iterations(1);
 

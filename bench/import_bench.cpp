@@ -42,20 +42,20 @@ struct ImportFixture {
 
     ImportFixture()
     {
-        DocumentProfileSpec spec;
-        spec.profile = QStringLiteral("Import");
-        spec.documents = 0;
-        spec.accounts = 1;
-        spec.foreignAccounts = 0;
-        spec.contacts = 50;
-        spec.connectionName = QStringLiteral("importBench");
-        if (!GenerateDocumentProfile(spec, profile))
+        DocumentProfileShape shape;
+        shape.profile = QStringLiteral("Import");
+        shape.documents = 0;
+        shape.accounts = 1;
+        shape.foreignAccounts = 0;
+        shape.contacts = 50;
+        shape.connectionName = QStringLiteral("importBench");
+        if (!GenerateDocumentProfile(shape, profile))
             return;
-        QSqlDatabase db = QSqlDatabase::database(spec.connectionName, false);
+        QSqlDatabase db = QSqlDatabase::database(shape.connectionName, false);
         QList<int> categories;
         QSqlQuery q(db);
         q.prepare(QStringLiteral("SELECT ID FROM Categories WHERE CWN=? ORDER BY ID"));
-        q.addBindValue(spec.profile);
+        q.addBindValue(shape.profile);
         q.exec();
         while (q.next())
             categories << q.value(0).toInt();
@@ -79,7 +79,7 @@ struct ImportFixture {
             else
                 for (int n = pickLength(random); n > 0; --n)
                     word += letters[pickLetter(random)];
-            k.addBindValue(spec.profile);
+            k.addBindValue(shape.profile);
             k.addBindValue(categories[pickCategory(random)]);
             k.addBindValue(word);
             k.exec();
@@ -93,8 +93,8 @@ struct ImportFixture {
 
     void use() const
     {
-        App().connectionName = profile.spec.connectionName;
-        App().profile = profile.spec.profile;
+        App().connectionName = profile.shape.connectionName;
+        App().profile = profile.shape.profile;
     }
 
     // A new bank account, so that every posting appends its documents.
@@ -102,7 +102,7 @@ struct ImportFixture {
     {
         QSqlQuery q(App().db());
         q.prepare(QStringLiteral("INSERT INTO Accounts (ATI, AWN, ANS, ACR) VALUES (1, ?, ?, 'PLN')"));
-        q.addBindValue(profile.spec.profile);
+        q.addBindValue(profile.shape.profile);
         q.addBindValue(QStringLiteral("Import %1").arg(++accountNumber));
         q.exec();
         return q.lastInsertId().toInt();

@@ -29,7 +29,7 @@ void BM_ReminderList(benchmark::State &state)
     qsizetype items = 0;
     qsizetype payments = 0;
     for (auto _ : state) {
-        const ReminderList list = BuildReminderList(p.spec.profile, today);
+        const ReminderList list = BuildReminderList(p.shape.profile, today);
         items = list.items.size();
         payments = list.overdue.size();
         benchmark::DoNotOptimize(items);

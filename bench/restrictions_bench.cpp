@@ -25,7 +25,7 @@ bool ensureRestrictions(GeneratedProfile &p)
     QSqlQuery q(App().db());
     QList<int> categories;
     q.prepare(QStringLiteral("SELECT ID FROM Categories WHERE (CWN = ?) ORDER BY ID"));
-    q.addBindValue(p.spec.profile);
+    q.addBindValue(p.shape.profile);
     if (!q.exec())
         return false;
     while (q.next() && categories.size() < 20)
@@ -33,7 +33,7 @@ bool ensureRestrictions(GeneratedProfile &p)
     const int periods[] = {1, 7, 30};
     for (int i = 0; i < 20 && i < p.accountIds.size(); ++i) {
         RestrictionRow row;
-        row.RWN = p.spec.profile;
+        row.RWN = p.shape.profile;
         row.RNM = QStringLiteral("Konto %1").arg(i);
         row.RTP = QStringLiteral("AC");
         row.RID = p.accountIds.at(i);
@@ -44,7 +44,7 @@ bool ensureRestrictions(GeneratedProfile &p)
     }
     for (int i = 0; i < categories.size(); ++i) {
         RestrictionRow row;
-        row.RWN = p.spec.profile;
+        row.RWN = p.shape.profile;
         row.RNM = QStringLiteral("Kategoria %1").arg(i);
         row.RTP = QStringLiteral("CT");
         row.RID = categories.at(i);
@@ -67,14 +67,14 @@ void BM_RestrictionList(benchmark::State &state)
     }
     SilentPrompt prompt;
     SetPrompt(&prompt);
-    App().profile = p.spec.profile;
+    App().profile = p.shape.profile;
     if (!ensureRestrictions(p)) {
         SetPrompt(nullptr);
         state.SkipWithError("restrictions not inserted");
         return;
     }
     RestrictionListOptions options;
-    options.profile = p.spec.profile;
+    options.profile = p.shape.profile;
     options.today = QDate(2020, 6, 17);
     options.month = {QDate(2020, 6, 1), QDate(2020, 6, 30)};
     options.form = state.range(0) ? RestrictItemForm::Reminder : RestrictItemForm::Kasomir;

@@ -38,7 +38,7 @@ void BM_TodayPayments(benchmark::State &state)
     qsizetype rows = 0;
     for (auto _ : state) {
         TodayPayments payments;
-        LoadTodayPayments(p.spec.profile, today, &payments);
+        LoadTodayPayments(p.shape.profile, today, &payments);
         rows = payments.overdue.size() + payments.today.size();
         benchmark::DoNotOptimize(rows);
     }
@@ -59,7 +59,7 @@ void BM_BuildStartPage(benchmark::State &state)
     qputenv("KASOMIR_HOME", QFile::encodeName(home.path()));
     SilentPrompt prompt;
     SetPrompt(&prompt);
-    App().profile = p.spec.profile;
+    App().profile = p.shape.profile;
     const QDate today = benchDay(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(BuildStartPage(today));
