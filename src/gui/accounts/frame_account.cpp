@@ -7,13 +7,13 @@
 #include "transfer_create.h"
 
 #include "common/date_routines.h"
-#include "common/message_routines.h"
 #include "core/shell/colour_scheme.h"
 #include "core/shell/shell_context.h"
 #include "core/shell/shell_seams.h"
 #include "gui/documents/document_item_delegate.h"
 #include "gui/shell/command_map.h"
 #include "gui/shell/default_interface.h"
+#include "gui/shell/report_printing.h"
 #include "gui/shell/shell_pictures.h"
 #include "gui/shell/shortcuts.h"
 #include "gui/shell/view_registry.h"
@@ -25,18 +25,14 @@
 #include <QChart>
 #include <QChartView>
 #include <QContextMenuEvent>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTextDocument>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -57,12 +53,6 @@ QAction *entry(QMenu *menu, const QString &text, const QString &name)
     QAction *action = menu->addAction(text);
     action->setObjectName(name);
     return action;
-}
-
-void reportPrintFailure(const QString &reason)
-{
-    ShowInfoDialog(QStringLiteral("Problem wydruku"), QStringLiteral("Wydrukowanie dokumentu jest niemożliwe."),
-                   QStringLiteral("Upewnij się że drukarka jest prawidłowo zainstalowana."), reason);
 }
 
 // The default account: the account picture with a gold star.
@@ -622,47 +612,18 @@ QString TfraAccount::ReportHtml() const
 
 bool TfraAccount::PrintList(QPrinter *printer)
 {
-    if (!printer || !printer->isValid()) {
-        reportPrintFailure(QStringLiteral("Brak drukarki."));
-        return false;
-    }
-    QTextDocument document;
-    document.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
-    document.setMetaInformation(QTextDocument::DocumentTitle, QStringLiteral("Konta - Kasomir"));
-    document.setHtml(ReportHtml());
-    printer->setDocName(QStringLiteral("Konta - Kasomir"));
-    document.print(printer);
-    if (printer->printerState() == QPrinter::Error) {
-        reportPrintFailure(QStringLiteral("Błąd drukarki."));
-        return false;
-    }
-    return true;
+    return PrintHtmlReport(printer, QStringLiteral("Konta - Kasomir"), ReportHtml());
 }
 
 bool TfraAccount::PrintToPdf(const QString &fileName)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(fileName);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    if (!PrintList(&printer))
-        return false;
-    if (!QFileInfo(fileName).isFile() || QFileInfo(fileName).size() == 0) {
-        reportPrintFailure(QStringLiteral("Nie można zapisać pliku ") + fileName);
-        return false;
-    }
-    return true;
+    return PrintReportToPdf(fileName, [this](QPrinter *p) { return PrintList(p); });
 }
 
 void TfraAccount::popAccountPrintListClick()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    QPrintPreviewDialog preview(&printer, this);
-    preview.setObjectName(QStringLiteral("TfrmAccountOutput"));
-    preview.setWindowTitle(QStringLiteral("Konta - Kasomir"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *p) { PrintList(p); });
-    preview.exec();
+    PreviewReport(this, QStringLiteral("TfrmAccountOutput"), QStringLiteral("Konta - Kasomir"),
+                  [this](QPrinter *p) { PrintList(p); });
 }
 
 bool TfraAccount::ExecuteCommand(const QString &command)

@@ -1,6 +1,5 @@
 #include "frame_restrict.h"
 
-#include "common/message_routines.h"
 #include "core/shell/colour_scheme.h"
 #include "core/shell/shell_context.h"
 #include "gui/planning/restrict_account.h"
@@ -8,6 +7,7 @@
 #include "gui/planning/restrict_create.h"
 #include "gui/planning/restrict_list_delegate.h"
 #include "gui/shell/default_interface.h"
+#include "gui/shell/report_printing.h"
 #include "gui/shell/shell_pictures.h"
 #include "gui/shell/shortcuts.h"
 
@@ -18,17 +18,13 @@
 #include <QChart>
 #include <QChartView>
 #include <QContextMenuEvent>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHorizontalBarSeries>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QPushButton>
-#include <QTextDocument>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -47,12 +43,6 @@ QAction *entry(QMenu *menu, const QString &text, const QString &name)
     QAction *action = menu->addAction(text);
     action->setObjectName(name);
     return action;
-}
-
-void reportPrintFailure(const QString &reason)
-{
-    ShowInfoDialog(QStringLiteral("Problem wydruku"), QStringLiteral("Wydrukowanie dokumentu jest niemożliwe."),
-                   QStringLiteral("Upewnij się że drukarka jest prawidłowo zainstalowana."), reason);
 }
 
 } // namespace
@@ -418,47 +408,18 @@ void TfraRestrict::SavePreferenceState() const
 
 bool TfraRestrict::PrintList(QPrinter *printer)
 {
-    if (!printer || !printer->isValid()) {
-        reportPrintFailure(QStringLiteral("Brak drukarki."));
-        return false;
-    }
-    QTextDocument document;
-    document.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
-    document.setMetaInformation(QTextDocument::DocumentTitle, RestrictionReportTitle());
-    document.setHtml(RestrictionReportHtml(items(), headerText(), today()));
-    printer->setDocName(RestrictionReportTitle());
-    document.print(printer);
-    if (printer->printerState() == QPrinter::Error) {
-        reportPrintFailure(QStringLiteral("Błąd drukarki."));
-        return false;
-    }
-    return true;
+    return PrintHtmlReport(printer, RestrictionReportTitle(), RestrictionReportHtml(items(), headerText(), today()));
 }
 
 bool TfraRestrict::PrintToPdf(const QString &fileName)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(fileName);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    if (!PrintList(&printer))
-        return false;
-    if (!QFileInfo(fileName).isFile() || QFileInfo(fileName).size() == 0) {
-        reportPrintFailure(QStringLiteral("Nie można zapisać pliku ") + fileName);
-        return false;
-    }
-    return true;
+    return PrintReportToPdf(fileName, [this](QPrinter *p) { return PrintList(p); });
 }
 
 void TfraRestrict::popRestrictPrintClick()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    QPrintPreviewDialog preview(&printer, this);
-    preview.setObjectName(QStringLiteral("TfrmRestrictOutput"));
-    preview.setWindowTitle(RestrictionReportTitle());
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *p) { PrintList(p); });
-    preview.exec();
+    PreviewReport(this, QStringLiteral("TfrmRestrictOutput"), RestrictionReportTitle(),
+                  [this](QPrinter *p) { PrintList(p); });
 }
 
 bool TfraRestrict::ExecuteCommand(const QString &command)
