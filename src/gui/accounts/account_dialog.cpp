@@ -2,6 +2,7 @@
 
 #include "common/folder_routines.h"
 #include "core/shell/shell_seams.h"
+#include "gui/common/dialog_buttons.h"
 #include "gui/shell/shell_pictures.h"
 
 #include <QCalendarWidget>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSpacerItem>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -98,26 +98,13 @@ TAccountDialog::TAccountDialog(const QString &objectName, const QString &title, 
     // A common least width, so the short dialogs are not squeezed under their titles.
     column->addItem(new QSpacerItem(440, 0, QSizePolicy::Minimum, QSizePolicy::Fixed));
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    m_btnConfirm = new QPushButton(QStringLiteral("Wprowadź"));
-    m_btnConfirm->setObjectName(QStringLiteral("btnConfirm"));
-    m_btnConfirm->setDefault(true);
-    m_btnCancel = new QPushButton(QStringLiteral("Anuluj"));
-    m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    m_btnCancel->setAutoDefault(false);
-    buttons->addWidget(m_btnConfirm);
-    buttons->addWidget(m_btnCancel);
-    column->addLayout(buttons);
+    const DialogButtons buttons = AddDialogButtons(column, QStringLiteral("Wprowadź"));
+    m_btnConfirm = buttons.confirm;
+    m_btnCancel = buttons.cancel;
 
     connect(m_btnConfirm, &QPushButton::clicked, this, &TAccountDialog::btnConfirmClick);
     connect(m_btnCancel, &QPushButton::clicked, this, &TAccountDialog::btnCancelClick);
-    // Enter confirms from anywhere, also from inside the editable lists.
-    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
-        auto *shortcut = new QShortcut(QKeySequence(key), this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, &TAccountDialog::btnConfirmClick);
-    }
+    ConfirmOnEnter(this, [this] { btnConfirmClick(); });
 }
 
 void TAccountDialog::removeTab(const QString &tabName)

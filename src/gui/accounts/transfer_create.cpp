@@ -5,6 +5,7 @@
 
 #include "core/shell/startup_routines.h"
 #include "datastore/app_context.h"
+#include "gui/common/dialog_buttons.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 using namespace TransferRoutines;
@@ -136,25 +136,10 @@ TfrmTransferCreate::TfrmTransferCreate(QWidget *parent) : QDialog(parent)
         if (QLayoutItem *item = exchange->itemAt(i, QFormLayout::LabelRole); item && item->widget())
             m_exchangeCaptionWidth = qMax(m_exchangeCaptionWidth, item->widget()->sizeHint().width());
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto *btnConfirm = new QPushButton(QStringLiteral("Wprowadź"));
-    btnConfirm->setObjectName(QStringLiteral("btnConfirm"));
-    btnConfirm->setDefault(true);
-    auto *btnCancel = new QPushButton(QStringLiteral("Anuluj"));
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setAutoDefault(false);
-    buttons->addWidget(btnConfirm);
-    buttons->addWidget(btnCancel);
-    layout->addLayout(buttons);
-
-    connect(btnConfirm, &QPushButton::clicked, this, &TfrmTransferCreate::btnConfirmClick);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
-        auto *shortcut = new QShortcut(QKeySequence(key), this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, &TfrmTransferCreate::btnConfirmClick);
-    }
+    const DialogButtons buttons = AddDialogButtons(layout, QStringLiteral("Wprowadź"));
+    connect(buttons.confirm, &QPushButton::clicked, this, &TfrmTransferCreate::btnConfirmClick);
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
+    ConfirmOnEnter(this, [this] { btnConfirmClick(); });
     connect(txtTPT, &QComboBox::currentTextChanged, this, [this] {
         if (!m_updating)
             refreshLists();

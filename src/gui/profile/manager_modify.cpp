@@ -4,6 +4,7 @@
 #include "datastore/settings_file.h"
 
 #include "common/sound_routines.h"
+#include "gui/common/dialog_buttons.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -206,26 +206,10 @@ TfrmManagerModify::TfrmManagerModify(QWidget *parent) : QDialog(parent)
     lblAssistant->setMinimumHeight(lblAssistant->fontMetrics().height() * 3);
     layout->addWidget(lblAssistant);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto *btnConfirm = new QPushButton(QStringLiteral("Wprowadź"));
-    btnConfirm->setObjectName(QStringLiteral("btnConfirm"));
-    btnConfirm->setDefault(true);
-    auto *btnCancel = new QPushButton(QStringLiteral("Anuluj"));
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setAutoDefault(false);
-    buttons->addWidget(btnConfirm);
-    buttons->addWidget(btnCancel);
-    layout->addLayout(buttons);
-
-    connect(btnConfirm, &QPushButton::clicked, this, &TfrmManagerModify::btnConfirmClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmManagerModify::btnCancelClick);
-    // Enter confirms from anywhere, also from inside the editable lists.
-    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
-        auto *shortcut = new QShortcut(QKeySequence(key), this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, &TfrmManagerModify::btnConfirmClick);
-    }
+    const DialogButtons buttons = AddDialogButtons(layout, QStringLiteral("Wprowadź"));
+    connect(buttons.confirm, &QPushButton::clicked, this, &TfrmManagerModify::btnConfirmClick);
+    connect(buttons.cancel, &QPushButton::clicked, this, &TfrmManagerModify::btnCancelClick);
+    ConfirmOnEnter(this, [this] { btnConfirmClick(); });
     for (QLineEdit *edit : {txtMFI, txtMLA, txtMAD, txtMPC})
         connect(edit, &QLineEdit::textChanged, this, &TfrmManagerModify::updateMarkers);
     connect(cboMCI, &QComboBox::editTextChanged, this, &TfrmManagerModify::updateMarkers);
