@@ -1,5 +1,6 @@
 #include "cli.h"
 
+#include "common/date_routines.h"
 #include "core/shell/shell_context.h"
 #include "datastore/app_context.h"
 #include "datastore/database_routines.h"
@@ -8,6 +9,7 @@
 
 #include <QJsonDocument>
 #include <QTextStream>
+#include <cmath>
 #include <cstdio>
 
 namespace cli {
@@ -102,6 +104,30 @@ int usage(const QString &text)
     err() << "Użycie: kasomir-cli " << text << '\n';
     err().flush();
     return Usage;
+}
+
+std::optional<Money> moneyValue(const QString &text)
+{
+    QString t = text.trimmed();
+    t.replace(u',', u'.');
+    return Money::fromDecimalText(t);
+}
+
+std::optional<double> numberValue(const QString &text)
+{
+    QString t = text.trimmed();
+    t.replace(u',', u'.');
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+bool dateValue(const QString &text, QDate &date)
+{
+    date = SQLToDate(text);
+    return date.isValid() && text.size() == 10;
 }
 
 bool openProfileDatabase(const Context &ctx)
