@@ -1,11 +1,13 @@
 #include "account_dialog.h"
 
 #include "common/folder_routines.h"
+#include "core/accounts/account_create_routines.h"
 #include "core/shell/shell_seams.h"
 #include "gui/common/dialog_buttons.h"
 #include "gui/shell/shell_pictures.h"
 
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QDate>
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -340,4 +342,34 @@ bool TAccountDialog::eventFilter(QObject *watched, QEvent *event)
         if (auto *widget = qobject_cast<QWidget *>(watched); widget && !widget->statusTip().isEmpty())
             AssistantThink(widget->statusTip());
     return QDialog::eventFilter(watched, event);
+}
+
+TAccountDialog::OpeningBalance TAccountDialog::addOpeningBalanceTab(const QString &balanceHint,
+                                                                    const QString &currencyHint,
+                                                                    const QString &dateHint)
+{
+    OpeningBalance fields;
+    QFormLayout *value = addTab(QStringLiteral("tabValue"), QStringLiteral("&Wartość"));
+    fields.balance = lineEdit(QStringLiteral("txtBalance"), 20, balanceHint);
+    fields.balance->setText(QStringLiteral("0.00"));
+    fields.currency = new QComboBox;
+    fields.currency->setObjectName(QStringLiteral("cboACR"));
+    fields.currency->setEditable(true);
+    fields.currency->setInsertPolicy(QComboBox::NoInsert);
+    fields.currency->addItems(AccountCreateRoutines::CurrencySymbols());
+    fields.currency->lineEdit()->setMaxLength(3);
+    fields.currency->setEditText(QStringLiteral("PLN"));
+    setHint(fields.currency, currencyHint);
+    connect(fields.currency, &QComboBox::editTextChanged, this, &TAccountDialog::fieldChanged);
+    auto *balanceRow = new QWidget;
+    auto *row = new QHBoxLayout(balanceRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(amountField(fields.balance), 1);
+    row->addWidget(fields.currency);
+    row->addWidget(mark(QStringLiteral("ACR")));
+    value->addRow(QStringLiteral("Saldo początkowe:"), balanceRow);
+    fields.date = lineEdit(QStringLiteral("txtDate"), 0, dateHint);
+    value->addRow(QStringLiteral("Saldo z dnia:"), dateField(fields.date, mark(QStringLiteral("DDT"))));
+    fields.date->setText(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    return fields;
 }
