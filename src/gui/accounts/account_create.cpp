@@ -9,6 +9,7 @@
 #include "core/accounts/account_create_routines.h"
 #include "core/shell/shell_seams.h"
 #include "gui/common/dialog_buttons.h"
+#include "gui/common/dialog_header_title.h"
 #include "gui/shell/shell_pictures.h"
 
 #include <QCheckBox>
@@ -56,12 +57,7 @@ TfrmAccountCreate::TfrmAccountCreate(QWidget *parent) : QDialog(parent)
 
     auto *column = new QVBoxLayout;
     outer->addLayout(column, 1);
-    auto *header = new QLabel(QStringLiteral("Tworzenie konta"));
-    header->setObjectName(QStringLiteral("lblHeaderTitle"));
-    QFont bold = header->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 2);
-    header->setFont(bold);
+    QLabel *header = DialogHeaderTitle(QStringLiteral("Tworzenie konta"));
     column->addWidget(header);
 
     auto *grid = new QGridLayout;

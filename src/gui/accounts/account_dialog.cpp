@@ -4,6 +4,7 @@
 #include "core/accounts/account_create_routines.h"
 #include "core/shell/shell_seams.h"
 #include "gui/common/dialog_buttons.h"
+#include "gui/common/dialog_header_title.h"
 #include "gui/shell/shell_pictures.h"
 
 #include <QCalendarWidget>
@@ -86,12 +87,7 @@ TAccountDialog::TAccountDialog(const QString &objectName, const QString &title, 
 
     auto *column = new QVBoxLayout;
     outer->addLayout(column, 1);
-    auto *header = new QLabel(title);
-    header->setObjectName(QStringLiteral("lblHeaderTitle"));
-    QFont bold = header->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 2);
-    header->setFont(bold);
+    QLabel *header = DialogHeaderTitle(title);
     column->addWidget(header);
 
     m_tabs = new QTabWidget;

@@ -6,6 +6,7 @@
 #include "core/shell/startup_routines.h"
 #include "datastore/app_context.h"
 #include "gui/common/dialog_buttons.h"
+#include "gui/common/dialog_header_title.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -51,12 +52,7 @@ TfrmTransferCreate::TfrmTransferCreate(QWidget *parent) : QDialog(parent)
     setModal(true);
 
     auto *layout = new QVBoxLayout(this);
-    auto *header = new QLabel(QStringLiteral("Właściwości przelewu"));
-    header->setObjectName(QStringLiteral("lblHeaderTitle"));
-    QFont bold = header->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 2);
-    header->setFont(bold);
+    QLabel *header = DialogHeaderTitle(QStringLiteral("Właściwości przelewu"));
     layout->addWidget(header);
     auto *form = new QFormLayout;
     layout->addLayout(form);

@@ -5,6 +5,7 @@
 
 #include "common/sound_routines.h"
 #include "gui/common/dialog_buttons.h"
+#include "gui/common/dialog_header_title.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -95,12 +96,7 @@ TfrmManagerModify::TfrmManagerModify(QWidget *parent) : QDialog(parent)
     auto *header = new QWidget;
     header->setObjectName(QStringLiteral("pnlHeader"));
     auto *headerLayout = new QVBoxLayout(header);
-    auto *lblHeaderTitle = new QLabel(QStringLiteral("Właściwości użytkownika"));
-    lblHeaderTitle->setObjectName(QStringLiteral("lblHeaderTitle"));
-    QFont bold = lblHeaderTitle->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 2);
-    lblHeaderTitle->setFont(bold);
+    QLabel *lblHeaderTitle = DialogHeaderTitle(QStringLiteral("Właściwości użytkownika"));
     auto *lblHeaderText = new QLabel(QStringLiteral("Tutaj znajdują się ustawienia Twojego profilu"));
     lblHeaderText->setObjectName(QStringLiteral("lblHeaderText"));
     headerLayout->addWidget(lblHeaderTitle);
