@@ -1,6 +1,7 @@
 #include "category_create.h"
 
 #include "core/documents/category_routines.h"
+#include "gui/common/dialog_header_label.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -42,12 +43,7 @@ TfrmCategoryCreate::TfrmCategoryCreate(const QString &profile, const QString &pa
     setWindowTitle(QStringLiteral("Utwórz kategorię"));
     auto *layout = new QVBoxLayout(this);
 
-    auto *header = new QLabel(QStringLiteral("Tworzenie kategorii"), this);
-    header->setObjectName(QStringLiteral("lblHeader"));
-    QFont bold = header->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.2);
-    header->setFont(bold);
+    QLabel *header = DialogHeaderLabel(QStringLiteral("Tworzenie kategorii"), this);
     layout->addWidget(header);
     auto *hint = new QLabel(QStringLiteral("Nazwy kategorii muszą być unikatowe w całym drzewie."), this);
     hint->setObjectName(QStringLiteral("lblDescription"));
