@@ -143,6 +143,18 @@ bool openProfileDatabase(const Context &ctx)
     return true;
 }
 
+bool connectProfile(const Context &ctx)
+{
+    QString error;
+    if (!ConnectKasomirDatabase(&error)) {
+        if (!error.isEmpty())
+            fail(QStringLiteral("Problem podłączenia"), error);
+        return false;
+    }
+    App().profile = ctx.profile.isEmpty() ? LoadProfileName(QStringList()) : ctx.profile;
+    return true;
+}
+
 bool registerCommand(Command command)
 {
     registry().push_back(std::move(command));

@@ -60,6 +60,9 @@ bool dateValue(const QString &text, QDate &date);
 // Connects the database of the home and sets the profile of the run (--profile, else the one
 // Kasomir would choose) and the preferences; reports a failure on stderr.
 bool openProfileDatabase(const Context &ctx);
+// Connects the database as the document dialogs do (ConnectKasomirDatabase, its message if any on
+// stderr) and sets the profile of the run; the preferences are left as they are.
+bool connectProfile(const Context &ctx);
 
 struct Command {
     QString name;     // first word, e.g. "doc"
