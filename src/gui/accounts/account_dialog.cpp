@@ -179,7 +179,7 @@ QFormLayout *TAccountDialog::addTab(const QString &objectName, const QString &ca
     return form;
 }
 
-QLabel *TAccountDialog::mark(const QString &field)
+QLabel *NewRequiredMark(const QString &field)
 {
     auto *label = new QLabel(QStringLiteral("*"));
     label->setObjectName(QStringLiteral("lbl") + field + QStringLiteral("x"));
@@ -190,6 +190,12 @@ QLabel *TAccountDialog::mark(const QString &field)
     label->setSizePolicy(policy);
     label->setFixedWidth(12);
     label->hide();
+    return label;
+}
+
+QLabel *TAccountDialog::mark(const QString &field)
+{
+    QLabel *label = NewRequiredMark(field);
     m_marks.insert(field, label);
     return label;
 }

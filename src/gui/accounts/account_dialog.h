@@ -19,6 +19,9 @@ class QTabWidget;
 class QPushButton;
 class QFormLayout;
 
+// The red "*" of a required field, "lbl" + field + "x", hidden; its place is kept while hidden.
+QLabel *NewRequiredMark(const QString &field);
+
 class TAccountDialog : public QDialog {
     Q_OBJECT
 public:

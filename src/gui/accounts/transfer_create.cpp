@@ -198,15 +198,7 @@ TfrmTransferCreate::TfrmTransferCreate(QWidget *parent) : QDialog(parent)
 
 QLabel *TfrmTransferCreate::mark(const QString &field)
 {
-    auto *label = new QLabel(QStringLiteral("*"));
-    label->setObjectName(QStringLiteral("lbl") + field + QStringLiteral("x"));
-    label->setToolTip(QStringLiteral("Wymagane"));
-    label->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
-    QSizePolicy policy = label->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    label->setSizePolicy(policy);
-    label->setFixedWidth(12);
-    label->hide();
+    QLabel *label = NewRequiredMark(field);
     m_marks.insert(field, label);
     return label;
 }
