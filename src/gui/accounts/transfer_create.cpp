@@ -246,6 +246,17 @@ void TfrmTransferCreate::gather()
     m_form.destinationValue = TAccountDialog::amountOf(txtDestinationValue->text());
 }
 
+void TfrmTransferCreate::gatherKeepingHolders()
+{
+    const TransferForm holders = m_form;
+    gather();
+    m_form.sourceAccount = holders.sourceAccount;
+    m_form.cardId = holders.cardId;
+    m_form.destinationAccount = holders.destinationAccount;
+    m_form.sourceCurrency = holders.sourceCurrency;
+    m_form.destinationCurrency = holders.destinationCurrency;
+}
+
 void TfrmTransferCreate::refreshLists()
 {
     const QString source = cboTSA->currentText();
@@ -298,14 +309,7 @@ void TfrmTransferCreate::currenciesChanged()
 
 void TfrmTransferCreate::recompute()
 {
-    const TransferForm holders = m_form;
-    gather();
-    // The holders stay as the last choice found them.
-    m_form.sourceAccount = holders.sourceAccount;
-    m_form.cardId = holders.cardId;
-    m_form.destinationAccount = holders.destinationAccount;
-    m_form.sourceCurrency = holders.sourceCurrency;
-    m_form.destinationCurrency = holders.destinationCurrency;
+    gatherKeepingHolders();
     ComputeValues(m_form);
     m_updating = true;
     txtSourceValue->setText(TAccountDialog::amountText(m_form.sourceValue));
@@ -325,13 +329,7 @@ void TfrmTransferCreate::updateMarks()
 
 void TfrmTransferCreate::btnConfirmClick()
 {
-    const TransferForm holders = m_form;
-    gather();
-    m_form.sourceAccount = holders.sourceAccount;
-    m_form.cardId = holders.cardId;
-    m_form.destinationAccount = holders.destinationAccount;
-    m_form.sourceCurrency = holders.sourceCurrency;
-    m_form.destinationCurrency = holders.destinationCurrency;
+    gatherKeepingHolders();
     if (!ConfirmTransfer(m_form, m_lists))
         return;
     accept();
