@@ -17,17 +17,7 @@ using namespace restriction_fixture;
 
 namespace {
 
-class RestrictDialogsTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(home.ok()) << home.error().toStdString();
-        f = build();
-        ASSERT_TRUE(f.ok);
-    }
-    TempHome home;
-    Fixture f;
-};
+class RestrictDialogsTest : public FixtureTest {};
 
 template <typename T> T *child(QWidget *w, const char *name)
 {
