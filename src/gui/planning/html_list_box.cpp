@@ -1,5 +1,7 @@
 #include "html_list_box.h"
 
+#include "common/list_item_routines.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -99,15 +101,7 @@ void THtmlListBox::setImages(const QList<QPixmap> &images)
     viewport()->update();
 }
 
-QString THtmlListBox::displayHtml(const QString &item)
-{
-    if (item.startsWith(QLatin1String("<:"))) {
-        const qsizetype end = item.indexOf(QLatin1String(":>"), 2);
-        if (end >= 0)
-            return item.mid(end + 2);
-    }
-    return item;
-}
+QString THtmlListBox::displayHtml(const QString &item) { return ListItemBody(item); }
 
 QString THtmlListBox::anchorAt(const QPoint &viewportPos) const
 {
