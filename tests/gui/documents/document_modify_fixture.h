@@ -13,6 +13,7 @@
 #include "gui/pickers/amount_edit.h"
 #include "gui/pickers/calculate_interface.h"
 #include "gui/pickers/pickers.h"
+#include "support/dialog_controls.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_home.h"
 #include "support/test_sql.h"
@@ -90,12 +91,6 @@ protected:
             {name, contact, Money::fromDouble(value).raw()});
     }
 
-    template <class T> static T *child(QWidget *w, const char *name)
-    {
-        T *found = w->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
     // Types into a field as a user would (the field's text selected and replaced).
     static void type(QWidget *field, const QString &text)
     {

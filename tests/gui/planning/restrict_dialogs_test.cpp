@@ -3,6 +3,7 @@
 #include "gui/planning/restrict_account.h"
 #include "gui/planning/restrict_category.h"
 #include "gui/planning/restrict_create.h"
+#include "support/dialog_controls.h"
 #include "support/scripted_prompt.h"
 
 #include <QComboBox>
@@ -18,13 +19,6 @@ using namespace restriction_fixture;
 namespace {
 
 class RestrictDialogsTest : public FixtureTest {};
-
-template <typename T> T *child(QWidget *w, const char *name)
-{
-    T *c = w->findChild<T *>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
 
 QStringList comboItems(QComboBox *combo)
 {
