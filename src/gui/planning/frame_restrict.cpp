@@ -2,6 +2,7 @@
 
 #include "core/shell/colour_scheme.h"
 #include "core/shell/shell_context.h"
+#include "gui/common/named_controls.h"
 #include "gui/planning/restrict_account.h"
 #include "gui/planning/restrict_category.h"
 #include "gui/planning/restrict_create.h"
@@ -28,25 +29,6 @@
 #include <QValueAxis>
 #include <QVBoxLayout>
 
-namespace {
-
-QPushButton *commandButton(QWidget *parent, const QString &text, const QString &name)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-QAction *entry(QMenu *menu, const QString &text, const QString &name)
-{
-    QAction *action = menu->addAction(text);
-    action->setObjectName(name);
-    return action;
-}
-
-} // namespace
-
 TfraRestrict::TfraRestrict(QWidget *parent) : TViewFrame(parent)
 {
     setObjectName(QStringLiteral("fraRestrict"));
@@ -56,9 +38,10 @@ TfraRestrict::TfraRestrict(QWidget *parent) : TViewFrame(parent)
     m_lblLeftBar->setFixedWidth(32);
     m_lblLeftBar->setScaledContents(true);
 
-    m_btnCreate = commandButton(this, QStringLiteral("Utwórz ograniczenie"), QStringLiteral("btnCreate"));
-    m_btnModify = commandButton(this, QStringLiteral("Zmień ograniczenie"), QStringLiteral("btnModify"));
-    m_btnDelete = commandButton(this, QStringLiteral("Usuń ograniczenie"), QStringLiteral("btnDelete"));
+    m_btnCreate =
+        NamedCommandButton(this, QStringLiteral("Utwórz ograniczenie"), QStringLiteral("btnCreate"));
+    m_btnModify = NamedCommandButton(this, QStringLiteral("Zmień ograniczenie"), QStringLiteral("btnModify"));
+    m_btnDelete = NamedCommandButton(this, QStringLiteral("Usuń ograniczenie"), QStringLiteral("btnDelete"));
     connect(m_btnCreate, &QPushButton::clicked, this, &TfraRestrict::btnCreateClick);
     connect(m_btnModify, &QPushButton::clicked, this, &TfraRestrict::btnModifyClick);
     connect(m_btnDelete, &QPushButton::clicked, this, &TfraRestrict::btnDeleteClick);
@@ -140,23 +123,31 @@ TfraRestrict::TfraRestrict(QWidget *parent) : TViewFrame(parent)
     // The pop-up menu.
     m_popRestrict = new QMenu(this);
     m_popRestrict->setObjectName(QStringLiteral("popRestrict"));
-    m_popRestrictCreate = entry(m_popRestrict, QStringLiteral("Utwórz ograniczenie"), QStringLiteral("popRestrictCreate"));
-    m_popRestrictModify = entry(m_popRestrict, QStringLiteral("Otwórz organiczenie"), QStringLiteral("popRestrictModify"));
-    m_popRestrictDelete = entry(m_popRestrict, QStringLiteral("Usuń ograniczenie"), QStringLiteral("popRestrictDelete"));
+    m_popRestrictCreate = NamedMenuEntry(m_popRestrict, QStringLiteral("Utwórz ograniczenie"),
+                                         QStringLiteral("popRestrictCreate"));
+    m_popRestrictModify = NamedMenuEntry(m_popRestrict, QStringLiteral("Otwórz organiczenie"),
+                                         QStringLiteral("popRestrictModify"));
+    m_popRestrictDelete = NamedMenuEntry(m_popRestrict, QStringLiteral("Usuń ograniczenie"),
+                                         QStringLiteral("popRestrictDelete"));
     m_popRestrict->addSeparator();
-    m_popRestrictPrint = entry(m_popRestrict, QStringLiteral("Drukuj ograniczenia"), QStringLiteral("popRestrictPrint"));
+    m_popRestrictPrint = NamedMenuEntry(m_popRestrict, QStringLiteral("Drukuj ograniczenia"),
+                                        QStringLiteral("popRestrictPrint"));
     m_popRestrictPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     m_popRestrict->addSeparator();
-    m_popRestrictOrderByName = entry(m_popRestrict, QStringLiteral("Sortuj według nazw"), QStringLiteral("popRestrictOrderByName"));
-    m_popRestrictOrderByType = entry(m_popRestrict, QStringLiteral("Sortuj według typu"), QStringLiteral("popRestrictOrderByType"));
-    m_popRestrictOrderByValue = entry(m_popRestrict, QStringLiteral("Sortuj według wartości"), QStringLiteral("popRestrictOrderByValue"));
+    m_popRestrictOrderByName = NamedMenuEntry(m_popRestrict, QStringLiteral("Sortuj według nazw"),
+                                              QStringLiteral("popRestrictOrderByName"));
+    m_popRestrictOrderByType = NamedMenuEntry(m_popRestrict, QStringLiteral("Sortuj według typu"),
+                                              QStringLiteral("popRestrictOrderByType"));
+    m_popRestrictOrderByValue = NamedMenuEntry(m_popRestrict, QStringLiteral("Sortuj według wartości"),
+                                               QStringLiteral("popRestrictOrderByValue"));
     auto *orders = new QActionGroup(this);
     for (QAction *a : {m_popRestrictOrderByName, m_popRestrictOrderByType, m_popRestrictOrderByValue}) {
         a->setCheckable(true);
         orders->addAction(a);
     }
     m_popRestrict->addSeparator();
-    m_popRestrictStatistic = entry(m_popRestrict, QStringLiteral("Pokazuj analizę"), QStringLiteral("popRestrictStatistic"));
+    m_popRestrictStatistic = NamedMenuEntry(m_popRestrict, QStringLiteral("Pokazuj analizę"),
+                                            QStringLiteral("popRestrictStatistic"));
     m_popRestrictStatistic->setCheckable(true);
     connect(m_popRestrictCreate, &QAction::triggered, this, &TfraRestrict::btnCreateClick);
     connect(m_popRestrictModify, &QAction::triggered, this, &TfraRestrict::btnModifyClick);
