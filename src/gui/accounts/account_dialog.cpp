@@ -5,6 +5,7 @@
 #include "core/shell/shell_seams.h"
 #include "gui/common/dialog_buttons.h"
 #include "gui/common/dialog_header_title.h"
+#include "gui/common/required_mark.h"
 #include "gui/shell/shell_pictures.h"
 
 #include <QCalendarWidget>
@@ -181,10 +182,7 @@ QFormLayout *TAccountDialog::addTab(const QString &objectName, const QString &ca
 
 QLabel *NewRequiredMark(const QString &field)
 {
-    auto *label = new QLabel(QStringLiteral("*"));
-    label->setObjectName(QStringLiteral("lbl") + field + QStringLiteral("x"));
-    label->setToolTip(QStringLiteral("Wymagane"));
-    label->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    QLabel *label = RequiredMark(QStringLiteral("lbl") + field + QStringLiteral("x"));
     QSizePolicy policy = label->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
     label->setSizePolicy(policy);

@@ -6,6 +6,7 @@
 #include "common/sound_routines.h"
 #include "gui/common/dialog_buttons.h"
 #include "gui/common/dialog_header_title.h"
+#include "gui/common/required_mark.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,14 +24,7 @@
 
 namespace {
 
-QLabel *marker(const char *name)
-{
-    auto *label = new QLabel(QStringLiteral("*"));
-    label->setObjectName(QLatin1String(name));
-    label->setToolTip(QStringLiteral("Wymagane"));
-    label->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
-    return label;
-}
+QLabel *marker(const char *name) { return RequiredMark(QLatin1String(name)); }
 
 // A field with its marker beside it; without a marker the place stays empty, so that the fields
 // of all rows end in line.
