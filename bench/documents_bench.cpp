@@ -1,5 +1,6 @@
 // The documents view's listing on a profile of 1 000 000 documents and the creation of documents.
 #include "document_generator.h"
+#include "silent_prompt.h"
 
 #include "core/documents/category_routines.h"
 #include "core/documents/document_routines.h"
@@ -17,19 +18,13 @@ using namespace DocumentRoutines;
 namespace {
 
 // Benchmarks show no dialogs; a refusal is counted by the benchmark itself.
-class QuietPrompt : public Prompt {
-public:
-    int message(const QString &, const QString &, int) override { return mrOk; }
-    void info(const QString &, const QString &, const QString &, const QString &) override {}
-};
-
 class QuietScope {
 public:
     QuietScope() { SetPrompt(&m_prompt); }
     ~QuietScope() { SetPrompt(nullptr); }
 
 private:
-    QuietPrompt m_prompt;
+    SilentPrompt m_prompt;
 };
 
 // A month in the middle of the ten years.

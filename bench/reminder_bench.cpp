@@ -1,6 +1,7 @@
 // Reminder's list on the shared profile of 1 000 000 documents: the overdue expenses up to a day
 // early in the data (few rows) and in its middle (tens of thousands), with their item texts.
 #include "document_generator.h"
+#include "silent_prompt.h"
 
 #include "common/message_routines.h"
 #include "core/reminder/reminder_routines.h"
@@ -9,12 +10,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class SilentPrompt : public Prompt {
-public:
-    int message(const QString &, const QString &, int) override { return mrOk; }
-    void info(const QString &, const QString &, const QString &, const QString &) override {}
-};
 
 void BM_ReminderList(benchmark::State &state)
 {

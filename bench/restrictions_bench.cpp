@@ -1,5 +1,6 @@
 // The restrictions list (every item evaluated) on the shared profile of 1 000 000 documents.
 #include "document_generator.h"
+#include "silent_prompt.h"
 
 #include "common/message_routines.h"
 #include "core/planning/restriction_routines.h"
@@ -9,12 +10,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class SilentPrompt : public Prompt {
-public:
-    int message(const QString &, const QString &, int) override { return mrOk; }
-    void info(const QString &, const QString &, const QString &, const QString &) override {}
-};
 
 // 20 account and 20 category restrictions, each period kind, once per process.
 bool ensureRestrictions(GeneratedProfile &p)

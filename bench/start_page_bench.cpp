@@ -2,6 +2,7 @@
 // (early in the data: few rows; in its middle: tens of thousands) and the whole page (panels,
 // composition) written into a temporary data home.
 #include "document_generator.h"
+#include "silent_prompt.h"
 
 #include "common/message_routines.h"
 #include "core/shell/start_page_routines.h"
@@ -12,13 +13,6 @@
 
 namespace
 {
-
-class SilentPrompt : public Prompt
-{
-public:
-    int message(const QString &, const QString &, int) override { return mrOk; }
-    void info(const QString &, const QString &, const QString &, const QString &) override {}
-};
 
 QDate benchDay(const benchmark::State &state)
 {

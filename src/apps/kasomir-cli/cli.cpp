@@ -1,5 +1,6 @@
 #include "cli.h"
 
+#include "common/date_routines.h"
 #include "core/shell/shell_context.h"
 #include "datastore/app_context.h"
 #include "datastore/database_routines.h"
@@ -8,6 +9,7 @@
 
 #include <QJsonDocument>
 #include <QTextStream>
+#include <cmath>
 #include <cstdio>
 
 namespace cli {
@@ -104,6 +106,30 @@ int usage(const QString &text)
     return Usage;
 }
 
+std::optional<Money> moneyValue(const QString &text)
+{
+    QString t = text.trimmed();
+    t.replace(u',', u'.');
+    return Money::fromDecimalText(t);
+}
+
+std::optional<double> numberValue(const QString &text)
+{
+    QString t = text.trimmed();
+    t.replace(u',', u'.');
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+bool dateValue(const QString &text, QDate &date)
+{
+    date = SQLToDate(text);
+    return date.isValid() && text.size() == 10;
+}
+
 bool openProfileDatabase(const Context &ctx)
 {
     QString error;
@@ -114,6 +140,18 @@ bool openProfileDatabase(const Context &ctx)
     }
     App().profile = ctx.profile.isEmpty() ? LoadProfileName({}) : ctx.profile;
     LoadPreferences(Shell().preferences);
+    return true;
+}
+
+bool connectProfile(const Context &ctx)
+{
+    QString error;
+    if (!ConnectKasomirDatabase(&error)) {
+        if (!error.isEmpty())
+            fail(QStringLiteral("Problem podłączenia"), error);
+        return false;
+    }
+    App().profile = ctx.profile.isEmpty() ? LoadProfileName(QStringList()) : ctx.profile;
     return true;
 }
 

@@ -7,11 +7,15 @@
 // fields tab-separated, or one JSON object a line with --json. Errors on stderr as the dialog's
 // title and message, exit 1. Wrong usage: exit 2.
 
+#include "common/money.h"
+
+#include <QDate>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -46,9 +50,19 @@ int fail(const QString &title, const QString &message);
 // A usage error on stderr; returns Usage.
 int usage(const QString &text);
 
+// Values as typed in arguments. Money and numbers take a comma or a point before the decimals;
+// a number must be finite. A date is 'YYYY-MM-DD' written in full. Nothing (or false) when
+// the text does not read as one.
+std::optional<Money> moneyValue(const QString &text);
+std::optional<double> numberValue(const QString &text);
+bool dateValue(const QString &text, QDate &date);
+
 // Connects the database of the home and sets the profile of the run (--profile, else the one
 // Kasomir would choose) and the preferences; reports a failure on stderr.
 bool openProfileDatabase(const Context &ctx);
+// Connects the database as the document dialogs do (ConnectKasomirDatabase, its message if any on
+// stderr) and sets the profile of the run; the preferences are left as they are.
+bool connectProfile(const Context &ctx);
 
 struct Command {
     QString name;     // first word, e.g. "doc"

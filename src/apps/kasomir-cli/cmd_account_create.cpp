@@ -11,31 +11,11 @@
 
 #include <QDate>
 
-#include <cmath>
 #include <optional>
 
 using namespace AccountCreateRoutines;
 
 namespace {
-
-
-std::optional<Money> moneyText(const QString &text)
-{
-    QString t = text.trimmed();
-    t.replace(u',', u'.');
-    return Money::fromDecimalText(t);
-}
-
-std::optional<double> percentText(const QString &text)
-{
-    QString t = text.trimmed();
-    t.replace(u',', u'.');
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
 
 // The options of one command as they are taken out of the arguments; a bad value is remembered
 // and turns the command into a usage error.
@@ -55,7 +35,7 @@ public:
         const QString key = QString::fromLatin1(name);
         if (!present(key))
             return;
-        const auto v = moneyText(m_ctx.option(key));
+        const auto v = cli::moneyValue(m_ctx.option(key));
         if (v)
             target = *v;
         else
@@ -73,8 +53,8 @@ public:
             m_ctx.args.remove(at, m_ctx.args.size() - at);
             return;
         }
-        const auto p = percentText(m_ctx.args.at(at + 1));
-        const auto m = moneyText(m_ctx.args.at(at + 2));
+        const auto p = cli::numberValue(m_ctx.args.at(at + 1));
+        const auto m = cli::moneyValue(m_ctx.args.at(at + 2));
         m_ctx.args.remove(at, 3);
         if (!p || !m) {
             m_ok = false;

@@ -59,11 +59,11 @@ int accountCorrect(cli::Context &ctx)
     const QString dateText = ctx.option(QStringLiteral("date"));
     if (ctx.args.size() != 1 || balanceText.isEmpty())
         return cli::usage(kCorrectUsage);
-    const auto balance = Money::fromDecimalText(QString(balanceText).replace(u',', u'.'));
+    const auto balance = cli::moneyValue(balanceText);
     if (!balance)
         return cli::usage(kCorrectUsage);
-    const QDate day = dateText.isEmpty() ? QDate::currentDate() : SQLToDate(dateText);
-    if (!day.isValid() || (!dateText.isEmpty() && dateText.size() != 10))
+    QDate day = QDate::currentDate();
+    if (!dateText.isEmpty() && !cli::dateValue(dateText, day))
         return cli::usage(kCorrectUsage);
     if (!cli::openProfileDatabase(ctx))
         return cli::Failure;

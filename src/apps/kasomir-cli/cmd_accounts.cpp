@@ -48,13 +48,12 @@ bool readDate(cli::Context &ctx, QDate &day)
         day = QDate::currentDate();
         return true;
     }
-    day = SQLToDate(text);
-    return day.isValid() && text.size() == 10;
+    return cli::dateValue(text, day);
 }
 
 bool readMoney(const QString &text, Money &value)
 {
-    const auto m = Money::fromDecimalText(QString(text).replace(u',', u'.'));
+    const auto m = cli::moneyValue(text);
     if (!m)
         return false;
     value = *m;

@@ -21,18 +21,6 @@ const QString kSynopsis = QStringLiteral(
     "doc modify ID [--name TEXT] [--contact NAME] [--date YYYY-MM-DD] [--value V] [--paid P] [--method TEXT] "
     "[--account NAME] [--category NAME] [--comment TEXT]");
 
-bool connectProfile(const cli::Context &ctx)
-{
-    QString error;
-    if (!ConnectKasomirDatabase(&error)) {
-        if (!error.isEmpty())
-            cli::fail(QStringLiteral("Problem podłączenia"), error);
-        return false;
-    }
-    App().profile = ctx.profile.isEmpty() ? LoadProfileName(QStringList()) : ctx.profile;
-    return true;
-}
-
 std::optional<Money> amountOption(const QString &text)
 {
     try {
@@ -70,7 +58,7 @@ int docModify(cli::Context &ctx)
     if (!paidText.isEmpty() && !(paid = amountOption(paidText)))
         return cli::usage(kSynopsis + QStringLiteral(" (kwoty z kropką)"));
 
-    if (!connectProfile(ctx))
+    if (!cli::connectProfile(ctx))
         return cli::Failure;
     DocumentForm form;
     if (!LoadDocumentForm(id, form))

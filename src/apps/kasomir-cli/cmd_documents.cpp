@@ -108,6 +108,20 @@ bool listingRoots(const CategoryTree &tree, const QString &category, QList<int> 
     return true;
 }
 
+// Opens the profile, reads its category tree and finds the listing roots of the category; Ok, or
+// the exit code of what failed (reported).
+int openListing(const cli::Context &ctx, const QString &category, CategoryTree &tree, QList<int> &roots)
+{
+    if (!openProfile(ctx))
+        return cli::Failure;
+    if (!ReadCategoryTree(App().profile, tree))
+        return cli::Failure;
+    if (!listingRoots(tree, category, roots))
+        return cli::fail(QStringLiteral("Nieprawidłowa kategoria"),
+                         QStringLiteral("Nie odnaleziono kategorii \"") + category + u'"');
+    return cli::Ok;
+}
+
 int docAdd(cli::Context &ctx)
 {
     const QString synopsis = QStringLiteral(
@@ -156,15 +170,10 @@ int docList(cli::Context &ctx)
     const QString month = ctx.option(QStringLiteral("month"));
     if (!ctx.args.isEmpty() || !setMonth(month))
         return cli::usage(synopsis);
-    if (!openProfile(ctx))
-        return cli::Failure;
     CategoryTree tree;
-    if (!ReadCategoryTree(App().profile, tree))
-        return cli::Failure;
     QList<int> roots;
-    if (!listingRoots(tree, category, roots))
-        return cli::fail(QStringLiteral("Nieprawidłowa kategoria"),
-                         QStringLiteral("Nie odnaleziono kategorii \"") + category + u'"');
+    if (const int rc = openListing(ctx, category, tree, roots); rc != cli::Ok)
+        return rc;
     for (int root : roots) {
         const DocumentListing listing =
             RefreshDocuments(MakeDocumentListRequest(tree.nodes[root].text, tree.descendantNames(root)));
@@ -183,15 +192,10 @@ int docExport(cli::Context &ctx)
     const QString month = ctx.option(QStringLiteral("month"));
     if (ctx.args.size() != 1 || category.isEmpty() || !setMonth(month))
         return cli::usage(synopsis);
-    if (!openProfile(ctx))
-        return cli::Failure;
     CategoryTree tree;
-    if (!ReadCategoryTree(App().profile, tree))
-        return cli::Failure;
     QList<int> roots;
-    if (!listingRoots(tree, category, roots))
-        return cli::fail(QStringLiteral("Nieprawidłowa kategoria"),
-                         QStringLiteral("Nie odnaleziono kategorii \"") + category + u'"');
+    if (const int rc = openListing(ctx, category, tree, roots); rc != cli::Ok)
+        return rc;
     const DocumentListing listing = RefreshDocuments(
         MakeDocumentListRequest(tree.nodes[roots.first()].text, tree.descendantNames(roots.first()), ctx.arg(0)));
     if (!listing.ok)

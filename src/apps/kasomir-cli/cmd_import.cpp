@@ -26,13 +26,8 @@ const QString kImportSynopsis =
 // Connected, the profile chosen, a profile without categories given the demonstration tree.
 bool openProfile(const cli::Context &ctx)
 {
-    QString error;
-    if (!ConnectKasomirDatabase(&error)) {
-        if (!error.isEmpty())
-            cli::fail(QStringLiteral("Problem podłączenia"), error);
+    if (!cli::connectProfile(ctx))
         return false;
-    }
-    App().profile = ctx.profile.isEmpty() ? LoadProfileName(QStringList()) : ctx.profile;
     CategoryRoutines::CopyDemonstrationCategories(App().profile);
     return true;
 }

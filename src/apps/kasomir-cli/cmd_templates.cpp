@@ -11,18 +11,6 @@ using namespace ElementRoutines;
 
 namespace {
 
-bool connectProfile(const cli::Context &ctx)
-{
-    QString error;
-    if (!ConnectKasomirDatabase(&error)) {
-        if (!error.isEmpty())
-            cli::fail(QStringLiteral("Problem podłączenia"), error);
-        return false;
-    }
-    App().profile = ctx.profile.isEmpty() ? LoadProfileName(QStringList()) : ctx.profile;
-    return true;
-}
-
 int templateList(cli::Context &ctx)
 {
     const QString synopsis = QStringLiteral("template list [--incomes|--expenses] [--order name|contact|value] [--json]");
@@ -34,7 +22,7 @@ int templateList(cli::Context &ctx)
     const QString order = ctx.option(QStringLiteral("order"));
     if (!ctx.args.isEmpty())
         return cli::usage(synopsis);
-    if (!connectProfile(ctx))
+    if (!cli::connectProfile(ctx))
         return cli::Failure;
     ElementOrder by = ReadElementOrder();
     if (order == QLatin1String("name"))
@@ -70,7 +58,7 @@ int templateAdd(cli::Context &ctx)
     } catch (const std::exception &) {
         return cli::usage(synopsis + QStringLiteral(" (kwota z kropką)"));
     }
-    if (!connectProfile(ctx))
+    if (!cli::connectProfile(ctx))
         return cli::Failure;
     if (!CreateElement(App().profile, e))
         return cli::Failure;
@@ -86,7 +74,7 @@ int templateDelete(cli::Context &ctx)
 {
     if (ctx.args.size() != 1)
         return cli::usage(QStringLiteral("template delete NAME"));
-    if (!connectProfile(ctx))
+    if (!cli::connectProfile(ctx))
         return cli::Failure;
     if (!ElementExists(App().profile, ctx.arg(0)))
         return cli::fail(QStringLiteral("Nieprawidłowy szablon"),

@@ -13,37 +13,11 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <cmath>
 #include <optional>
 
 using namespace TransferRoutines;
 
 namespace {
-
-
-std::optional<Money> moneyText(const QString &text)
-{
-    QString t = text.trimmed();
-    t.replace(u',', u'.');
-    return Money::fromDecimalText(t);
-}
-
-std::optional<double> numberText(const QString &text)
-{
-    QString t = text.trimmed();
-    t.replace(u',', u'.');
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
-
-bool validDate(const QString &text, QDate &date)
-{
-    date = SQLToDate(text);
-    return date.isValid() && text.size() == 10;
-}
 
 // "--commission PCT MIN": false when present and incomplete or unreadable.
 bool takeCommission(cli::Context &ctx, double &percent, Money &minimum)
@@ -53,8 +27,8 @@ bool takeCommission(cli::Context &ctx, double &percent, Money &minimum)
         return true;
     if (at + 2 >= ctx.args.size())
         return false;
-    const auto p = numberText(ctx.args.at(at + 1));
-    const auto m = moneyText(ctx.args.at(at + 2));
+    const auto p = cli::numberValue(ctx.args.at(at + 1));
+    const auto m = cli::moneyValue(ctx.args.at(at + 2));
     ctx.args.remove(at, 3);
     if (!p || !m)
         return false;
@@ -72,7 +46,7 @@ int transfer(cli::Context &ctx)
     TransferForm f;
     f.source = ctx.option(QStringLiteral("from"));
     f.destination = ctx.option(QStringLiteral("to"));
-    const auto value = moneyText(ctx.option(QStringLiteral("value")));
+    const auto value = cli::moneyValue(ctx.option(QStringLiteral("value")));
     f.date = ctx.option(QStringLiteral("date"), QDate::currentDate().toString(Qt::ISODate));
     const QString form = ctx.option(QStringLiteral("form"), QStringLiteral("cash"));
     const QString rateText = ctx.option(QStringLiteral("rate"));
@@ -81,10 +55,10 @@ int transfer(cli::Context &ctx)
     const bool commissionOk = takeCommission(ctx, percent, minimum);
     std::optional<Money> rate;
     if (!rateText.isEmpty())
-        rate = moneyText(rateText);
+        rate = cli::moneyValue(rateText);
     QDate day;
     if (f.source.isEmpty() || f.destination.isEmpty() || !value || !commissionOk || !ctx.args.isEmpty()
-        || (!rateText.isEmpty() && !rate) || !validDate(f.date, day))
+        || (!rateText.isEmpty() && !rate) || !cli::dateValue(f.date, day))
         return cli::usage(kTransferUsage);
     if (form == QLatin1String("cash"))
         f.form = kCashForm;
@@ -164,7 +138,7 @@ int chargeMsp(cli::Context &ctx)
     const QString from = ctx.option(QStringLiteral("from"));
     const QString to = ctx.option(QStringLiteral("to"));
     const QString contact = ctx.option(QStringLiteral("contact"));
-    const auto value = moneyText(ctx.option(QStringLiteral("value")));
+    const auto value = cli::moneyValue(ctx.option(QStringLiteral("value")));
     if (from.isEmpty() || to.isEmpty() == contact.isEmpty() || !value || !ctx.args.isEmpty())
         return cli::usage(kMspUsage);
     if (!cli::openProfileDatabase(ctx))
@@ -184,8 +158,8 @@ int chargeEsp(cli::Context &ctx)
 {
     const QString card = ctx.option(QStringLiteral("card"));
     QDate date;
-    const bool dateOk = validDate(ctx.option(QStringLiteral("date")), date);
-    const auto value = moneyText(ctx.option(QStringLiteral("value")));
+    const bool dateOk = cli::dateValue(ctx.option(QStringLiteral("date")), date);
+    const auto value = cli::moneyValue(ctx.option(QStringLiteral("value")));
     if (card.isEmpty() || !dateOk || !value || !ctx.args.isEmpty())
         return cli::usage(kEspUsage);
     if (!cli::openProfileDatabase(ctx))
@@ -201,7 +175,7 @@ int chargeEsp(cli::Context &ctx)
 int chargeAtm(cli::Context &ctx)
 {
     const QString card = ctx.option(QStringLiteral("card"));
-    const auto value = moneyText(ctx.option(QStringLiteral("value")));
+    const auto value = cli::moneyValue(ctx.option(QStringLiteral("value")));
     if (card.isEmpty() || !value || !ctx.args.isEmpty())
         return cli::usage(kAtmUsage);
     if (!cli::openProfileDatabase(ctx))
@@ -216,7 +190,7 @@ int chargeAtm(cli::Context &ctx)
 int counterCharge(cli::Context &ctx, bool deposit)
 {
     const QString account = ctx.option(QStringLiteral("account"));
-    const auto value = moneyText(ctx.option(QStringLiteral("value")));
+    const auto value = cli::moneyValue(ctx.option(QStringLiteral("value")));
     if (account.isEmpty() || !value || !ctx.args.isEmpty())
         return cli::usage(deposit ? kCashInUsage : kCashOutUsage);
     if (!cli::openProfileDatabase(ctx))

@@ -71,6 +71,24 @@ NameCheck checkName(const char *table, const char *profileColumn, const char *na
     return q.next() ? NameCheck::Used : NameCheck::Free;
 }
 
+// The name check before a row is saved (exceptId 0 for a new row): a name another row has is told
+// the user (NameUsed), a failing check is reported as failTitle/failText (Failed); Saved when free.
+SaveResult checkNameToSave(const char *table, const char *profileColumn, const char *nameColumn,
+                           const QString &name, int exceptId, QSqlQuery &q, const QString &failTitle,
+                           const QString &failText)
+{
+    const NameCheck check = checkName(table, profileColumn, nameColumn, name, exceptId, q);
+    if (check == NameCheck::Used) {
+        reportNameUsed();
+        return SaveResult::NameUsed;
+    }
+    if (check == NameCheck::Failed) {
+        reportQuery(failTitle, failText, q);
+        return SaveResult::Failed;
+    }
+    return SaveResult::Saved;
+}
+
 // The id of the profile's account of that name (any kind): 0 when none, -1 on a failure (reported).
 int accountIdByName(const QString &name)
 {
@@ -469,14 +487,11 @@ SaveOutcome SaveNewBankAccount(const BankAccountForm &form)
     WriteLog(QStringLiteral("AccountCreateRoutines.SaveNewBankAccount(%1)").arg(form.name));
     TransactionGuard tx(App().db());
     QSqlQuery q(tx.db());
-    const NameCheck check = checkName("Accounts", "AWN", "ANS", form.name, 0, q);
-    if (check == NameCheck::Failed) {
-        reportQuery(QStringLiteral("Query failed"), QStringLiteral("TAccounts.GetID failed."), q);
-        return outcome;
-    }
-    if (check == NameCheck::Used) {
-        reportNameUsed();
-        outcome.result = SaveResult::NameUsed;
+    const SaveResult named =
+        checkNameToSave("Accounts", "AWN", "ANS", form.name, 0, q, QStringLiteral("Query failed"),
+                        QStringLiteral("TAccounts.GetID failed."));
+    if (named != SaveResult::Saved) {
+        outcome.result = named;
         return outcome;
     }
     q.prepare(QStringLiteral("INSERT INTO Accounts (ATI, AWN, ANS, ACR, ABN, ABC, ADV, ACV, ASNIC, ASNIH, ASNOC, "
@@ -534,14 +549,10 @@ SaveOutcome SaveNewPaycard(const PaycardForm &form)
 {
     SaveOutcome outcome;
     QSqlQuery q(App().db());
-    const NameCheck check = checkName("Paycards", "CWN", "CNM", form.name, 0, q);
-    if (check == NameCheck::Used) {
-        reportNameUsed();
-        outcome.result = SaveResult::NameUsed;
-        return outcome;
-    }
-    if (check == NameCheck::Failed) {
-        reportQuery(kQueryProblem, kQueryFailed, q);
+    const SaveResult named =
+        checkNameToSave("Paycards", "CWN", "CNM", form.name, 0, q, kQueryProblem, kQueryFailed);
+    if (named != SaveResult::Saved) {
+        outcome.result = named;
         return outcome;
     }
     q.prepare(QStringLiteral("INSERT INTO Paycards (CWN, CNM, CAI, CNB, CTP, CDL, CML, CRD, CRI, CNOC, CNOH, CFOC, "
@@ -561,14 +572,10 @@ SaveOutcome SaveNewExchange(const ExchangeForm &form)
 {
     SaveOutcome outcome;
     QSqlQuery q(App().db());
-    const NameCheck check = checkName("Exchanges", "EWN", "ENM", form.name, 0, q);
-    if (check == NameCheck::Used) {
-        reportNameUsed();
-        outcome.result = SaveResult::NameUsed;
-        return outcome;
-    }
-    if (check == NameCheck::Failed) {
-        reportQuery(kQueryProblem, kQueryFailed, q);
+    const SaveResult named =
+        checkNameToSave("Exchanges", "EWN", "ENM", form.name, 0, q, kQueryProblem, kQueryFailed);
+    if (named != SaveResult::Saved) {
+        outcome.result = named;
         return outcome;
     }
     q.prepare(QStringLiteral("INSERT INTO Exchanges (EWN, ENM, EAI, ENB, ECM) VALUES (?, ?, ?, ?, ?)"));
@@ -635,15 +642,10 @@ SaveResult UpdateAccount(int id, int kind, const BankAccountForm &form)
     const QString saveFailed =
         QStringLiteral("Zapisanie wybranego konta jest niemożliwe. Upewnij się że baza danych nie została zablokowana.");
     QSqlQuery q(App().db());
-    const NameCheck check = checkName("Accounts", "AWN", "ANS", form.name, id, q);
-    if (check == NameCheck::Used) {
-        reportNameUsed();
-        return SaveResult::NameUsed;
-    }
-    if (check == NameCheck::Failed) {
-        reportQuery(kAccessProblem, saveFailed, q);
-        return SaveResult::Failed;
-    }
+    const SaveResult named =
+        checkNameToSave("Accounts", "AWN", "ANS", form.name, id, q, kAccessProblem, saveFailed);
+    if (named != SaveResult::Saved)
+        return named;
     if (kind == AccountRoutines::akCashWallet) {
         q.prepare(QStringLiteral("UPDATE Accounts SET ANS = ?, ACS = ? WHERE (ID = ?) AND (AWN = ?)"));
         q.addBindValue(StoredName(form.name));
@@ -718,15 +720,10 @@ bool ReadPaycard(const QString &name, int &id, PaycardForm &form)
 SaveResult UpdatePaycard(int id, const PaycardForm &form)
 {
     QSqlQuery q(App().db());
-    const NameCheck check = checkName("Paycards", "CWN", "CNM", form.name, id, q);
-    if (check == NameCheck::Used) {
-        reportNameUsed();
-        return SaveResult::NameUsed;
-    }
-    if (check == NameCheck::Failed) {
-        reportQuery(kAccessProblem, kCardsLocked, q);
-        return SaveResult::Failed;
-    }
+    const SaveResult named =
+        checkNameToSave("Paycards", "CWN", "CNM", form.name, id, q, kAccessProblem, kCardsLocked);
+    if (named != SaveResult::Saved)
+        return named;
     q.prepare(QStringLiteral("UPDATE Paycards SET CNM = ?, CAI = ?, CNB = ?, CTP = ?, CDL = ?, CML = ?, CRD = ?, "
                              "CRI = ?, CNOC = ?, CNOH = ?, CFOC = ?, CFOH = ?, CEOC = ?, CEOH = ?, CCM = ? "
                              "WHERE (ID = ?) AND (CWN = ?)"));
@@ -771,15 +768,10 @@ bool ReadExchange(const QString &name, int &id, ExchangeForm &form)
 SaveResult UpdateExchange(int id, const ExchangeForm &form)
 {
     QSqlQuery q(App().db());
-    const NameCheck check = checkName("Exchanges", "EWN", "ENM", form.name, id, q);
-    if (check == NameCheck::Used) {
-        reportNameUsed();
-        return SaveResult::NameUsed;
-    }
-    if (check == NameCheck::Failed) {
-        reportQuery(kAccessProblem, kExchangesLocked, q);
-        return SaveResult::Failed;
-    }
+    const SaveResult named =
+        checkNameToSave("Exchanges", "EWN", "ENM", form.name, id, q, kAccessProblem, kExchangesLocked);
+    if (named != SaveResult::Saved)
+        return named;
     q.prepare(QStringLiteral("UPDATE Exchanges SET ENM = ?, EAI = ?, ENB = ?, ECM = ? WHERE (ID = ?) AND (EWN = ?)"));
     q.addBindValue(StoredName(form.name));
     q.addBindValue(form.accountId);

@@ -69,7 +69,7 @@ const QString kAccountNotFound = QStringLiteral(
     "Wprowadzone oznaczenie konta jest nieprawidłowe.\n\nUpewnij się że nazwa konta została podana prawidłowo oraz że "
     "nie została wcześniej wykorzystana.");
 
-// The profile's account of that name: 0 when none, -1 on a failure (reported).
+// The profile's account of that name: 0 when none, -1 on a failure; either is told the user.
 int accountId(const QString &name)
 {
     QSqlQuery q(App().db());
@@ -80,7 +80,10 @@ int accountId(const QString &name)
         ShowInfoDialog(kAccessProblem, kAccountNotFound, q.lastError().text(), q.lastQuery());
         return -1;
     }
-    return q.next() ? q.value(0).toInt() : 0;
+    const int id = q.next() ? q.value(0).toInt() : 0;
+    if (id == 0)
+        ShowMessageDialog(kAccessProblem, kAccountNotFound, mkMessage);
+    return id;
 }
 
 bool insertHalf(QSqlQuery &q, int account, int card, const QString &method, const QString &name,
@@ -146,12 +149,8 @@ bool ChooseSource(TransferForm &form)
         form.sourceAccount = q.value(1).toInt();
     } else {
         const int id = accountId(name);
-        if (id < 0)
+        if (id <= 0)
             return false;
-        if (id == 0) {
-            ShowMessageDialog(kAccessProblem, kAccountNotFound, mkMessage);
-            return false;
-        }
         form.sourceAccount = id;
     }
     form.sourceCurrency = currencyOf(form.sourceAccount);
@@ -166,12 +165,8 @@ bool ChooseDestination(TransferForm &form)
     if (name.isEmpty())
         return true;
     const int id = accountId(name);
-    if (id < 0)
+    if (id <= 0)
         return false;
-    if (id == 0) {
-        ShowMessageDialog(kAccessProblem, kAccountNotFound, mkMessage);
-        return false;
-    }
     form.destinationAccount = id;
     form.destinationCurrency = currencyOf(id);
     return true;

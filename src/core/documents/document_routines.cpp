@@ -5,6 +5,7 @@
 #include "common/codepage.h"
 #include "common/currency_routines.h"
 #include "common/date_routines.h"
+#include "common/list_item_routines.h"
 #include "common/log_routines.h"
 #include "common/message_routines.h"
 #include "datastore/app_context.h"
@@ -159,17 +160,7 @@ QString DocumentItemKey(int id)
     return QStringLiteral("<:") + QString::number(id) + QStringLiteral(":>");
 }
 
-int ItemDocumentID(const QString &item)
-{
-    if (!item.startsWith(QLatin1String("<:")))
-        return -1;
-    const qsizetype end = item.indexOf(QLatin1String(":>"), 2);
-    if (end < 0)
-        return -1;
-    bool ok = false;
-    const int id = item.mid(2, end - 2).toInt(&ok);
-    return ok ? id : -1;
-}
+int ItemDocumentID(const QString &item) { return ListItemID(item); }
 
 QString DocumentItemText(const DocumentRecord &d)
 {

@@ -1,6 +1,7 @@
 #include "element_routines.h"
 
 #include "common/currency_routines.h"
+#include "common/list_item_routines.h"
 #include "common/message_routines.h"
 #include "datastore/app_context.h"
 #include "datastore/settings_file.h"
@@ -124,15 +125,7 @@ QString ElementItemText(const Element &e)
     return item;
 }
 
-QString ItemElementName(const QString &item)
-{
-    if (!item.startsWith(QLatin1String("<:")))
-        return QString();
-    const qsizetype end = item.indexOf(QLatin1String(":>"), 2);
-    if (end < 0)
-        return QString();
-    return item.mid(2, end - 2);
-}
+QString ItemElementName(const QString &item) { return ListItemKey(item); }
 
 QStringList LoadElementNames(const QString &profile, bool *ok, QString *error)
 {

@@ -30,6 +30,36 @@ void queryProblem(const QString &text, const QSqlQuery &q)
     ShowInfoDialog(kQueryTitle, text, q.lastError().text(), q.lastQuery());
 }
 
+// The key of the profile's row that `find` finds by `findName`, else of the row `insert` adds
+// with `insertName`; -1 after telling `problem` when a statement fails. `stored` receives the
+// found row's second column (the name as the profile has it).
+int findOrInsert(QSqlQuery &find, const QString &findName, QSqlQuery &insert, const QString &insertName,
+                 const QString &problem, QString *stored = nullptr)
+{
+    find.bindValue(0, App().profile);
+    find.bindValue(1, findName);
+    if (!find.exec()) {
+        queryProblem(problem, find);
+        return -1;
+    }
+    int id = 0;
+    if (find.next()) {
+        id = find.value(0).toInt();
+        if (stored)
+            *stored = find.value(1).toString();
+    } else {
+        insert.bindValue(0, App().profile);
+        insert.bindValue(1, insertName);
+        if (!insert.exec()) {
+            queryProblem(problem, insert);
+            return -1;
+        }
+        id = insert.lastInsertId().toInt();
+    }
+    find.finish();
+    return id;
+}
+
 // CleanName without a copy when there is nothing to remove (most names).
 QString cleanName(const QString &text)
 {
@@ -232,29 +262,9 @@ int TImportPosting::contactId(const QString &name)
     const auto it = m_contacts.constFind(name);
     if (it != m_contacts.cend())
         return *it;
-    const QString problem =
-        QStringLiteral("Wyszukanie lub utworzenie kontaktu dla importowanej płatności jest niemożliwe.");
-    QSqlQuery &find = m_sql->findContact;
-    find.bindValue(0, App().profile);
-    find.bindValue(1, name);
-    if (!find.exec()) {
-        queryProblem(problem, find);
-        return -1;
-    }
-    int id = 0;
-    if (find.next()) {
-        id = find.value(0).toInt();
-    } else {
-        QSqlQuery &insert = m_sql->insertContact;
-        insert.bindValue(0, App().profile);
-        insert.bindValue(1, name);
-        if (!insert.exec()) {
-            queryProblem(problem, insert);
-            return -1;
-        }
-        id = insert.lastInsertId().toInt();
-    }
-    find.finish();
+    const int id = findOrInsert(
+        m_sql->findContact, name, m_sql->insertContact, name,
+        QStringLiteral("Wyszukanie lub utworzenie kontaktu dla importowanej płatności jest niemożliwe."));
     if (id <= 0)
         return -1;
     m_contacts.insert(name, id);
@@ -267,31 +277,11 @@ int TImportPosting::categoryId(const QString &name)
     const auto it = m_categories.constFind(folded);
     if (it != m_categories.cend())
         return *it;
-    const QString problem =
-        QStringLiteral("Wyszukanie lub utworzenie kategorii dla importowanej płatności jest niemożliwe.");
-    QSqlQuery &find = m_sql->findCategory;
-    find.bindValue(0, App().profile);
-    find.bindValue(1, name.trimmed());
-    if (!find.exec()) {
-        queryProblem(problem, find);
-        return -1;
-    }
-    int id = 0;
+    // Found by its trimmed name; a new one keeps the name as given.
     QString stored = name;
-    if (find.next()) {
-        id = find.value(0).toInt();
-        stored = find.value(1).toString();
-    } else {
-        QSqlQuery &insert = m_sql->insertCategory;
-        insert.bindValue(0, App().profile);
-        insert.bindValue(1, name);
-        if (!insert.exec()) {
-            queryProblem(problem, insert);
-            return -1;
-        }
-        id = insert.lastInsertId().toInt();
-    }
-    find.finish();
+    const int id = findOrInsert(
+        m_sql->findCategory, name.trimmed(), m_sql->insertCategory, name,
+        QStringLiteral("Wyszukanie lub utworzenie kategorii dla importowanej płatności jest niemożliwe."), &stored);
     if (id <= 0)
         return -1;
     m_categories.insert(folded, id);

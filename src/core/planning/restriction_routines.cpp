@@ -2,6 +2,7 @@
 
 #include "common/currency_routines.h"
 #include "common/date_routines.h"
+#include "common/list_item_routines.h"
 #include "common/log_routines.h"
 #include "common/message_routines.h"
 #include "common/string_routines.h"
@@ -335,17 +336,7 @@ QStringList BuildRestrictionItems(const RestrictionListOptions &options, bool *o
     return items;
 }
 
-int RestrictionItemID(const QString &item)
-{
-    if (!item.startsWith(QStringLiteral("<:")))
-        return -1;
-    const qsizetype end = item.indexOf(QStringLiteral(":>"), 2);
-    if (end < 0)
-        return -1;
-    bool ok = false;
-    const int id = item.mid(2, end - 2).toInt(&ok);
-    return ok ? id : -1;
-}
+int RestrictionItemID(const QString &item) { return ListItemID(item); }
 
 RestrictionPrintLine RestrictionItemPrintLine(const QString &item)
 {

@@ -2,6 +2,7 @@
 
 #include "common/currency_routines.h"
 #include "common/date_routines.h"
+#include "common/list_item_routines.h"
 #include "common/log_routines.h"
 #include "common/message_routines.h"
 #include "common/string_routines.h"
@@ -464,17 +465,7 @@ QString EmptyScheduleListItem()
            + QStringLiteral("<p align=\"center\"></p>");
 }
 
-int ItemScheduleID(const QString &item)
-{
-    if (!item.startsWith(QLatin1String("<:")))
-        return -1;
-    const qsizetype end = item.indexOf(QLatin1String(":>"), 2);
-    if (end < 0)
-        return -1;
-    bool ok = false;
-    const int id = item.mid(2, end - 2).toInt(&ok);
-    return ok ? id : -1;
-}
+int ItemScheduleID(const QString &item) { return ListItemID(item); }
 
 // ---- Lookups ------------------------------------------------------------------------------------
 

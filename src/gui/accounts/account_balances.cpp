@@ -4,6 +4,7 @@
 #include "common/date_routines.h"
 #include "common/message_routines.h"
 #include "datastore/app_context.h"
+#include "gui/common/named_controls.h"
 
 #include <QDateEdit>
 #include <QDialogButtonBox>
@@ -23,13 +24,6 @@
 using namespace AccountViewRoutines;
 
 namespace {
-
-QAction *entry(QMenu *menu, const QString &text, const QString &name)
-{
-    QAction *a = menu->addAction(text);
-    a->setObjectName(name);
-    return a;
-}
 
 // The date and the balance of a new correction.
 bool askCorrection(QWidget *parent, const QString &currency, QDate &date, Money &balance)
@@ -88,13 +82,17 @@ TfrmAccountBalances::TfrmAccountBalances(int accountId, QWidget *parent) : QDial
 
     auto *menuBar = new QMenuBar(this);
     QMenu *menu = menuBar->addMenu(QStringLiteral("Bilanse"));
-    QAction *create = entry(menu, QStringLiteral("Dodaj nową korektę bilansu"), QStringLiteral("mnuCreate"));
+    QAction *create =
+        NamedMenuEntry(menu, QStringLiteral("Dodaj nową korektę bilansu"), QStringLiteral("mnuCreate"));
     // Changing or deleting a row could break a transfer into one half; only new corrections are entered.
-    entry(menu, QStringLiteral("Zmień wybraną korektę bilansu"), QStringLiteral("mnuModify"))->setEnabled(false);
-    entry(menu, QStringLiteral("Usuń wybraną korektę bilansu"), QStringLiteral("mnuDelete"))->setEnabled(false);
-    entry(menu, QStringLiteral("Drukuj bilanse dla tego konta"), QStringLiteral("mnuPrint"))->setEnabled(false);
+    NamedMenuEntry(menu, QStringLiteral("Zmień wybraną korektę bilansu"), QStringLiteral("mnuModify"))
+        ->setEnabled(false);
+    NamedMenuEntry(menu, QStringLiteral("Usuń wybraną korektę bilansu"), QStringLiteral("mnuDelete"))
+        ->setEnabled(false);
+    NamedMenuEntry(menu, QStringLiteral("Drukuj bilanse dla tego konta"), QStringLiteral("mnuPrint"))
+        ->setEnabled(false);
     menu->addSeparator();
-    QAction *close = entry(menu, QStringLiteral("Zamknij"), QStringLiteral("mnuClose"));
+    QAction *close = NamedMenuEntry(menu, QStringLiteral("Zamknij"), QStringLiteral("mnuClose"));
     connect(create, &QAction::triggered, this, &TfrmAccountBalances::mnuCreateClick);
     connect(close, &QAction::triggered, this, &QDialog::accept);
 

@@ -3,6 +3,7 @@
 #include "common/date_routines.h"
 #include "common/message_routines.h"
 #include "core/documents/document_routines.h"
+#include "gui/common/named_controls.h"
 #include "gui/documents/document_modify.h"
 
 #include <QActionGroup>
@@ -22,17 +23,6 @@
 
 using namespace AccountViewRoutines;
 
-namespace {
-
-QAction *entry(QMenu *menu, const QString &text, const QString &name)
-{
-    QAction *a = menu->addAction(text);
-    a->setObjectName(name);
-    return a;
-}
-
-} // namespace
-
 TfrmAccountBrowse::TfrmAccountBrowse(const QString &holderKind, int holderId, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfrmAccountBrowse"));
@@ -46,10 +36,10 @@ TfrmAccountBrowse::TfrmAccountBrowse(const QString &holderKind, int holderId, QW
 
     auto *menuBar = new QMenuBar(this);
     QMenu *payments = menuBar->addMenu(QStringLiteral("Płatności"));
-    QAction *modify = entry(payments, QStringLiteral("Zmień płatność"), QStringLiteral("mnuModify"));
-    QAction *remove = entry(payments, QStringLiteral("Usuń płatność"), QStringLiteral("mnuDelete"));
+    QAction *modify = NamedMenuEntry(payments, QStringLiteral("Zmień płatność"), QStringLiteral("mnuModify"));
+    QAction *remove = NamedMenuEntry(payments, QStringLiteral("Usuń płatność"), QStringLiteral("mnuDelete"));
     payments->addSeparator();
-    QAction *print = entry(payments, QStringLiteral("Drukuj płatności"), QStringLiteral("mnuPrint"));
+    QAction *print = NamedMenuEntry(payments, QStringLiteral("Drukuj płatności"), QStringLiteral("mnuPrint"));
     connect(modify, &QAction::triggered, this, &TfrmAccountBrowse::btnModifyClick);
     connect(remove, &QAction::triggered, this, &TfrmAccountBrowse::btnDeleteClick);
     connect(print, &QAction::triggered, this, &TfrmAccountBrowse::btnPrintClick);
@@ -59,7 +49,7 @@ TfrmAccountBrowse::TfrmAccountBrowse(const QString &holderKind, int holderId, QW
                               const std::function<void(int)> &choose) {
         auto *g = new QActionGroup(this);
         for (int i = 0; i < items.size(); ++i) {
-            QAction *a = entry(view, items.at(i).first, items.at(i).second);
+            QAction *a = NamedMenuEntry(view, items.at(i).first, items.at(i).second);
             a->setCheckable(true);
             a->setChecked(i == initial);
             g->addAction(a);

@@ -8,6 +8,8 @@
 #include "common/folder_routines.h"
 #include "core/accounts/account_create_routines.h"
 #include "core/shell/shell_seams.h"
+#include "gui/common/dialog_buttons.h"
+#include "gui/common/dialog_header_title.h"
 #include "gui/shell/shell_pictures.h"
 
 #include <QCheckBox>
@@ -18,7 +20,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 using namespace AccountCreateRoutines;
@@ -56,12 +57,7 @@ TfrmAccountCreate::TfrmAccountCreate(QWidget *parent) : QDialog(parent)
 
     auto *column = new QVBoxLayout;
     outer->addLayout(column, 1);
-    auto *header = new QLabel(QStringLiteral("Tworzenie konta"));
-    header->setObjectName(QStringLiteral("lblHeaderTitle"));
-    QFont bold = header->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 2);
-    header->setFont(bold);
+    QLabel *header = DialogHeaderTitle(QStringLiteral("Tworzenie konta"));
     column->addWidget(header);
 
     auto *grid = new QGridLayout;
@@ -91,20 +87,9 @@ TfrmAccountCreate::TfrmAccountCreate(QWidget *parent) : QDialog(parent)
     column->addWidget(chkDefault);
     column->addStretch();
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto *btnConfirm = new QPushButton(QStringLiteral("Dalej"));
-    btnConfirm->setObjectName(QStringLiteral("btnConfirm"));
-    btnConfirm->setDefault(true);
-    auto *btnCancel = new QPushButton(QStringLiteral("Anuluj"));
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setAutoDefault(false);
-    buttons->addWidget(btnConfirm);
-    buttons->addWidget(btnCancel);
-    column->addLayout(buttons);
-
-    connect(btnConfirm, &QPushButton::clicked, this, &TfrmAccountCreate::btnConfirmClick);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    const DialogButtons buttons = AddDialogButtons(column, QStringLiteral("Dalej"));
+    connect(buttons.confirm, &QPushButton::clicked, this, &TfrmAccountCreate::btnConfirmClick);
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(chk4, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             chkDefault->setChecked(false);

@@ -71,33 +71,16 @@ TfrmAccountDefault::TfrmAccountDefault(QWidget *parent)
     txtATFOC = feeRow(fees, QStringLiteral("Prowizja od przelewu do obcego banku:"), "ATFOC", "ATFOH", &txtATFOH);
     txtASNOC = feeRow(fees, QStringLiteral("Prowizja od wypłaty w kasie własnego banku:"), "ASNOC", "ASNOH", &txtASNOH);
 
-    QFormLayout *value = addTab(QStringLiteral("tabValue"), QStringLiteral("&Wartość"));
-    txtBalance = lineEdit(QStringLiteral("txtBalance"), 20,
-                          QStringLiteral("Wprowadź w to pole kwotę początkowego salda rachunku bankowego, czyli kwotę "
-                                         "która obecnie znajduje się na rachunku."));
-    txtBalance->setText(QStringLiteral("0.00"));
-    cboACR = new QComboBox;
-    cboACR->setObjectName(QStringLiteral("cboACR"));
-    cboACR->setEditable(true);
-    cboACR->setInsertPolicy(QComboBox::NoInsert);
-    cboACR->addItems(CurrencySymbols());
-    cboACR->lineEdit()->setMaxLength(3);
-    cboACR->setEditText(QStringLiteral("PLN"));
-    setHint(cboACR, QStringLiteral("Wprowadź w to pole oznaczenie waluty rachunku bankowego, czyli walutę w której "
-                                   "trzymasz pieniądze."));
-    connect(cboACR, &QComboBox::editTextChanged, this, &TfrmAccountDefault::fieldChanged);
-    auto *balanceRow = new QWidget;
-    auto *row = new QHBoxLayout(balanceRow);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(amountField(txtBalance), 1);
-    row->addWidget(cboACR);
-    row->addWidget(mark(QStringLiteral("ACR")));
-    value->addRow(QStringLiteral("Saldo początkowe:"), balanceRow);
-    txtDate = lineEdit(QStringLiteral("txtDate"), 0,
-                       QStringLiteral("Wprowadź w to pole datę określenia początkowego salda rachunku bankowego, czyli "
-                                      "kwoty która obecnie znajduje się na rachunku."));
-    value->addRow(QStringLiteral("Saldo z dnia:"), dateField(txtDate, mark(QStringLiteral("DDT"))));
-    txtDate->setText(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    const OpeningBalance opening = addOpeningBalanceTab(
+        QStringLiteral("Wprowadź w to pole kwotę początkowego salda rachunku bankowego, czyli kwotę "
+                       "która obecnie znajduje się na rachunku."),
+        QStringLiteral("Wprowadź w to pole oznaczenie waluty rachunku bankowego, czyli walutę w której "
+                       "trzymasz pieniądze."),
+        QStringLiteral("Wprowadź w to pole datę określenia początkowego salda rachunku bankowego, czyli "
+                       "kwoty która obecnie znajduje się na rachunku."));
+    txtBalance = opening.balance;
+    cboACR = opening.currency;
+    txtDate = opening.date;
 
     for (QLineEdit *edit : {txtADV, txtACV, txtASNIC, txtASNIH, txtATNOC, txtATNOH, txtATFOC, txtATFOH, txtASNOC,
                             txtASNOH})

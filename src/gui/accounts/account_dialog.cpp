@@ -1,10 +1,15 @@
 #include "account_dialog.h"
 
 #include "common/folder_routines.h"
+#include "core/accounts/account_create_routines.h"
 #include "core/shell/shell_seams.h"
+#include "gui/common/dialog_buttons.h"
+#include "gui/common/dialog_header_title.h"
+#include "gui/common/required_mark.h"
 #include "gui/shell/shell_pictures.h"
 
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QDate>
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -14,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSpacerItem>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -84,12 +88,7 @@ TAccountDialog::TAccountDialog(const QString &objectName, const QString &title, 
 
     auto *column = new QVBoxLayout;
     outer->addLayout(column, 1);
-    auto *header = new QLabel(title);
-    header->setObjectName(QStringLiteral("lblHeaderTitle"));
-    QFont bold = header->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 2);
-    header->setFont(bold);
+    QLabel *header = DialogHeaderTitle(title);
     column->addWidget(header);
 
     m_tabs = new QTabWidget;
@@ -98,26 +97,13 @@ TAccountDialog::TAccountDialog(const QString &objectName, const QString &title, 
     // A common least width, so the short dialogs are not squeezed under their titles.
     column->addItem(new QSpacerItem(440, 0, QSizePolicy::Minimum, QSizePolicy::Fixed));
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    m_btnConfirm = new QPushButton(QStringLiteral("Wprowadź"));
-    m_btnConfirm->setObjectName(QStringLiteral("btnConfirm"));
-    m_btnConfirm->setDefault(true);
-    m_btnCancel = new QPushButton(QStringLiteral("Anuluj"));
-    m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    m_btnCancel->setAutoDefault(false);
-    buttons->addWidget(m_btnConfirm);
-    buttons->addWidget(m_btnCancel);
-    column->addLayout(buttons);
+    const DialogButtons buttons = AddDialogButtons(column, QStringLiteral("Wprowadź"));
+    m_btnConfirm = buttons.confirm;
+    m_btnCancel = buttons.cancel;
 
     connect(m_btnConfirm, &QPushButton::clicked, this, &TAccountDialog::btnConfirmClick);
     connect(m_btnCancel, &QPushButton::clicked, this, &TAccountDialog::btnCancelClick);
-    // Enter confirms from anywhere, also from inside the editable lists.
-    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
-        auto *shortcut = new QShortcut(QKeySequence(key), this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, &TAccountDialog::btnConfirmClick);
-    }
+    ConfirmOnEnter(this, [this] { btnConfirmClick(); });
 }
 
 void TAccountDialog::removeTab(const QString &tabName)
@@ -194,17 +180,20 @@ QFormLayout *TAccountDialog::addTab(const QString &objectName, const QString &ca
     return form;
 }
 
-QLabel *TAccountDialog::mark(const QString &field)
+QLabel *NewRequiredMark(const QString &field)
 {
-    auto *label = new QLabel(QStringLiteral("*"));
-    label->setObjectName(QStringLiteral("lbl") + field + QStringLiteral("x"));
-    label->setToolTip(QStringLiteral("Wymagane"));
-    label->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    QLabel *label = RequiredMark(QStringLiteral("lbl") + field + QStringLiteral("x"));
     QSizePolicy policy = label->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
     label->setSizePolicy(policy);
     label->setFixedWidth(12);
     label->hide();
+    return label;
+}
+
+QLabel *TAccountDialog::mark(const QString &field)
+{
+    QLabel *label = NewRequiredMark(field);
     m_marks.insert(field, label);
     return label;
 }
@@ -353,4 +342,34 @@ bool TAccountDialog::eventFilter(QObject *watched, QEvent *event)
         if (auto *widget = qobject_cast<QWidget *>(watched); widget && !widget->statusTip().isEmpty())
             AssistantThink(widget->statusTip());
     return QDialog::eventFilter(watched, event);
+}
+
+TAccountDialog::OpeningBalance TAccountDialog::addOpeningBalanceTab(const QString &balanceHint,
+                                                                    const QString &currencyHint,
+                                                                    const QString &dateHint)
+{
+    OpeningBalance fields;
+    QFormLayout *value = addTab(QStringLiteral("tabValue"), QStringLiteral("&Wartość"));
+    fields.balance = lineEdit(QStringLiteral("txtBalance"), 20, balanceHint);
+    fields.balance->setText(QStringLiteral("0.00"));
+    fields.currency = new QComboBox;
+    fields.currency->setObjectName(QStringLiteral("cboACR"));
+    fields.currency->setEditable(true);
+    fields.currency->setInsertPolicy(QComboBox::NoInsert);
+    fields.currency->addItems(AccountCreateRoutines::CurrencySymbols());
+    fields.currency->lineEdit()->setMaxLength(3);
+    fields.currency->setEditText(QStringLiteral("PLN"));
+    setHint(fields.currency, currencyHint);
+    connect(fields.currency, &QComboBox::editTextChanged, this, &TAccountDialog::fieldChanged);
+    auto *balanceRow = new QWidget;
+    auto *row = new QHBoxLayout(balanceRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(amountField(fields.balance), 1);
+    row->addWidget(fields.currency);
+    row->addWidget(mark(QStringLiteral("ACR")));
+    value->addRow(QStringLiteral("Saldo początkowe:"), balanceRow);
+    fields.date = lineEdit(QStringLiteral("txtDate"), 0, dateHint);
+    value->addRow(QStringLiteral("Saldo z dnia:"), dateField(fields.date, mark(QStringLiteral("DDT"))));
+    fields.date->setText(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    return fields;
 }

@@ -12,11 +12,15 @@
 #include <QStringList>
 #include <functional>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
 class QPushButton;
 class QFormLayout;
+
+// The red "*" of a required field, "lbl" + field + "x", hidden; its place is kept while hidden.
+QLabel *NewRequiredMark(const QString &field);
 
 class TAccountDialog : public QDialog {
     Q_OBJECT
@@ -60,6 +64,15 @@ protected:
     QWidget *dateField(QLineEdit *edit, QLabel *mark = nullptr);
     // The assistant says the hint when the field is entered (also its tool tip).
     void setHint(QWidget *field, const QString &hint);
+    // The opening balance tab "&Wartość" (tabValue) of a new holder: txtBalance "0.00" with cboACR
+    // (the currencies, "PLN") beside it, txtDate today; each field with its hint.
+    struct OpeningBalance {
+        QLineEdit *balance = nullptr;
+        QComboBox *currency = nullptr;
+        QLineEdit *date = nullptr;
+    };
+    OpeningBalance addOpeningBalanceTab(const QString &balanceHint, const QString &currencyHint,
+                                        const QString &dateHint);
 
     // Shows the marks of the fields named; the others are hidden.
     void showMarks(const QStringList &fields);

@@ -28,33 +28,16 @@ TfrmAccountPersonal::TfrmAccountPersonal(QWidget *parent)
     name->addRow(QStringLiteral("Nazwa budżetu:"), withMark(txtANS, mark(QStringLiteral("ANS"))));
     name->addRow(QStringLiteral("Komentarz:"), withMark(txtACS, nullptr));
 
-    QFormLayout *value = addTab(QStringLiteral("tabValue"), QStringLiteral("&Wartość"));
-    txtBalance = lineEdit(QStringLiteral("txtBalance"), 20,
-                          QStringLiteral("Wprowadź w to pole kwotę początkowego salda budżetu domowego, czyli kwotę "
-                                         "która obecnie znajduje się w budżecie."));
-    txtBalance->setText(QStringLiteral("0.00"));
-    cboACR = new QComboBox;
-    cboACR->setObjectName(QStringLiteral("cboACR"));
-    cboACR->setEditable(true);
-    cboACR->setInsertPolicy(QComboBox::NoInsert);
-    cboACR->addItems(CurrencySymbols());
-    cboACR->lineEdit()->setMaxLength(3);
-    cboACR->setEditText(QStringLiteral("PLN"));
-    setHint(cboACR, QStringLiteral("Wprowadź w to pole oznaczenie waluty budżetu domowego, czyli walutę w której "
-                                   "trzymasz pieniądze."));
-    connect(cboACR, &QComboBox::editTextChanged, this, &TfrmAccountPersonal::fieldChanged);
-    auto *balanceRow = new QWidget;
-    auto *row = new QHBoxLayout(balanceRow);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(amountField(txtBalance), 1);
-    row->addWidget(cboACR);
-    row->addWidget(mark(QStringLiteral("ACR")));
-    value->addRow(QStringLiteral("Saldo początkowe:"), balanceRow);
-    txtDate = lineEdit(QStringLiteral("txtDate"), 0,
-                       QStringLiteral("Wprowadź w to pole datę określenia początkowego salda budżetu domowego, czyli "
-                                      "kwoty która obecnie znajduje się w budżecie."));
-    value->addRow(QStringLiteral("Saldo z dnia:"), dateField(txtDate, mark(QStringLiteral("DDT"))));
-    txtDate->setText(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    const OpeningBalance opening = addOpeningBalanceTab(
+        QStringLiteral("Wprowadź w to pole kwotę początkowego salda budżetu domowego, czyli kwotę "
+                       "która obecnie znajduje się w budżecie."),
+        QStringLiteral("Wprowadź w to pole oznaczenie waluty budżetu domowego, czyli walutę w której "
+                       "trzymasz pieniądze."),
+        QStringLiteral("Wprowadź w to pole datę określenia początkowego salda budżetu domowego, czyli "
+                       "kwoty która obecnie znajduje się w budżecie."));
+    txtBalance = opening.balance;
+    cboACR = opening.currency;
+    txtDate = opening.date;
     setReady();
 }
 

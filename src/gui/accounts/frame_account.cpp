@@ -7,13 +7,14 @@
 #include "transfer_create.h"
 
 #include "common/date_routines.h"
-#include "common/message_routines.h"
 #include "core/shell/colour_scheme.h"
 #include "core/shell/shell_context.h"
 #include "core/shell/shell_seams.h"
+#include "gui/common/named_controls.h"
 #include "gui/documents/document_item_delegate.h"
 #include "gui/shell/command_map.h"
 #include "gui/shell/default_interface.h"
+#include "gui/shell/report_printing.h"
 #include "gui/shell/shell_pictures.h"
 #include "gui/shell/shortcuts.h"
 #include "gui/shell/view_registry.h"
@@ -25,45 +26,20 @@
 #include <QChart>
 #include <QChartView>
 #include <QContextMenuEvent>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTextDocument>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
 using namespace AccountViewRoutines;
 
 namespace {
-
-QPushButton *commandButton(QWidget *parent, const QString &text, const QString &name)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-QAction *entry(QMenu *menu, const QString &text, const QString &name)
-{
-    QAction *action = menu->addAction(text);
-    action->setObjectName(name);
-    return action;
-}
-
-void reportPrintFailure(const QString &reason)
-{
-    ShowInfoDialog(QStringLiteral("Problem wydruku"), QStringLiteral("Wydrukowanie dokumentu jest niemożliwe."),
-                   QStringLiteral("Upewnij się że drukarka jest prawidłowo zainstalowana."), reason);
-}
 
 // The default account: the account picture with a gold star.
 QPixmap defaultAccountPicture()
@@ -117,13 +93,14 @@ TfraAccount::TfraAccount(QWidget *parent) : TViewFrame(parent)
     m_lblLeftBar->setFixedWidth(32);
     m_lblLeftBar->setScaledContents(true);
 
-    m_btnCreate = commandButton(this, QStringLiteral("Utwórz konto"), QStringLiteral("btnCreate"));
-    m_btnModify = commandButton(this, QStringLiteral("Zmień konto"), QStringLiteral("btnModify"));
-    m_btnDelete = commandButton(this, QStringLiteral("Usuń konto"), QStringLiteral("btnDelete"));
-    m_btnDefault = commandButton(this, QStringLiteral("Ustaw domyślny"), QStringLiteral("btnDefault"));
-    m_btnTransfer = commandButton(this, QStringLiteral("Przelew między kontami"), QStringLiteral("btnTransfer"));
-    m_btnBalance = commandButton(this, QStringLiteral("Koryguj saldo"), QStringLiteral("btnBalance"));
-    m_btnImport = commandButton(this, QStringLiteral("Wczytaj wyciąg"), QStringLiteral("btnImport"));
+    m_btnCreate = NamedCommandButton(this, QStringLiteral("Utwórz konto"), QStringLiteral("btnCreate"));
+    m_btnModify = NamedCommandButton(this, QStringLiteral("Zmień konto"), QStringLiteral("btnModify"));
+    m_btnDelete = NamedCommandButton(this, QStringLiteral("Usuń konto"), QStringLiteral("btnDelete"));
+    m_btnDefault = NamedCommandButton(this, QStringLiteral("Ustaw domyślny"), QStringLiteral("btnDefault"));
+    m_btnTransfer =
+        NamedCommandButton(this, QStringLiteral("Przelew między kontami"), QStringLiteral("btnTransfer"));
+    m_btnBalance = NamedCommandButton(this, QStringLiteral("Koryguj saldo"), QStringLiteral("btnBalance"));
+    m_btnImport = NamedCommandButton(this, QStringLiteral("Wczytaj wyciąg"), QStringLiteral("btnImport"));
     connect(m_btnCreate, &QPushButton::clicked, this, &TfraAccount::btnCreateClick);
     connect(m_btnModify, &QPushButton::clicked, this, &TfraAccount::btnModifyClick);
     connect(m_btnDelete, &QPushButton::clicked, this, &TfraAccount::btnDeleteClick);
@@ -238,25 +215,31 @@ TfraAccount::TfraAccount(QWidget *parent) : TViewFrame(parent)
     // The pop-up menus.
     m_popAccount = new QMenu(this);
     m_popAccount->setObjectName(QStringLiteral("popAccount"));
-    m_popAccountCreate = entry(m_popAccount, QStringLiteral("Utwórz konto"), QStringLiteral("popAccountCreate"));
-    m_popAccountModify = entry(m_popAccount, QStringLiteral("Otwórz konto"), QStringLiteral("popAccountModify"));
-    m_popAccountDelete = entry(m_popAccount, QStringLiteral("Usuń konto"), QStringLiteral("popAccountDelete"));
+    m_popAccountCreate =
+        NamedMenuEntry(m_popAccount, QStringLiteral("Utwórz konto"), QStringLiteral("popAccountCreate"));
+    m_popAccountModify =
+        NamedMenuEntry(m_popAccount, QStringLiteral("Otwórz konto"), QStringLiteral("popAccountModify"));
+    m_popAccountDelete =
+        NamedMenuEntry(m_popAccount, QStringLiteral("Usuń konto"), QStringLiteral("popAccountDelete"));
     m_popAccount->addSeparator();
-    m_popAccountDefault = entry(m_popAccount, QStringLiteral("Rachunek domyślny"), QStringLiteral("popAccountDefault"));
+    m_popAccountDefault = NamedMenuEntry(m_popAccount, QStringLiteral("Rachunek domyślny"),
+                                         QStringLiteral("popAccountDefault"));
     m_popAccount->addSeparator();
-    m_popAccountPrintList = entry(m_popAccount, QStringLiteral("Drukuj konta"), QStringLiteral("popAccountPrintList"));
+    m_popAccountPrintList =
+        NamedMenuEntry(m_popAccount, QStringLiteral("Drukuj konta"), QStringLiteral("popAccountPrintList"));
     m_popAccount->addSeparator();
-    m_popAccountOrderByName =
-        entry(m_popAccount, QStringLiteral("Sortuj według nazwy"), QStringLiteral("popAccountOrderByName"));
-    m_popAccountOrderByType =
-        entry(m_popAccount, QStringLiteral("Sortuj według typu"), QStringLiteral("popAccountOrderByType"));
+    m_popAccountOrderByName = NamedMenuEntry(m_popAccount, QStringLiteral("Sortuj według nazwy"),
+                                             QStringLiteral("popAccountOrderByName"));
+    m_popAccountOrderByType = NamedMenuEntry(m_popAccount, QStringLiteral("Sortuj według typu"),
+                                             QStringLiteral("popAccountOrderByType"));
     auto *orders = new QActionGroup(this);
     for (QAction *a : {m_popAccountOrderByName, m_popAccountOrderByType}) {
         a->setCheckable(true);
         orders->addAction(a);
     }
     m_popAccount->addSeparator();
-    m_popAccountStatistic = entry(m_popAccount, QStringLiteral("Pokazuj analizę"), QStringLiteral("popAccountStatistic"));
+    m_popAccountStatistic = NamedMenuEntry(m_popAccount, QStringLiteral("Pokazuj analizę"),
+                                           QStringLiteral("popAccountStatistic"));
     m_popAccountStatistic->setCheckable(true);
     connect(m_popAccountCreate, &QAction::triggered, this, &TfraAccount::btnCreateClick);
     connect(m_popAccountModify, &QAction::triggered, this, &TfraAccount::btnModifyClick);
@@ -268,7 +251,7 @@ TfraAccount::TfraAccount(QWidget *parent) : TViewFrame(parent)
     connect(m_popAccountStatistic, &QAction::triggered, this, &TfraAccount::popAccountStatisticClick);
     m_popChart = new QMenu(this);
     m_popChart->setObjectName(QStringLiteral("popChart"));
-    m_popChartHide = entry(m_popChart, QStringLiteral("Ukryj"), QStringLiteral("popChartHide"));
+    m_popChartHide = NamedMenuEntry(m_popChart, QStringLiteral("Ukryj"), QStringLiteral("popChartHide"));
     connect(m_popChartHide, &QAction::triggered, this, &TfraAccount::btnCloseClick);
     connect(m_chtAccount, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { m_popChart->popup(m_chtAccount->mapToGlobal(pos)); });
@@ -622,47 +605,18 @@ QString TfraAccount::ReportHtml() const
 
 bool TfraAccount::PrintList(QPrinter *printer)
 {
-    if (!printer || !printer->isValid()) {
-        reportPrintFailure(QStringLiteral("Brak drukarki."));
-        return false;
-    }
-    QTextDocument document;
-    document.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
-    document.setMetaInformation(QTextDocument::DocumentTitle, QStringLiteral("Konta - Kasomir"));
-    document.setHtml(ReportHtml());
-    printer->setDocName(QStringLiteral("Konta - Kasomir"));
-    document.print(printer);
-    if (printer->printerState() == QPrinter::Error) {
-        reportPrintFailure(QStringLiteral("Błąd drukarki."));
-        return false;
-    }
-    return true;
+    return PrintHtmlReport(printer, QStringLiteral("Konta - Kasomir"), ReportHtml());
 }
 
 bool TfraAccount::PrintToPdf(const QString &fileName)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(fileName);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    if (!PrintList(&printer))
-        return false;
-    if (!QFileInfo(fileName).isFile() || QFileInfo(fileName).size() == 0) {
-        reportPrintFailure(QStringLiteral("Nie można zapisać pliku ") + fileName);
-        return false;
-    }
-    return true;
+    return PrintReportToPdf(fileName, [this](QPrinter *p) { return PrintList(p); });
 }
 
 void TfraAccount::popAccountPrintListClick()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    QPrintPreviewDialog preview(&printer, this);
-    preview.setObjectName(QStringLiteral("TfrmAccountOutput"));
-    preview.setWindowTitle(QStringLiteral("Konta - Kasomir"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *p) { PrintList(p); });
-    preview.exec();
+    PreviewReport(this, QStringLiteral("TfrmAccountOutput"), QStringLiteral("Konta - Kasomir"),
+                  [this](QPrinter *p) { PrintList(p); });
 }
 
 bool TfraAccount::ExecuteCommand(const QString &command)

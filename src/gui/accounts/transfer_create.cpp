@@ -5,6 +5,8 @@
 
 #include "core/shell/startup_routines.h"
 #include "datastore/app_context.h"
+#include "gui/common/dialog_buttons.h"
+#include "gui/common/dialog_header_title.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -14,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 using namespace TransferRoutines;
@@ -51,12 +52,7 @@ TfrmTransferCreate::TfrmTransferCreate(QWidget *parent) : QDialog(parent)
     setModal(true);
 
     auto *layout = new QVBoxLayout(this);
-    auto *header = new QLabel(QStringLiteral("Właściwości przelewu"));
-    header->setObjectName(QStringLiteral("lblHeaderTitle"));
-    QFont bold = header->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 2);
-    header->setFont(bold);
+    QLabel *header = DialogHeaderTitle(QStringLiteral("Właściwości przelewu"));
     layout->addWidget(header);
     auto *form = new QFormLayout;
     layout->addLayout(form);
@@ -136,25 +132,10 @@ TfrmTransferCreate::TfrmTransferCreate(QWidget *parent) : QDialog(parent)
         if (QLayoutItem *item = exchange->itemAt(i, QFormLayout::LabelRole); item && item->widget())
             m_exchangeCaptionWidth = qMax(m_exchangeCaptionWidth, item->widget()->sizeHint().width());
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto *btnConfirm = new QPushButton(QStringLiteral("Wprowadź"));
-    btnConfirm->setObjectName(QStringLiteral("btnConfirm"));
-    btnConfirm->setDefault(true);
-    auto *btnCancel = new QPushButton(QStringLiteral("Anuluj"));
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setAutoDefault(false);
-    buttons->addWidget(btnConfirm);
-    buttons->addWidget(btnCancel);
-    layout->addLayout(buttons);
-
-    connect(btnConfirm, &QPushButton::clicked, this, &TfrmTransferCreate::btnConfirmClick);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
-        auto *shortcut = new QShortcut(QKeySequence(key), this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, &TfrmTransferCreate::btnConfirmClick);
-    }
+    const DialogButtons buttons = AddDialogButtons(layout, QStringLiteral("Wprowadź"));
+    connect(buttons.confirm, &QPushButton::clicked, this, &TfrmTransferCreate::btnConfirmClick);
+    connect(buttons.cancel, &QPushButton::clicked, this, &QDialog::reject);
+    ConfirmOnEnter(this, [this] { btnConfirmClick(); });
     connect(txtTPT, &QComboBox::currentTextChanged, this, [this] {
         if (!m_updating)
             refreshLists();
@@ -217,15 +198,7 @@ TfrmTransferCreate::TfrmTransferCreate(QWidget *parent) : QDialog(parent)
 
 QLabel *TfrmTransferCreate::mark(const QString &field)
 {
-    auto *label = new QLabel(QStringLiteral("*"));
-    label->setObjectName(QStringLiteral("lbl") + field + QStringLiteral("x"));
-    label->setToolTip(QStringLiteral("Wymagane"));
-    label->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
-    QSizePolicy policy = label->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    label->setSizePolicy(policy);
-    label->setFixedWidth(12);
-    label->hide();
+    QLabel *label = NewRequiredMark(field);
     m_marks.insert(field, label);
     return label;
 }
@@ -271,6 +244,17 @@ void TfrmTransferCreate::gather()
     m_form.commissionMinimum = TAccountDialog::amountOf(txtExchangeCommissionValue->text());
     m_form.sourceValue = TAccountDialog::amountOf(txtSourceValue->text());
     m_form.destinationValue = TAccountDialog::amountOf(txtDestinationValue->text());
+}
+
+void TfrmTransferCreate::gatherKeepingHolders()
+{
+    const TransferForm holders = m_form;
+    gather();
+    m_form.sourceAccount = holders.sourceAccount;
+    m_form.cardId = holders.cardId;
+    m_form.destinationAccount = holders.destinationAccount;
+    m_form.sourceCurrency = holders.sourceCurrency;
+    m_form.destinationCurrency = holders.destinationCurrency;
 }
 
 void TfrmTransferCreate::refreshLists()
@@ -325,14 +309,7 @@ void TfrmTransferCreate::currenciesChanged()
 
 void TfrmTransferCreate::recompute()
 {
-    const TransferForm holders = m_form;
-    gather();
-    // The holders stay as the last choice found them.
-    m_form.sourceAccount = holders.sourceAccount;
-    m_form.cardId = holders.cardId;
-    m_form.destinationAccount = holders.destinationAccount;
-    m_form.sourceCurrency = holders.sourceCurrency;
-    m_form.destinationCurrency = holders.destinationCurrency;
+    gatherKeepingHolders();
     ComputeValues(m_form);
     m_updating = true;
     txtSourceValue->setText(TAccountDialog::amountText(m_form.sourceValue));
@@ -352,13 +329,7 @@ void TfrmTransferCreate::updateMarks()
 
 void TfrmTransferCreate::btnConfirmClick()
 {
-    const TransferForm holders = m_form;
-    gather();
-    m_form.sourceAccount = holders.sourceAccount;
-    m_form.cardId = holders.cardId;
-    m_form.destinationAccount = holders.destinationAccount;
-    m_form.sourceCurrency = holders.sourceCurrency;
-    m_form.destinationCurrency = holders.destinationCurrency;
+    gatherKeepingHolders();
     if (!ConfirmTransfer(m_form, m_lists))
         return;
     accept();

@@ -38,6 +38,8 @@ private:
     void currenciesChanged();
     void recompute();
     void gather();
+    // gather() with the holders kept as the last choice found them.
+    void gatherKeepingHolders();
     void updateMarks();
     QLabel *mark(const QString &field);
     QLineEdit *amountEdit(const QString &objectName);

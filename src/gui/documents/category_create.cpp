@@ -1,6 +1,8 @@
 #include "category_create.h"
 
 #include "core/documents/category_routines.h"
+#include "gui/common/dialog_header_label.h"
+#include "gui/common/required_mark.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -13,15 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel *requiredMarker(const QString &name, QWidget *parent)
-{
-    auto *marker = new QLabel(QStringLiteral("*"), parent);
-    marker->setObjectName(name);
-    marker->setToolTip(QStringLiteral("Wymagane"));
-    marker->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
-    return marker;
-}
 
 QWidget *withMarker(QWidget *field, QLabel *marker, QWidget *parent)
 {
@@ -42,12 +35,7 @@ TfrmCategoryCreate::TfrmCategoryCreate(const QString &profile, const QString &pa
     setWindowTitle(QStringLiteral("Utwórz kategorię"));
     auto *layout = new QVBoxLayout(this);
 
-    auto *header = new QLabel(QStringLiteral("Tworzenie kategorii"), this);
-    header->setObjectName(QStringLiteral("lblHeader"));
-    QFont bold = header->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.2);
-    header->setFont(bold);
+    QLabel *header = DialogHeaderLabel(QStringLiteral("Tworzenie kategorii"), this);
     layout->addWidget(header);
     auto *hint = new QLabel(QStringLiteral("Nazwy kategorii muszą być unikatowe w całym drzewie."), this);
     hint->setObjectName(QStringLiteral("lblDescription"));
@@ -65,8 +53,8 @@ TfrmCategoryCreate::TfrmCategoryCreate(const QString &profile, const QString &pa
     m_txtParent->setEditText(parent);
     m_txtName = new QLineEdit(section);
     m_txtName->setObjectName(QStringLiteral("txtName"));
-    m_parentMarker = requiredMarker(QStringLiteral("lblParentRequired"), section);
-    m_nameMarker = requiredMarker(QStringLiteral("lblNameRequired"), section);
+    m_parentMarker = RequiredMark(QStringLiteral("lblParentRequired"), section);
+    m_nameMarker = RequiredMark(QStringLiteral("lblNameRequired"), section);
     form->addRow(QStringLiteral("Kategoria nadrzędna:"), withMarker(m_txtParent, m_parentMarker, section));
     form->addRow(QStringLiteral("Nowa podkategoria:"), withMarker(m_txtName, m_nameMarker, section));
     layout->addWidget(section);

@@ -1,6 +1,7 @@
 #include "category_rename.h"
 
 #include "core/documents/category_routines.h"
+#include "gui/common/dialog_header_label.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -16,12 +17,7 @@ TfrmCategoryRename::TfrmCategoryRename(const QString &profile, const QString &ol
     setObjectName(QStringLiteral("frmCategoryRename"));
     setWindowTitle(QStringLiteral("Nazwij kategorię"));
     auto *layout = new QVBoxLayout(this);
-    auto *header = new QLabel(QStringLiteral("Nazywanie kategorii"), this);
-    header->setObjectName(QStringLiteral("lblHeader"));
-    QFont bold = header->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.2);
-    header->setFont(bold);
+    QLabel *header = DialogHeaderLabel(QStringLiteral("Nazywanie kategorii"), this);
     layout->addWidget(header);
     auto *hint = new QLabel(QStringLiteral("Wprowadź unikatową nazwę kategorii"), this);
     hint->setObjectName(QStringLiteral("lblDescription"));

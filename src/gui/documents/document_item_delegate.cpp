@@ -2,6 +2,8 @@
 
 #include "document_list_routines.h"
 
+#include "gui/common/rich_text_item_painter.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QMouseEvent>
@@ -43,22 +45,11 @@ void TDocumentItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
 {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
-    opt.text.clear();
-    const QWidget *widget = option.widget;
-    QStyle *style = widget ? widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+    PaintItemPanel(painter, opt);
 
     QTextDocument document;
     prepare(document, option, index);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.palette = option.palette;
-    if (option.state & QStyle::State_Selected)
-        context.palette.setColor(QPalette::Text, option.palette.color(QPalette::HighlightedText));
-    painter->save();
-    painter->translate(option.rect.topLeft());
-    painter->setClipRect(QRect(QPoint(0, 0), option.rect.size()));
-    document.documentLayout()->draw(painter, context);
-    painter->restore();
+    PaintItemDocument(painter, option, document);
 }
 
 QSize TDocumentItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const

@@ -1,5 +1,6 @@
 #include "document_list_routines.h"
 
+#include "common/list_item_routines.h"
 #include "core/documents/document_routines.h"
 
 #include <QListWidget>
@@ -14,12 +15,4 @@ int GetSelectedDocumentID(const QListWidget *list)
     return DocumentRoutines::ItemDocumentID(item->text());
 }
 
-QString DocumentItemHtml(const QString &item)
-{
-    if (item.startsWith(QLatin1String("<:"))) {
-        const qsizetype end = item.indexOf(QLatin1String(":>"), 2);
-        if (end >= 0)
-            return item.mid(end + 2);
-    }
-    return item;
-}
+QString DocumentItemHtml(const QString &item) { return ListItemBody(item); }

@@ -12,6 +12,7 @@
 #include "core/shell/shell_seams.h"
 #include "datastore/app_context.h"
 #include "gui/accounts/account_pick.h"
+#include "gui/common/dialog_header_label.h"
 #include "gui/pickers/amount_edit.h"
 #include "gui/pickers/pickers.h"
 #include "gui/shell/command_map.h"
@@ -109,12 +110,7 @@ TfrmDocumentModify::TfrmDocumentModify(QWidget *parent) : QDialog(parent)
     auto *header = new QHBoxLayout;
     header->addWidget(picture("imgDocumentModify", QStringLiteral("DocumentModify.bmp"), this));
     auto *headerTexts = new QVBoxLayout;
-    auto *lblHeader = new QLabel(QStringLiteral("Właściwości płatności"), this);
-    lblHeader->setObjectName(QStringLiteral("lblHeader"));
-    QFont bold = lblHeader->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.2);
-    lblHeader->setFont(bold);
+    QLabel *lblHeader = DialogHeaderLabel(QStringLiteral("Właściwości płatności"), this);
     headerTexts->addWidget(lblHeader);
     auto *lblDescription = new QLabel(QStringLiteral("Wprowadź szczegóły płatności. Wybierz metodę płatności "
                                                      "odpowiednią dla kont które zdefiniowałeś wcześniej."),

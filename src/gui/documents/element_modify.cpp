@@ -6,6 +6,7 @@
 #include "core/shell/shell_context.h"
 #include "core/shell/shell_seams.h"
 #include "datastore/app_context.h"
+#include "gui/common/dialog_header_label.h"
 #include "gui/pickers/amount_edit.h"
 #include "gui/pickers/pickers.h"
 #include "gui/shell/command_map.h"
@@ -46,12 +47,7 @@ TfrmElementModify::TfrmElementModify(QWidget *parent) : QDialog(parent)
     else
         image->setPixmap(pixmap);
     header->addWidget(image);
-    auto *lblHeader = new QLabel(QStringLiteral("Wprowadź parametry szablonu"), this);
-    lblHeader->setObjectName(QStringLiteral("lblHeader"));
-    QFont bold = lblHeader->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.2);
-    lblHeader->setFont(bold);
+    QLabel *lblHeader = DialogHeaderLabel(QStringLiteral("Wprowadź parametry szablonu"), this);
     header->addWidget(lblHeader, 1);
     layout->addLayout(header);
 

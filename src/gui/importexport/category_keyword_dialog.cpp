@@ -3,6 +3,7 @@
 #include "common/message_routines.h"
 #include "common/string_routines.h"
 #include "core/importexport/category_keyword.h"
+#include "gui/common/dialog_header_label.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,12 +24,7 @@ TfrmCategoryKeyword::TfrmCategoryKeyword(int categoryId, const QString &category
     setObjectName(QStringLiteral("frmCategoryKeyword"));
     setWindowTitle(QStringLiteral("Właściwości kategorii"));
     auto *layout = new QVBoxLayout(this);
-    auto *header = new QLabel(QStringLiteral("Właściwości kategorii"), this);
-    header->setObjectName(QStringLiteral("lblHeader"));
-    QFont bold = header->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.2);
-    header->setFont(bold);
+    QLabel *header = DialogHeaderLabel(QStringLiteral("Właściwości kategorii"), this);
     layout->addWidget(header);
     auto *hint = new QLabel(QStringLiteral("Wprowadź słowa kluczowe które identyfikują płatności"), this);
     hint->setObjectName(QStringLiteral("lblDescription"));

@@ -9,6 +9,7 @@
 #include "core/importexport/import_reading.h"
 #include "core/shell/web_addresses.h"
 #include "datastore/app_context.h"
+#include "gui/common/required_mark.h"
 #include "gui/shell/default_interface.h"
 
 #include <QAction>
@@ -96,15 +97,6 @@ private:
     TfrmImport *m_dialog;
 };
 
-QLabel *requiredMarker(const QString &name, QWidget *parent)
-{
-    auto *marker = new QLabel(QStringLiteral("*"), parent);
-    marker->setObjectName(name);
-    marker->setToolTip(QStringLiteral("Wymagane"));
-    marker->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
-    return marker;
-}
-
 QLabel *picture(const QString &name, const QString &file, QWidget *parent)
 {
     auto *label = new QLabel(parent);
@@ -142,21 +134,21 @@ TfrmImport::TfrmImport(QWidget *parent) : QDialog(parent)
     lblAccount->setObjectName(QStringLiteral("lblAccount"));
     m_cboAccount = new QComboBox(this);
     m_cboAccount->setObjectName(QStringLiteral("cboAccount"));
-    m_lblAccountX = requiredMarker(QStringLiteral("lblAccountX"), this);
+    m_lblAccountX = RequiredMark(QStringLiteral("lblAccountX"), this);
     auto *lblFormat = new QLabel(QStringLiteral("Wybierz format importu:"), this);
     lblFormat->setObjectName(QStringLiteral("lblFileFormat"));
     m_txtFileFormat = new QComboBox(this);
     m_txtFileFormat->setObjectName(QStringLiteral("txtFileFormat"));
     for (const auto &item : ImportReading::ImportFormatList())
         m_txtFileFormat->addItem(item.description, item.value);
-    m_lblFileFormatX = requiredMarker(QStringLiteral("lblFileFormatX"), this);
+    m_lblFileFormatX = RequiredMark(QStringLiteral("lblFileFormatX"), this);
     auto *lblFile = new QLabel(QStringLiteral("Wybierz plik do importu:"), this);
     lblFile->setObjectName(QStringLiteral("lblFileName"));
     m_txtFileName = new QLineEdit(this);
     m_txtFileName->setObjectName(QStringLiteral("txtFileName"));
     m_txtFileName->setReadOnly(true);
     m_txtFileName->installEventFilter(this);
-    m_lblFileNameX = requiredMarker(QStringLiteral("lblFileNameX"), this);
+    m_lblFileNameX = RequiredMark(QStringLiteral("lblFileNameX"), this);
     m_btnOpen = new QPushButton(QStringLiteral("&Przeglądaj"), this);
     m_btnOpen->setObjectName(QStringLiteral("btnOpen"));
     fields->addWidget(lblAccount, 0, 0);

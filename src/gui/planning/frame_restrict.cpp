@@ -1,13 +1,14 @@
 #include "frame_restrict.h"
 
-#include "common/message_routines.h"
 #include "core/shell/colour_scheme.h"
 #include "core/shell/shell_context.h"
+#include "gui/common/named_controls.h"
 #include "gui/planning/restrict_account.h"
 #include "gui/planning/restrict_category.h"
 #include "gui/planning/restrict_create.h"
 #include "gui/planning/restrict_list_delegate.h"
 #include "gui/shell/default_interface.h"
+#include "gui/shell/report_printing.h"
 #include "gui/shell/shell_pictures.h"
 #include "gui/shell/shortcuts.h"
 
@@ -18,44 +19,15 @@
 #include <QChart>
 #include <QChartView>
 #include <QContextMenuEvent>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHorizontalBarSeries>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QPushButton>
-#include <QTextDocument>
 #include <QValueAxis>
 #include <QVBoxLayout>
-
-namespace {
-
-QPushButton *commandButton(QWidget *parent, const QString &text, const QString &name)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-QAction *entry(QMenu *menu, const QString &text, const QString &name)
-{
-    QAction *action = menu->addAction(text);
-    action->setObjectName(name);
-    return action;
-}
-
-void reportPrintFailure(const QString &reason)
-{
-    ShowInfoDialog(QStringLiteral("Problem wydruku"), QStringLiteral("Wydrukowanie dokumentu jest niemożliwe."),
-                   QStringLiteral("Upewnij się że drukarka jest prawidłowo zainstalowana."), reason);
-}
-
-} // namespace
 
 TfraRestrict::TfraRestrict(QWidget *parent) : TViewFrame(parent)
 {
@@ -66,9 +38,10 @@ TfraRestrict::TfraRestrict(QWidget *parent) : TViewFrame(parent)
     m_lblLeftBar->setFixedWidth(32);
     m_lblLeftBar->setScaledContents(true);
 
-    m_btnCreate = commandButton(this, QStringLiteral("Utwórz ograniczenie"), QStringLiteral("btnCreate"));
-    m_btnModify = commandButton(this, QStringLiteral("Zmień ograniczenie"), QStringLiteral("btnModify"));
-    m_btnDelete = commandButton(this, QStringLiteral("Usuń ograniczenie"), QStringLiteral("btnDelete"));
+    m_btnCreate =
+        NamedCommandButton(this, QStringLiteral("Utwórz ograniczenie"), QStringLiteral("btnCreate"));
+    m_btnModify = NamedCommandButton(this, QStringLiteral("Zmień ograniczenie"), QStringLiteral("btnModify"));
+    m_btnDelete = NamedCommandButton(this, QStringLiteral("Usuń ograniczenie"), QStringLiteral("btnDelete"));
     connect(m_btnCreate, &QPushButton::clicked, this, &TfraRestrict::btnCreateClick);
     connect(m_btnModify, &QPushButton::clicked, this, &TfraRestrict::btnModifyClick);
     connect(m_btnDelete, &QPushButton::clicked, this, &TfraRestrict::btnDeleteClick);
@@ -150,23 +123,31 @@ TfraRestrict::TfraRestrict(QWidget *parent) : TViewFrame(parent)
     // The pop-up menu.
     m_popRestrict = new QMenu(this);
     m_popRestrict->setObjectName(QStringLiteral("popRestrict"));
-    m_popRestrictCreate = entry(m_popRestrict, QStringLiteral("Utwórz ograniczenie"), QStringLiteral("popRestrictCreate"));
-    m_popRestrictModify = entry(m_popRestrict, QStringLiteral("Otwórz organiczenie"), QStringLiteral("popRestrictModify"));
-    m_popRestrictDelete = entry(m_popRestrict, QStringLiteral("Usuń ograniczenie"), QStringLiteral("popRestrictDelete"));
+    m_popRestrictCreate = NamedMenuEntry(m_popRestrict, QStringLiteral("Utwórz ograniczenie"),
+                                         QStringLiteral("popRestrictCreate"));
+    m_popRestrictModify = NamedMenuEntry(m_popRestrict, QStringLiteral("Otwórz organiczenie"),
+                                         QStringLiteral("popRestrictModify"));
+    m_popRestrictDelete = NamedMenuEntry(m_popRestrict, QStringLiteral("Usuń ograniczenie"),
+                                         QStringLiteral("popRestrictDelete"));
     m_popRestrict->addSeparator();
-    m_popRestrictPrint = entry(m_popRestrict, QStringLiteral("Drukuj ograniczenia"), QStringLiteral("popRestrictPrint"));
+    m_popRestrictPrint = NamedMenuEntry(m_popRestrict, QStringLiteral("Drukuj ograniczenia"),
+                                        QStringLiteral("popRestrictPrint"));
     m_popRestrictPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     m_popRestrict->addSeparator();
-    m_popRestrictOrderByName = entry(m_popRestrict, QStringLiteral("Sortuj według nazw"), QStringLiteral("popRestrictOrderByName"));
-    m_popRestrictOrderByType = entry(m_popRestrict, QStringLiteral("Sortuj według typu"), QStringLiteral("popRestrictOrderByType"));
-    m_popRestrictOrderByValue = entry(m_popRestrict, QStringLiteral("Sortuj według wartości"), QStringLiteral("popRestrictOrderByValue"));
+    m_popRestrictOrderByName = NamedMenuEntry(m_popRestrict, QStringLiteral("Sortuj według nazw"),
+                                              QStringLiteral("popRestrictOrderByName"));
+    m_popRestrictOrderByType = NamedMenuEntry(m_popRestrict, QStringLiteral("Sortuj według typu"),
+                                              QStringLiteral("popRestrictOrderByType"));
+    m_popRestrictOrderByValue = NamedMenuEntry(m_popRestrict, QStringLiteral("Sortuj według wartości"),
+                                               QStringLiteral("popRestrictOrderByValue"));
     auto *orders = new QActionGroup(this);
     for (QAction *a : {m_popRestrictOrderByName, m_popRestrictOrderByType, m_popRestrictOrderByValue}) {
         a->setCheckable(true);
         orders->addAction(a);
     }
     m_popRestrict->addSeparator();
-    m_popRestrictStatistic = entry(m_popRestrict, QStringLiteral("Pokazuj analizę"), QStringLiteral("popRestrictStatistic"));
+    m_popRestrictStatistic = NamedMenuEntry(m_popRestrict, QStringLiteral("Pokazuj analizę"),
+                                            QStringLiteral("popRestrictStatistic"));
     m_popRestrictStatistic->setCheckable(true);
     connect(m_popRestrictCreate, &QAction::triggered, this, &TfraRestrict::btnCreateClick);
     connect(m_popRestrictModify, &QAction::triggered, this, &TfraRestrict::btnModifyClick);
@@ -418,47 +399,18 @@ void TfraRestrict::SavePreferenceState() const
 
 bool TfraRestrict::PrintList(QPrinter *printer)
 {
-    if (!printer || !printer->isValid()) {
-        reportPrintFailure(QStringLiteral("Brak drukarki."));
-        return false;
-    }
-    QTextDocument document;
-    document.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
-    document.setMetaInformation(QTextDocument::DocumentTitle, RestrictionReportTitle());
-    document.setHtml(RestrictionReportHtml(items(), headerText(), today()));
-    printer->setDocName(RestrictionReportTitle());
-    document.print(printer);
-    if (printer->printerState() == QPrinter::Error) {
-        reportPrintFailure(QStringLiteral("Błąd drukarki."));
-        return false;
-    }
-    return true;
+    return PrintHtmlReport(printer, RestrictionReportTitle(), RestrictionReportHtml(items(), headerText(), today()));
 }
 
 bool TfraRestrict::PrintToPdf(const QString &fileName)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(fileName);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    if (!PrintList(&printer))
-        return false;
-    if (!QFileInfo(fileName).isFile() || QFileInfo(fileName).size() == 0) {
-        reportPrintFailure(QStringLiteral("Nie można zapisać pliku ") + fileName);
-        return false;
-    }
-    return true;
+    return PrintReportToPdf(fileName, [this](QPrinter *p) { return PrintList(p); });
 }
 
 void TfraRestrict::popRestrictPrintClick()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    QPrintPreviewDialog preview(&printer, this);
-    preview.setObjectName(QStringLiteral("TfrmRestrictOutput"));
-    preview.setWindowTitle(RestrictionReportTitle());
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *p) { PrintList(p); });
-    preview.exec();
+    PreviewReport(this, QStringLiteral("TfrmRestrictOutput"), RestrictionReportTitle(),
+                  [this](QPrinter *p) { PrintList(p); });
 }
 
 bool TfraRestrict::ExecuteCommand(const QString &command)

@@ -1,5 +1,8 @@
 #include "html_list_box.h"
 
+#include "common/list_item_routines.h"
+#include "gui/common/rich_text_item_painter.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -29,19 +32,10 @@ public:
     {
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
-        opt.text.clear();
-        opt.widget->style()->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+        PaintItemPanel(painter, opt);
         QTextDocument doc;
         Prepare(doc, index.data(kFullTextRole).toString(), option.rect.width(), m_list->images(), option.font);
-        QAbstractTextDocumentLayout::PaintContext ctx;
-        ctx.palette = option.palette;
-        if (option.state & QStyle::State_Selected)
-            ctx.palette.setColor(QPalette::Text, option.palette.color(QPalette::HighlightedText));
-        painter->save();
-        painter->translate(option.rect.topLeft());
-        painter->setClipRect(QRect(QPoint(0, 0), option.rect.size()));
-        doc.documentLayout()->draw(painter, ctx);
-        painter->restore();
+        PaintItemDocument(painter, option, doc);
     }
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
@@ -99,15 +93,7 @@ void THtmlListBox::setImages(const QList<QPixmap> &images)
     viewport()->update();
 }
 
-QString THtmlListBox::displayHtml(const QString &item)
-{
-    if (item.startsWith(QLatin1String("<:"))) {
-        const qsizetype end = item.indexOf(QLatin1String(":>"), 2);
-        if (end >= 0)
-            return item.mid(end + 2);
-    }
-    return item;
-}
+QString THtmlListBox::displayHtml(const QString &item) { return ListItemBody(item); }
 
 QString THtmlListBox::anchorAt(const QPoint &viewportPos) const
 {

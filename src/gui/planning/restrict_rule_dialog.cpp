@@ -2,6 +2,7 @@
 
 #include "common/currency_routines.h"
 #include "core/planning/restriction_dialog.h"
+#include "gui/common/required_mark.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -14,15 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel *requiredMark(QWidget *parent, const QString &name)
-{
-    auto *mark = new QLabel(QStringLiteral("*"), parent);
-    mark->setObjectName(name);
-    mark->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
-    mark->setToolTip(QStringLiteral("Wymagane"));
-    return mark;
-}
 
 QLabel *word(QWidget *parent, const QString &text, const QString &name)
 {
@@ -99,9 +91,9 @@ TfrmRestrictRule::TfrmRestrictRule(const QString &kind, QWidget *parent) : QDial
     m_txtRNM->setObjectName(QStringLiteral("txtRNM"));
     m_txtRNM->setMaxLength(255);
 
-    m_reqRID = requiredMark(this, QStringLiteral("lblRequiredRID"));
-    m_reqRVL = requiredMark(this, QStringLiteral("lblRequiredRVL"));
-    m_reqRNM = requiredMark(this, QStringLiteral("lblRequiredRNM"));
+    m_reqRID = RequiredMark(QStringLiteral("lblRequiredRID"), this);
+    m_reqRVL = RequiredMark(QStringLiteral("lblRequiredRVL"), this);
+    m_reqRNM = RequiredMark(QStringLiteral("lblRequiredRNM"), this);
 
     m_btnConfirm = new QPushButton(QStringLiteral("&Wprowadź"), this);
     m_btnConfirm->setObjectName(QStringLiteral("btnConfirm"));

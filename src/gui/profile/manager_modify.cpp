@@ -4,6 +4,9 @@
 #include "datastore/settings_file.h"
 
 #include "common/sound_routines.h"
+#include "gui/common/dialog_buttons.h"
+#include "gui/common/dialog_header_title.h"
+#include "gui/common/required_mark.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,19 +20,11 @@
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
 
-QLabel *marker(const char *name)
-{
-    auto *label = new QLabel(QStringLiteral("*"));
-    label->setObjectName(QLatin1String(name));
-    label->setToolTip(QStringLiteral("Wymagane"));
-    label->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
-    return label;
-}
+QLabel *marker(const char *name) { return RequiredMark(QLatin1String(name)); }
 
 // A field with its marker beside it; without a marker the place stays empty, so that the fields
 // of all rows end in line.
@@ -95,12 +90,7 @@ TfrmManagerModify::TfrmManagerModify(QWidget *parent) : QDialog(parent)
     auto *header = new QWidget;
     header->setObjectName(QStringLiteral("pnlHeader"));
     auto *headerLayout = new QVBoxLayout(header);
-    auto *lblHeaderTitle = new QLabel(QStringLiteral("Właściwości użytkownika"));
-    lblHeaderTitle->setObjectName(QStringLiteral("lblHeaderTitle"));
-    QFont bold = lblHeaderTitle->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 2);
-    lblHeaderTitle->setFont(bold);
+    QLabel *lblHeaderTitle = DialogHeaderTitle(QStringLiteral("Właściwości użytkownika"));
     auto *lblHeaderText = new QLabel(QStringLiteral("Tutaj znajdują się ustawienia Twojego profilu"));
     lblHeaderText->setObjectName(QStringLiteral("lblHeaderText"));
     headerLayout->addWidget(lblHeaderTitle);
@@ -206,26 +196,10 @@ TfrmManagerModify::TfrmManagerModify(QWidget *parent) : QDialog(parent)
     lblAssistant->setMinimumHeight(lblAssistant->fontMetrics().height() * 3);
     layout->addWidget(lblAssistant);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto *btnConfirm = new QPushButton(QStringLiteral("Wprowadź"));
-    btnConfirm->setObjectName(QStringLiteral("btnConfirm"));
-    btnConfirm->setDefault(true);
-    auto *btnCancel = new QPushButton(QStringLiteral("Anuluj"));
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    btnCancel->setAutoDefault(false);
-    buttons->addWidget(btnConfirm);
-    buttons->addWidget(btnCancel);
-    layout->addLayout(buttons);
-
-    connect(btnConfirm, &QPushButton::clicked, this, &TfrmManagerModify::btnConfirmClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmManagerModify::btnCancelClick);
-    // Enter confirms from anywhere, also from inside the editable lists.
-    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
-        auto *shortcut = new QShortcut(QKeySequence(key), this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, &TfrmManagerModify::btnConfirmClick);
-    }
+    const DialogButtons buttons = AddDialogButtons(layout, QStringLiteral("Wprowadź"));
+    connect(buttons.confirm, &QPushButton::clicked, this, &TfrmManagerModify::btnConfirmClick);
+    connect(buttons.cancel, &QPushButton::clicked, this, &TfrmManagerModify::btnCancelClick);
+    ConfirmOnEnter(this, [this] { btnConfirmClick(); });
     for (QLineEdit *edit : {txtMFI, txtMLA, txtMAD, txtMPC})
         connect(edit, &QLineEdit::textChanged, this, &TfrmManagerModify::updateMarkers);
     connect(cboMCI, &QComboBox::editTextChanged, this, &TfrmManagerModify::updateMarkers);

@@ -57,54 +57,47 @@ QLabel *TitleLabel(const QString &title, QWidget *parent)
     return label;
 }
 
+// The page of a placeholder view: a white frame with the left bar, then a column with the title and
+// a rule under it; the caller fills the rest of the column.
+QVBoxLayout *placeholderColumn(QWidget *frame, const QString &title, int hMargin, int vMargin, int spacing)
+{
+    frame->setAutoFillBackground(true);
+    QPalette pal = frame->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    frame->setPalette(pal);
+    auto *row = new QHBoxLayout(frame);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(new TLeftBar(frame));
+    auto *column = new QVBoxLayout;
+    column->setContentsMargins(hMargin, vMargin, hMargin, vMargin);
+    column->setSpacing(spacing);
+    column->addWidget(TitleLabel(title, frame));
+    auto *line = new QFrame(frame);
+    line->setFrameShape(QFrame::HLine);
+    line->setStyleSheet(QStringLiteral("color: #A9C4E3;"));
+    column->addWidget(line);
+    row->addLayout(column, 1);
+    return column;
+}
+
 } // namespace
 
 TfraPlaceholder::TfraPlaceholder(const QString &title, const QString &text, QWidget *parent)
     : TViewFrame(parent), m_title(title)
 {
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addWidget(new TLeftBar(this));
-    auto *column = new QVBoxLayout;
-    column->setContentsMargins(24, 20, 24, 20);
-    column->setSpacing(10);
-    column->addWidget(TitleLabel(title, this));
-    auto *line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    line->setStyleSheet(QStringLiteral("color: #A9C4E3;"));
-    column->addWidget(line);
+    QVBoxLayout *column = placeholderColumn(this, title, 24, 20, 10);
     auto *body = new QLabel(text, this);
     body->setObjectName(QStringLiteral("lblPlaceholder"));
     body->setWordWrap(true);
     body->setStyleSheet(QStringLiteral("color: #505A66;"));
     column->addWidget(body);
     column->addStretch(1);
-    row->addLayout(column, 1);
 }
 
 TfraStartupPlaceholder::TfraStartupPlaceholder(QWidget *parent) : TViewFrame(parent)
 {
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    row->addWidget(new TLeftBar(this));
-    auto *column = new QVBoxLayout;
-    column->setContentsMargins(32, 28, 32, 28);
-    column->setSpacing(12);
-    column->addWidget(TitleLabel(QStringLiteral("Finanse na dziś"), this));
-    auto *line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    line->setStyleSheet(QStringLiteral("color: #A9C4E3;"));
-    column->addWidget(line);
+    QVBoxLayout *column = placeholderColumn(this, QStringLiteral("Finanse na dziś"), 32, 28, 12);
     m_profile = new QLabel(this);
     m_profile->setObjectName(QStringLiteral("lblStartupProfile"));
     m_profile->setWordWrap(true);
@@ -126,7 +119,6 @@ TfraStartupPlaceholder::TfraStartupPlaceholder(QWidget *parent) : TViewFrame(par
     column->addSpacing(8);
     column->addWidget(enter, 0, Qt::AlignLeft);
     column->addStretch(1);
-    row->addLayout(column, 1);
 }
 
 void TfraStartupPlaceholder::RefreshView()

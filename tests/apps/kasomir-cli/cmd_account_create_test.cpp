@@ -1,29 +1,15 @@
 // kasomir-cli account add, account card add, account investment add and account set, run as the
 // user runs them.
-#include <QProcess>
-#include <QProcessEnvironment>
+#include "support/cli_runner.h"
+
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct CliOutcome {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-CliOutcome cli(const QString &home, const QStringList &args)
+CliRun cli(const QString &home, const QStringList &args)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("KASOMIR_HOME"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(KASOMIR_BINARY_DIR "/bin/kasomir-cli"),
-            QStringList{QStringLiteral("--home"), home, QStringLiteral("--profile"), QStringLiteral("Jan")} + args);
-    p.closeWriteChannel();
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return RunCliOnHome(home, QStringLiteral("Jan"), args);
 }
 
 QStringList words(const QString &line) { return line.split(u' ', Qt::SkipEmptyParts); }
@@ -36,7 +22,7 @@ TEST(CliAccountCreate, HoldersWithTheDialogsChecks)
     const QString home = dir.path();
     ASSERT_EQ(cli(home, {QStringLiteral("init")}).code, 0);
 
-    CliOutcome r = cli(home, words(QStringLiteral("account add cash --name Portfel --balance 100,50 --date 2008-03-01 --default")));
+    CliRun r = cli(home, words(QStringLiteral("account add cash --name Portfel --balance 100,50 --date 2008-03-01 --default")));
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(r.out.trimmed(), QStringLiteral("cash\t1\tPortfel"));
     r = cli(home, words(QStringLiteral("account add bank --name Konto/X --bank PKO --branch Centrum --currency EUR "

@@ -1,28 +1,14 @@
 // kasomir-cli account view, account delete and account correct, run as the user runs them.
-#include <QProcess>
-#include <QProcessEnvironment>
+#include "support/cli_runner.h"
+
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct CliOutcome {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-CliOutcome cli(const QString &home, const QStringList &args)
+CliRun cli(const QString &home, const QStringList &args)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("KASOMIR_HOME"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(KASOMIR_BINARY_DIR "/bin/kasomir-cli"),
-            QStringList{QStringLiteral("--home"), home, QStringLiteral("--profile"), QStringLiteral("Jan")} + args);
-    p.closeWriteChannel();
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return RunCliOnHome(home, QStringLiteral("Jan"), args);
 }
 
 QStringList words(const QString &line) { return line.split(u' ', Qt::SkipEmptyParts); }
@@ -40,7 +26,7 @@ TEST(CliAccountView, ViewCorrectDelete)
     ASSERT_EQ(cli(home, words(QStringLiteral("account add cash --name Portfel"))).code, 0);
     ASSERT_EQ(cli(home, words(QStringLiteral("account card add --account Konto --name Visa"))).code, 0);
 
-    CliOutcome r = cli(home, words(QStringLiteral("account correct Konto --balance 250.5 --date 2026-01-10")));
+    CliRun r = cli(home, words(QStringLiteral("account correct Konto --balance 250.5 --date 2026-01-10")));
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.startsWith(QStringLiteral("Konto\t2026-01-10\t100.0000\t150.5000\t250.5000\t"))) << r.out.toStdString();
     r = cli(home, words(QStringLiteral("account balance Konto --date 2026-01-10")));

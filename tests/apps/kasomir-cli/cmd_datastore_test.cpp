@@ -1,5 +1,6 @@
 // kasomir-cli init, profile and settings commands, run as the user runs them.
-#include <QProcess>
+#include "support/cli_runner.h"
+
 #include <QProcessEnvironment>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -8,26 +9,12 @@
 
 namespace {
 
-struct CliRun {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
 CliRun cli(const QString &home, const QStringList &args, const QByteArray &input = QByteArray(),
         const QString &user = QStringLiteral("jan"))
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("KASOMIR_HOME"));
+    QProcessEnvironment env = CliEnvironmentWithoutHome();
     env.insert(QStringLiteral("USER"), user);
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(KASOMIR_BINARY_DIR "/bin/kasomir-cli"), QStringList{QStringLiteral("--home"), home} + args);
-    if (!input.isEmpty())
-        p.write(input);
-    p.closeWriteChannel();
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return RunCli(QStringList{QStringLiteral("--home"), home} + args, env, input);
 }
 
 } // namespace

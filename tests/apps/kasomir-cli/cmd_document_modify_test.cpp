@@ -1,6 +1,6 @@
 // kasomir-cli "doc modify" and "template list|add|delete", run as the user runs them.
-#include <QProcess>
-#include <QProcessEnvironment>
+#include "support/cli_runner.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -8,23 +8,9 @@
 
 namespace {
 
-struct CliRun {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
 CliRun cli(const QString &home, const QStringList &args)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("KASOMIR_HOME"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(KASOMIR_BINARY_DIR "/bin/kasomir-cli"),
-            QStringList{QStringLiteral("--home"), home, QStringLiteral("--profile"), QStringLiteral("Dom")} + args);
-    p.closeWriteChannel();
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return RunCliOnHome(home, QStringLiteral("Dom"), args);
 }
 
 class CliDocumentModify : public ::testing::Test {

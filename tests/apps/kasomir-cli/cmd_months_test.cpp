@@ -1,7 +1,7 @@
 // kasomir-cli month and today, run as the user runs them.
+#include "support/cli_runner.h"
+
 #include <QDate>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -10,24 +10,11 @@
 namespace
 {
 
-struct MonthRun {
-    int code = -1;
-    QString out;
-    QString err;
-};
+using MonthRun = CliRun;
 
 MonthRun cli(const QString &home, const QStringList &args)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("KASOMIR_HOME"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(KASOMIR_BINARY_DIR "/bin/kasomir-cli"),
-            QStringList{QStringLiteral("--home"), home, QStringLiteral("--profile"), QStringLiteral("Dom")} +
-                args);
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
+    return RunCliOnHome(home, QStringLiteral("Dom"), args);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 // kasomir-cli reminder: the list of Reminder's window, run as the user runs it.
 #include "core/reminder/reminder_fixture.h"
+#include "support/cli_runner.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
@@ -11,21 +11,11 @@ using namespace reminder_fixture;
 
 namespace {
 
-struct CliResult {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-CliResult reminderCli(const TempHome &home, const QStringList &args)
+CliRun reminderCli(const TempHome &home, const QStringList &args)
 {
-    QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("KASOMIR_HOME"), home.path());
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(KASOMIR_BINARY_DIR "/bin/kasomir-cli"), args);
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return RunCli(args, env);
 }
 
 QList<QJsonObject> jsonLines(const QString &out)
@@ -47,7 +37,7 @@ TEST(CliReminder, RestrictionsThenOverduePayments)
     // The profile comes from the settings file, as in Reminder.
     ASSERT_TRUE(writeSettings(home, "[database]\nprgmUserProfile=Dom\n"));
 
-    const CliResult r = reminderCli(home, {QStringLiteral("reminder"), QStringLiteral("--today"),
+    const CliRun r = reminderCli(home, {QStringLiteral("reminder"), QStringLiteral("--today"),
                                            QStringLiteral("2024-05-15"), QStringLiteral("--json")});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     const QList<QJsonObject> lines = jsonLines(r.out);
@@ -82,7 +72,7 @@ TEST(CliReminder, RestrictionsThenOverduePayments)
     EXPECT_EQ(lines[1][QStringLiteral("method")].toString(), QStringLiteral("Płatność przelewem"));
 
     // Tab-separated without --json.
-    const CliResult plain = reminderCli(home, {QStringLiteral("reminder"), QStringLiteral("--today"),
+    const CliRun plain = reminderCli(home, {QStringLiteral("reminder"), QStringLiteral("--today"),
                                                QStringLiteral("2024-05-15")});
     ASSERT_EQ(plain.code, 0);
     const QStringList rows = plain.out.split(u'\n', Qt::SkipEmptyParts);
@@ -95,7 +85,7 @@ TEST(CliReminder, NothingDueGivesTheEmptyLine)
     TempHome home(kProfile);
     ASSERT_TRUE(home.ok());
     ASSERT_TRUE(build().ok);
-    const CliResult r = reminderCli(home, {QStringLiteral("--profile"), QStringLiteral("Nikt"), QStringLiteral("reminder"),
+    const CliRun r = reminderCli(home, {QStringLiteral("--profile"), QStringLiteral("Nikt"), QStringLiteral("reminder"),
                                            QStringLiteral("--json")});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     const QList<QJsonObject> lines = jsonLines(r.out);
@@ -110,7 +100,7 @@ TEST(CliReminder, UsageAndConnectionErrors)
     ASSERT_TRUE(home.ok());
     EXPECT_EQ(reminderCli(home, {QStringLiteral("reminder"), QStringLiteral("--today"), QStringLiteral("15.05.2024")}).code, 2);
     EXPECT_EQ(reminderCli(home, {QStringLiteral("reminder"), QStringLiteral("extra")}).code, 2);
-    const CliResult r = reminderCli(home, {QStringLiteral("reminder")});
+    const CliRun r = reminderCli(home, {QStringLiteral("reminder")});
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("Nieprawidłowe połączenie"))) << r.err.toStdString();
     EXPECT_FALSE(QFile::exists(home.databaseFile()));

@@ -1,8 +1,8 @@
 // kasomir-cli restriction list, add and delete, run as the user runs them.
+#include "support/cli_runner.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -10,22 +10,9 @@
 
 namespace {
 
-struct CliResult {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-CliResult restrictionCli(const QString &home, const QStringList &args)
+CliRun restrictionCli(const QString &home, const QStringList &args)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("KASOMIR_HOME"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(KASOMIR_BINARY_DIR "/bin/kasomir-cli"),
-            QStringList{QStringLiteral("--home"), home, QStringLiteral("--profile"), QStringLiteral("Dom")} + args);
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return RunCliOnHome(home, QStringLiteral("Dom"), args);
 }
 
 bool seed(const QString &home)
@@ -63,7 +50,7 @@ TEST(CliRestrictions, AddListDelete)
     ASSERT_EQ(restrictionCli(home, {QStringLiteral("init")}).code, 0);
     ASSERT_TRUE(seed(home));
 
-    CliResult r = restrictionCli(home, {QStringLiteral("restriction"), QStringLiteral("add"), QStringLiteral("--name"),
+    CliRun r = restrictionCli(home, {QStringLiteral("restriction"), QStringLiteral("add"), QStringLiteral("--name"),
                                   QStringLiteral("Za dużo"), QStringLiteral("--account"), QStringLiteral("Portfel"),
                                   QStringLiteral("--period"), QStringLiteral("month"), QStringLiteral("--kind"),
                                   QStringLiteral("more"), QStringLiteral("--limit"), QStringLiteral("500")});

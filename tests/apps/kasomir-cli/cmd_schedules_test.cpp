@@ -1,8 +1,8 @@
 // kasomir-cli schedule commands, run as the user runs them.
+#include "support/cli_runner.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -11,22 +11,9 @@
 
 namespace {
 
-struct CliResult {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-CliResult Cli(const QString &home, const QStringList &args)
+CliRun Cli(const QString &home, const QStringList &args)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("KASOMIR_HOME"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(KASOMIR_BINARY_DIR "/bin/kasomir-cli"),
-            QStringList{QStringLiteral("--home"), home, QStringLiteral("--profile"), QStringLiteral("Dom")} + args);
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return RunCliOnHome(home, QStringLiteral("Dom"), args);
 }
 
 // Rows the other areas' commands would make, written straight into the file.
@@ -69,7 +56,7 @@ TEST(CliSchedules, AddListGenerateDelete)
     ASSERT_EQ(Cli(home, {QStringLiteral("init")}).code, 0);
     Seed(home);
 
-    CliResult r = Cli(home, {QStringLiteral("schedule"), QStringLiteral("add"), QStringLiteral("--name"), QStringLiteral("Czynsz"),
+    CliRun r = Cli(home, {QStringLiteral("schedule"), QStringLiteral("add"), QStringLiteral("--name"), QStringLiteral("Czynsz"),
                        QStringLiteral("--account"), QStringLiteral("konto"), QStringLiteral("--category"),
                        QStringLiteral("Mieszkanie"), QStringLiteral("--contact"), QStringLiteral("Spółdzielnia"),
                        QStringLiteral("--start"), QStringLiteral("2008-01-31"), QStringLiteral("--every"),
@@ -123,10 +110,10 @@ TEST(CliSchedules, RefusesBadInput)
                                 QStringLiteral("--every"), QStringLiteral("week")}, 2},
                           Case{{QStringLiteral("2008-02-01"), QStringLiteral("--value"), QStringLiteral("5"),
                                 QStringLiteral("--every"), QStringLiteral("30")}, 2}}) {
-        const CliResult r = Cli(home, base + c.tail);
+        const CliRun r = Cli(home, base + c.tail);
         EXPECT_EQ(r.code, c.code) << c.tail.join(u' ').toStdString() << r.err.toStdString();
     }
-    CliResult r = Cli(home, {QStringLiteral("schedule"), QStringLiteral("add"), QStringLiteral("--name"), QStringLiteral("X"),
+    CliRun r = Cli(home, {QStringLiteral("schedule"), QStringLiteral("add"), QStringLiteral("--name"), QStringLiteral("X"),
                        QStringLiteral("--account"), QStringLiteral("Konto"), QStringLiteral("--category"),
                        QStringLiteral("Mieszkanie"), QStringLiteral("--contact"), QStringLiteral("Nikt"),
                        QStringLiteral("--start"), QStringLiteral("2008-02-01"), QStringLiteral("--value"),

@@ -1,30 +1,17 @@
 // kasomir-cli transfer and charge, run as the user runs them.
-#include <QProcess>
-#include <QProcessEnvironment>
+#include "support/cli_runner.h"
+
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct TransferRun {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-TransferRun run(const QString &home, const QString &line)
+// The words of a command line; what it prints trimmed.
+CliRun run(const QString &home, const QString &line)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("KASOMIR_HOME"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(KASOMIR_BINARY_DIR "/bin/kasomir-cli"),
-            QStringList{QStringLiteral("--home"), home, QStringLiteral("--profile"), QStringLiteral("Jan")}
-                + line.split(u' ', Qt::SkipEmptyParts));
-    p.closeWriteChannel();
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()).trimmed(),
-            QString::fromUtf8(p.readAllStandardError())};
+    CliRun r = RunCliOnHome(home, QStringLiteral("Jan"), line.split(u' ', Qt::SkipEmptyParts));
+    r.out = r.out.trimmed();
+    return r;
 }
 
 } // namespace
@@ -40,11 +27,11 @@ TEST(CliTransfers, TransferAndCharges)
           "account add cash --name Euro --currency EUR", "rates set EUR 4.0 3.9",
           "account card add --account Konto --name Visa --interval 30 --first-settlement 2008-01-31 --cashless 1.5 1 "
           "--atm-own 0 4"}) {
-        const TransferRun r = run(home, QString::fromLatin1(line));
+        const CliRun r = run(home, QString::fromLatin1(line));
         ASSERT_EQ(r.code, 0) << line << ": " << r.err.toStdString();
     }
 
-    TransferRun r = run(home, QStringLiteral("transfer --from Konto --to Drugie --value 100 --date 2008-03-10 --form transfer"));
+    CliRun r = run(home, QStringLiteral("transfer --from Konto --to Drugie --value 100 --date 2008-03-10 --form transfer"));
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     QStringList f = r.out.split(u'\t');
     ASSERT_EQ(f.size(), 8);

@@ -1,13 +1,13 @@
 // kasomir-cli import, keywords and classify, run as a program on a temporary home.
 #include "common/codepage.h"
 #include "datastore/app_context.h"
+#include "support/cli_runner.h"
 #include "support/temp_home.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
@@ -32,11 +32,8 @@ protected:
     }
     CliResult cli(QStringList args)
     {
-        QProcess p;
-        p.start(QStringLiteral(KASOMIR_BINARY_DIR "/bin/kasomir-cli"), QStringList{QStringLiteral("--profile"), QStringLiteral("Test")} + args);
-        p.waitForFinished(60000);
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
-                QString::fromUtf8(p.readAllStandardError())};
+        const CliRun r = RunCli(QStringList{QStringLiteral("--profile"), QStringLiteral("Test")} + args);
+        return {r.code, r.out.split(u'\n', Qt::SkipEmptyParts), r.err};
     }
     static QJsonObject json(const QString &line) { return QJsonDocument::fromJson(line.toUtf8()).object(); }
     int documents()

@@ -1,34 +1,29 @@
 // kasomir-cli statement formats / statement read, run as a program.
+#include "support/cli_runner.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct CliRun {
+struct CliLines {
     int code = -1;
     QStringList out;
     QString err;
 };
 
-CliRun cli(const QStringList &args)
+CliLines cli(const QStringList &args)
 {
-    QProcess p;
-    p.start(QStringLiteral(KASOMIR_BINARY_DIR "/bin/kasomir-cli"), args);
-    p.waitForFinished(60000);
-    CliRun r;
-    r.code = p.exitCode();
-    r.out = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    const CliRun run = RunCli(args);
+    return {run.code, run.out.split(u'\n', Qt::SkipEmptyParts), run.err};
 }
 
 const QString kFixtures = QStringLiteral(KASOMIR_FIXTURES_DIR "/statements/");
 
 TEST(StatementCli, FormatsListNumberKeyAndName)
 {
-    const CliRun r = cli({QStringLiteral("statement"), QStringLiteral("formats")});
+    const CliLines r = cli({QStringLiteral("statement"), QStringLiteral("formats")});
     EXPECT_EQ(r.code, 0);
     ASSERT_EQ(r.out.size(), 12);
     EXPECT_EQ(r.out[0], QStringLiteral("0\tofx\tOFX Microsoft Money 98"));
@@ -37,7 +32,7 @@ TEST(StatementCli, FormatsListNumberKeyAndName)
 
 TEST(StatementCli, ReadPrintsTheRowsAsJsonInAppendOrder)
 {
-    const CliRun r = cli({QStringLiteral("statement"), QStringLiteral("read"), QStringLiteral("--format"),
+    const CliLines r = cli({QStringLiteral("statement"), QStringLiteral("read"), QStringLiteral("--format"),
                        QStringLiteral("Mt940"), kFixtures + QStringLiteral("mt940.sta"), QStringLiteral("--json")});
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
     ASSERT_EQ(r.out.size(), 3);
@@ -55,7 +50,7 @@ TEST(StatementCli, ReadPrintsTheRowsAsJsonInAppendOrder)
 
 TEST(StatementCli, FailureShowsTheFormatMessageAfterTheRowsReadSoFar)
 {
-    const CliRun r = cli({QStringLiteral("statement"), QStringLiteral("read"), QStringLiteral("--format"),
+    const CliLines r = cli({QStringLiteral("statement"), QStringLiteral("read"), QStringLiteral("--format"),
                        QStringLiteral("inteligo"), kFixtures + QStringLiteral("xls.xls")});
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("filtra Inteligo jest niemożliwe"))) << r.err.toStdString();
@@ -63,7 +58,7 @@ TEST(StatementCli, FailureShowsTheFormatMessageAfterTheRowsReadSoFar)
 
 TEST(StatementCli, UnknownFormatIsAUsageError)
 {
-    const CliRun r = cli({QStringLiteral("statement"), QStringLiteral("read"), QStringLiteral("--format"),
+    const CliLines r = cli({QStringLiteral("statement"), QStringLiteral("read"), QStringLiteral("--format"),
                        QStringLiteral("csv"), kFixtures + QStringLiteral("kb24.csv")});
     EXPECT_EQ(r.code, 2);
 }

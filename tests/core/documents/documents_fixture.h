@@ -8,6 +8,7 @@
 #include "datastore/app_context.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_home.h"
+#include "support/test_sql.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -20,7 +21,7 @@ using namespace CategoryRoutines;
 
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
-class DocumentsTest : public ::testing::Test {
+class DocumentsTest : public ::testing::Test, protected TestSql {
 protected:
     TempHome home;
     ScriptedPrompt prompt;
@@ -38,22 +39,6 @@ protected:
     }
     void TearDown() override { DocumentSeams::ResetDocumentSeams(); }
 
-    static QSqlQuery run(const QString &sql, const QVariantList &values = {})
-    {
-        QSqlQuery q(App().db());
-        q.prepare(sql);
-        for (const QVariant &v : values)
-            q.addBindValue(v);
-        if (!q.exec())
-            ADD_FAILURE() << sql.toStdString() << ": " << q.lastError().text().toStdString();
-        return q;
-    }
-    static int lastId(const QSqlQuery &q) { return q.lastInsertId().toInt(); }
-    static QVariant scalar(const QString &sql, const QVariantList &values = {})
-    {
-        QSqlQuery q = run(sql, values);
-        return q.next() ? q.value(0) : QVariant();
-    }
 
     int addAccount(const QString &name, const QString &currency, const QString &profile = QStringLiteral("Test"))
     {

@@ -10,13 +10,14 @@
 #include "datastore/app_context.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_home.h"
+#include "support/test_sql.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 #include <gtest/gtest.h>
 
-class ImportTest : public ::testing::Test {
+class ImportTest : public ::testing::Test, protected TestSql {
 protected:
     TempHome home;
     ScriptedPrompt prompt;
@@ -31,21 +32,6 @@ protected:
         prompt.clear();
     }
 
-    static QSqlQuery run(const QString &sql, const QVariantList &values = {})
-    {
-        QSqlQuery q(App().db());
-        q.prepare(sql);
-        for (const QVariant &v : values)
-            q.addBindValue(v);
-        if (!q.exec())
-            ADD_FAILURE() << sql.toStdString() << ": " << q.lastError().text().toStdString();
-        return q;
-    }
-    static QVariant scalar(const QString &sql, const QVariantList &values = {})
-    {
-        QSqlQuery q = run(sql, values);
-        return q.next() ? q.value(0) : QVariant();
-    }
     static int count(const QString &table, const QString &where = QString(), const QVariantList &values = {})
     {
         return scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table

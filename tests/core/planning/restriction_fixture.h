@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <gtest/gtest.h>
 
 namespace restriction_fixture {
 
@@ -127,5 +128,18 @@ inline Fixture build()
     f.ok = ok;
     return f;
 }
+
+// A test on a fresh home with the fixture built.
+class FixtureTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.ok()) << home.error().toStdString();
+        f = build();
+        ASSERT_TRUE(f.ok);
+    }
+    TempHome home;
+    Fixture f;
+};
 
 } // namespace restriction_fixture

@@ -13,17 +13,7 @@ namespace {
 const QDate kWednesday(2024, 5, 15);
 const QChar kNbsp(0x00A0);
 
-class RestrictionTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(home.ok()) << home.error().toStdString();
-        f = build();
-        ASSERT_TRUE(f.ok);
-    }
-    TempHome home;
-    Fixture f;
-};
+class RestrictionTest : public FixtureTest {};
 
 // Which fixture object a case restricts.
 enum Target { tDaily, tWeekly, tMonthly, tZero, tDollars, tFood, tFuel, tEmpty, tMissing };

@@ -2,6 +2,7 @@
 // the card number's verdict line, the kind choice with its default mark, the whole creation of a first
 // account and the change of a holder without the opening-balance tab.
 #include "../common/dialog_driver.h"
+#include "support/dialog_controls.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_home.h"
 
@@ -30,21 +31,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-template <typename T>
-T *child(QWidget *dialog, const char *name)
-{
-    T *w = dialog->findChild<T *>(QLatin1String(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
-bool markShown(QWidget *dialog, const char *field)
-{
-    auto *mark = dialog->findChild<QLabel *>(QStringLiteral("lbl%1x").arg(QLatin1String(field)));
-    EXPECT_NE(mark, nullptr) << field;
-    return mark && !mark->isHidden();
-}
 
 void click(QWidget *dialog, const char *button)
 {

@@ -10,6 +10,7 @@
 #include "gui/documents/document_item_delegate.h"
 #include "gui/shell/command_map.h"
 #include "gui/shell/view_registry.h"
+#include "support/dialog_controls.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_home.h"
 
@@ -80,13 +81,6 @@ protected:
     QString senderKey;
     int bank = 0, cash = 0, card = 0, exchange = 0;
 };
-
-template <typename T> T *child(QWidget *w, const char *name)
-{
-    T *c = w->findChild<T *>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
 
 QStringList keysOf(const TfraAccount &view)
 {

@@ -1,6 +1,7 @@
 // The transfer dialog offscreen: lists by form, the exchange fields shown only for different
 // currencies with the suggested rate, recomputation, the checks, and the transfer command.
 #include "../common/dialog_driver.h"
+#include "support/dialog_controls.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_home.h"
 
@@ -19,27 +20,12 @@
 
 namespace {
 
-template <typename T>
-T *child(QWidget *dialog, const char *name)
-{
-    T *w = dialog->findChild<T *>(QLatin1String(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
 QStringList entries(QComboBox *box)
 {
     QStringList list;
     for (int i = 0; i < box->count(); ++i)
         list << box->itemText(i);
     return list;
-}
-
-bool markShown(QWidget *dialog, const char *field)
-{
-    auto *mark = dialog->findChild<QLabel *>(QStringLiteral("lbl%1x").arg(QLatin1String(field)));
-    EXPECT_NE(mark, nullptr) << field;
-    return mark && !mark->isHidden();
 }
 
 void choose(QComboBox *box, const QString &text)

@@ -13,8 +13,10 @@
 #include "gui/pickers/amount_edit.h"
 #include "gui/pickers/calculate_interface.h"
 #include "gui/pickers/pickers.h"
+#include "support/dialog_controls.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_home.h"
+#include "support/test_sql.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -31,7 +33,7 @@
 
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
-class DocumentDialogTest : public ::testing::Test {
+class DocumentDialogTest : public ::testing::Test, protected TestSql {
 protected:
     TempHome home;
     ScriptedPrompt prompt;
@@ -70,22 +72,6 @@ protected:
         DocumentSeams::ResetDocumentSeams();
     }
 
-    static QSqlQuery run(const QString &sql, const QVariantList &values = {})
-    {
-        QSqlQuery q(App().db());
-        q.prepare(sql);
-        for (const QVariant &v : values)
-            q.addBindValue(v);
-        if (!q.exec())
-            ADD_FAILURE() << sql.toStdString() << ": " << q.lastError().text().toStdString();
-        return q;
-    }
-    static int lastId(const QSqlQuery &q) { return q.lastInsertId().toInt(); }
-    static QVariant scalar(const QString &sql, const QVariantList &values = {})
-    {
-        QSqlQuery q = run(sql, values);
-        return q.next() ? q.value(0) : QVariant();
-    }
     int categoryId(const QString &name)
     {
         return scalar(QStringLiteral("SELECT ID FROM Categories WHERE CWN='Test' AND CNM=?"), {name}).toInt();
@@ -105,12 +91,6 @@ protected:
             {name, contact, Money::fromDouble(value).raw()});
     }
 
-    template <class T> static T *child(QWidget *w, const char *name)
-    {
-        T *found = w->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
     // Types into a field as a user would (the field's text selected and replaced).
     static void type(QWidget *field, const QString &text)
     {

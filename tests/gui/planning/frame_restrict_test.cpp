@@ -6,6 +6,7 @@
 #include "gui/planning/restrict_registration.h"
 #include "gui/shell/command_map.h"
 #include "gui/shell/view_registry.h"
+#include "support/dialog_controls.h"
 #include "support/scripted_prompt.h"
 
 #include <QAction>
@@ -40,13 +41,6 @@ protected:
     Fixture f;
     Preferences saved;
 };
-
-template <typename T> T *child(QWidget *w, const char *name)
-{
-    T *c = w->findChild<T *>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
 
 QList<int> ids(const QStringList &items)
 {

@@ -3,6 +3,7 @@
 #include "gui/planning/restrict_account.h"
 #include "gui/planning/restrict_category.h"
 #include "gui/planning/restrict_create.h"
+#include "support/dialog_controls.h"
 #include "support/scripted_prompt.h"
 
 #include <QComboBox>
@@ -17,24 +18,7 @@ using namespace restriction_fixture;
 
 namespace {
 
-class RestrictDialogsTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(home.ok()) << home.error().toStdString();
-        f = build();
-        ASSERT_TRUE(f.ok);
-    }
-    TempHome home;
-    Fixture f;
-};
-
-template <typename T> T *child(QWidget *w, const char *name)
-{
-    T *c = w->findChild<T *>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
+class RestrictDialogsTest : public FixtureTest {};
 
 QStringList comboItems(QComboBox *combo)
 {

@@ -6,6 +6,7 @@
 #include "gui/common/dialog_driver.h"
 #include "gui/planning/schedule_create.h"
 #include "gui/planning/schedule_dialog_hooks.h"
+#include "support/dialog_controls.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_home.h"
 
@@ -53,12 +54,6 @@ protected:
         App().intervalFirst = savedMonth;
         ScheduleDialogs() = ScheduleDialogHooks();
         Seams().assistantThink = nullptr;
-    }
-    template <typename T> static T *child(QWidget *w, const char *name)
-    {
-        T *c = w->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(c, nullptr) << name;
-        return c;
     }
     static bool marker(QWidget *w, const char *name) { return !child<QLabel>(w, name)->isHidden(); }
     static void fillValid(QWidget *d)

@@ -1,5 +1,6 @@
 // The profile properties dialog offscreen: fields, markers, placeholders, the confirm and cancel
 // checks, and EditProfileProperties storing a hashed password.
+#include "support/dialog_controls.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_home.h"
 
@@ -21,14 +22,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-template <typename T>
-T *child(QWidget *dialog, const char *name)
-{
-    T *w = dialog->findChild<T *>(QLatin1String(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
 
 void fill(QWidget *d)
 {

@@ -1,0 +1,25 @@
+#pragma once
+// Runs the built kasomir-cli as the user runs it and collects what it answers.
+//
+//   CliRun r = RunCliOnHome(home, QStringLiteral("Dom"), {QStringLiteral("init")});
+//   ASSERT_EQ(r.code, 0) << r.err.toStdString();
+
+#include <QByteArray>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+struct CliRun {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+// kasomir-cli ARGS under `env`; `input` is written to its standard input, which is then closed.
+// Waits up to a minute.
+CliRun RunCli(const QStringList &args, const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment(),
+              const QByteArray &input = QByteArray());
+// This process's environment without KASOMIR_HOME, for a run that names its own --home.
+QProcessEnvironment CliEnvironmentWithoutHome();
+// kasomir-cli --home HOME --profile PROFILE ARGS..., KASOMIR_HOME taken away.
+CliRun RunCliOnHome(const QString &home, const QString &profile, const QStringList &args);
