@@ -1,38 +1,17 @@
 // One household's month through the command-line tool, as a script would drive it: the areas
 // meet on one database (accounts, import twice, transfer, restriction, handheld file, reminder).
-#include <QDir>
-#include <QProcess>
+#include "support/cli_runner.h"
+
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct CliRun {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
 class Scenario : public ::testing::Test {
 protected:
     QTemporaryDir home;
 
-    CliRun cli(const QStringList &args)
-    {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("KASOMIR_HOME"), home.path());
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(KASOMIR_BINARY_DIR "/bin/kasomir-cli"),
-                QStringList{QStringLiteral("--profile"), QStringLiteral("Dom")} + args);
-        CliRun r;
-        if (!p.waitForFinished(60000))
-            return r;
-        r.code = p.exitCode();
-        r.out = QString::fromUtf8(p.readAllStandardOutput());
-        r.err = QString::fromUtf8(p.readAllStandardError());
-        return r;
-    }
+    CliRun cli(const QStringList &args) { return RunCliOnHome(home.path(), QStringLiteral("Dom"), args); }
 
     // The balance column of "account balance NAME --date D".
     QString balance(const QString &account, const QString &day)
