@@ -240,9 +240,10 @@ bool execWhileBusy(QSqlQuery &query, const QString &sql)
     for (;;) {
         if (query.exec(sql))
             return true;
-        const QString code = query.lastError().nativeErrorCode();
-        const bool busy = code == QLatin1String("5") || code == QLatin1String("6")
-                          || code.startsWith(QLatin1String("5")) || code.startsWith(QLatin1String("6"));
+        // The primary result code is the low byte of an extended one (261 is busy while recovering).
+        bool numeric = false;
+        const int primary = query.lastError().nativeErrorCode().toInt(&numeric) & 0xff;
+        const bool busy = numeric && (primary == SQLITE_BUSY || primary == SQLITE_LOCKED);
         if (!busy || clock.elapsed() > kBusyTimeoutMs)
             return false;
         QThread::msleep(10);
