@@ -2,7 +2,7 @@
 # Installs every Debian package the build, the programs and the tests need.
 # Idempotent: when everything is present it returns at once without touching apt.
 set -euo pipefail
-PACKAGES=(cmake g++ ninja-build ccache qt6-base-dev qt6-charts-dev libqt6sql6-sqlite
+PACKAGES=(cmake g++ ninja-build ccache qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite
   libsqlite3-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev
   libfreexl-dev clang xvfb xauth fonts-dejavu-core poppler-utils)
 missing=()
