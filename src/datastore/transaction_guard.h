@@ -1,40 +1,45 @@
 #pragma once
-// TransactionGuard: one transaction around the statements of an operation whose partial result would
-// be wrong. Opens a transaction when none is open on the connection (inside an open one the outer
-// owner commits) and rolls it back unless commit() was called. It holds the write lock from the
-// start, so the checks it reads first (a free name, a free number) still hold when it writes, also
-// while Synchro or Reminder use the same file.
-
-#include "database_routines.h"
+// TransactionGuard: the one transaction of an operation whose partial result would be wrong.
+// It begins a transaction when none is open on the connection; inside an open one it joins it and
+// the outer owner commits. It holds the write lock from the start, so the checks it reads first (a
+// free name, a free number) still hold when it writes, also while Synchro or Reminder use the file.
+//
+// When the transaction cannot begin (another program holds the write lock past the busy time-out,
+// a read-only file) ok() is false and error() says why: the caller writes nothing and shows the
+// message. Whatever is not committed is rolled back when the guard goes out of scope.
 
 #include <QSqlDatabase>
+#include <QString>
 
-class TransactionGuard {
+class TransactionGuard
+{
 public:
-    explicit TransactionGuard(QSqlDatabase db) : m_db(db), m_own(BeginWriteTransaction(m_db)) {}
-    ~TransactionGuard()
-    {
-        if (m_own && !m_done)
-            m_db.rollback();
-    }
+    explicit TransactionGuard(QSqlDatabase db);
+    ~TransactionGuard();
     TransactionGuard(const TransactionGuard &) = delete;
     TransactionGuard &operator=(const TransactionGuard &) = delete;
 
-    // False when the commit failed (the transaction is then rolled back).
-    bool commit()
-    {
-        m_done = true;
-        if (!m_own)
-            return true;
-        if (m_db.commit())
-            return true;
-        m_db.rollback();
-        return false;
-    }
+    // False when no transaction could be begun: nothing may be written.
+    bool ok() const { return m_ok; }
+    // True when the guard joined a transaction opened outside it.
+    bool nested() const { return m_ok && !m_own; }
+    // A Polish sentence, with the engine's text after it, when ok() or commit() failed.
+    QString error() const { return m_error; }
+
+    // False when the transaction never began or the commit failed (it is then rolled back).
+    // Inside an outer transaction it only marks the work done.
+    bool commit();
+    // Rolls back now (the outer transaction too when joined: a nested failure spoils the whole).
+    void rollback();
     QSqlDatabase db() const { return m_db; }
 
 private:
     QSqlDatabase m_db;
-    bool m_own;
+    bool m_ok = false;
+    bool m_own = false;
     bool m_done = false;
+    QString m_error;
 };
+
+// True when a transaction is open on the connection.
+bool InTransaction(const QSqlDatabase &db);

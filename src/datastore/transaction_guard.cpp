@@ -1,0 +1,112 @@
+#include "transaction_guard.h"
+
+#include "database_routines.h"
+#include "sql_dialect.h"
+
+#include <QHash>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <sqlite3.h>
+
+namespace
+{
+
+// Engines without a way to ask the connection: the guards that own a transaction, by connection.
+QHash<QString, int> &ownedDepth()
+{
+    thread_local QHash<QString, int> depth;
+    return depth;
+}
+
+sqlite3 *sqliteHandle(const QSqlDatabase &db)
+{
+    if (!SqlDialect::isSqlite(db) || !db.driver())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.data());
+}
+
+QString withEngineText(const QString &sentence, const QString &engine)
+{
+    return engine.trimmed().isEmpty() ? sentence : sentence + QStringLiteral("\n\n") + engine.trimmed();
+}
+
+} // namespace
+
+bool InTransaction(const QSqlDatabase &db)
+{
+    if (sqlite3 *handle = sqliteHandle(db))
+        return sqlite3_get_autocommit(handle) == 0;
+    return ownedDepth().value(db.connectionName()) > 0;
+}
+
+TransactionGuard::TransactionGuard(QSqlDatabase db) : m_db(db)
+{
+    if (!m_db.isOpen()) {
+        m_error = QStringLiteral("Brak połączenia z bazą danych.");
+        return;
+    }
+    if (InTransaction(m_db)) {
+        m_ok = true;
+        return;
+    }
+    QString engine;
+    if (!BeginWriteTransaction(m_db, &engine)) {
+        m_error = withEngineText(
+            QStringLiteral(
+                "Rozpoczęcie zapisu w bazie danych nie powiodło się. Baza danych jest zajęta przez "
+                "inny program albo niedostępna do zapisu; nic nie zostało zapisane."),
+            engine);
+        return;
+    }
+    m_ok = m_own = true;
+    if (!sqliteHandle(m_db))
+        ++ownedDepth()[m_db.connectionName()];
+}
+
+TransactionGuard::~TransactionGuard()
+{
+    if (m_own && !m_done)
+        rollback();
+}
+
+bool TransactionGuard::commit()
+{
+    if (!m_ok)
+        return false;
+    if (m_done)
+        return true;
+    m_done = true;
+    if (!m_own)
+        return true;
+    if (!sqliteHandle(m_db))
+        --ownedDepth()[m_db.connectionName()];
+    if (m_db.commit())
+        return true;
+    m_error =
+        withEngineText(QStringLiteral("Zatwierdzenie zapisu w bazie danych nie powiodło się; nic nie zostało "
+                                      "zapisane."),
+                       m_db.lastError().text());
+    m_db.rollback();
+    return false;
+}
+
+void TransactionGuard::rollback()
+{
+    if (!m_ok || m_done)
+        return;
+    m_done = true;
+    if (!m_own) {
+        // Joined: roll the outer transaction back too, so its owner's commit cannot keep half.
+        QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+        return;
+    }
+    if (!sqliteHandle(m_db))
+        --ownedDepth()[m_db.connectionName()];
+    m_db.rollback();
+}
