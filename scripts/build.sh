@@ -4,10 +4,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} "$@" >/dev/null
-if ! cmake --build "$BUILD_DIR" --parallel "$(nproc)"; then
+if ! cmake --build "$BUILD_DIR" --parallel "${KASOMIR_JOBS:-$(nproc)}"; then
   # Qt's moc/uic step of an existing tree can miss files that a new source folder brought in;
   # regenerating it once is cheap (compiled objects stay in the cache).
   echo "Build failed; regenerating the moc/uic output and trying once more" >&2
   find "$BUILD_DIR" -maxdepth 3 -type d -name '*_autogen' -prune -exec rm -rf {} +
-  cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+  cmake --build "$BUILD_DIR" --parallel "${KASOMIR_JOBS:-$(nproc)}"
 fi

@@ -14,4 +14,4 @@ else
   bash scripts/build.sh
 fi
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)" --timeout 600
+ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "${KASOMIR_JOBS:-$(nproc)}" --timeout 600
