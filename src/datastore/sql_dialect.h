@@ -19,6 +19,13 @@ inline QString beginWriteTransaction(const QSqlDatabase &db)
     return isSqlite(db) ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN");
 }
 
+// A text column in the order Polish readers expect ("alfa", "Ćma", "Konto", "Żaba"): the POLISH
+// collation every SQLite connection registers; the server's own collation elsewhere.
+inline QString textOrder(const QSqlDatabase &db, const QString &column)
+{
+    return isSqlite(db) ? column + QStringLiteral(" COLLATE POLISH") : column;
+}
+
 // " LIMIT n" appended to a SELECT.
 inline QString limit(int rows) { return QStringLiteral(" LIMIT ") + QString::number(rows); }
 

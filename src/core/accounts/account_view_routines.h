@@ -10,8 +10,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
-namespace AccountViewRoutines {
+namespace AccountViewRoutines
+{
 
 enum class AccountOrder { ByName, ByType };
 enum class HolderKind { None, Account, Paycard, Exchange };
@@ -25,12 +27,16 @@ inline const QString kPlaceholderKey = QStringLiteral("-1");
 enum EntryPicture : int { epAccount = 0, epDefaultAccount = 1, epPaycard = 2, epExchange = 3, epEmpty = 4 };
 
 struct AccountViewEntry {
-    QString key;       // "A" + ANS, "P" + CNM, "E" + ENM, "-1" for the placeholder
-    int id = -1;       // the row's ID, -1 for the placeholder
+    QString key; // "A" + ANS, "P" + CNM, "E" + ENM, "-1" for the placeholder
+    int id = -1; // the row's ID, -1 for the placeholder
     HolderKind kind = HolderKind::None;
     QStringList lines; // lines 1 to 4 as plain text (an empty text for a line not shown)
     int picture = epAccount;
-    QString item;      // "<:ID:>" + the HTML the list draws
+    QString item; // "<:ID:>" + the HTML the list draws
+    // The figures behind lines 3 and 4: an account's balance and available funds, an investment
+    // account's value when it has one; empty for cards.
+    std::optional<Money> balance;
+    std::optional<Money> available;
 };
 
 struct AccountViewList {
@@ -117,7 +123,8 @@ inline const QString kBalancesHeader = QStringLiteral("Wszystkie bilanse dla kon
 inline const QString kBalancesUnfinished = QStringLiteral(
     "Niniejsza funkcjonalność jest wciąż budowana. Możesz ponownie wybróbować ten ekran za kilka dni.");
 // The account's opening balances, corrections and transfers (DCT -1, DCN -1) dated in the range.
-QList<BalanceRow> LoadAccountBalances(int accountId, const QDate &first, const QDate &last, bool *ok = nullptr);
+QList<BalanceRow> LoadAccountBalances(int accountId, const QDate &first, const QDate &last,
+                                      bool *ok = nullptr);
 
 inline const QString kCorrectionName = QStringLiteral("Korekta salda");
 struct CorrectionResult {
@@ -136,6 +143,14 @@ CorrectionResult CorrectAccountBalance(int accountId, const QDate &date, const M
 // The format code chosen from the account's bank and number: 1 BPH, 2 Inteligo, 4 mBank, 3 PEKAO,
 // 0 unknown.
 int ChooseImportFormat(const QString &bank, const QString &number);
+// The format an entry's account imports with, as ShowAccountImportInterface chooses it, writing its
+// log lines: the code (0 unknown) and the routine's name ("ImportAccountInteligo"). Any entry other
+// than an account is refused with "Importowanie wyciągów bankowych" (false, nothing logged).
+struct ImportChoice {
+    int code = 0;
+    QString routine;
+};
+bool ChooseEntryImportFormat(const QString &key, ImportChoice &choice);
 // The import dialog for an entry (an empty key: no account). False when refused (not an account)
 // or when the lookup of the account failed.
 bool ShowAccountImportInterface(const QString &key);
@@ -170,7 +185,7 @@ struct BrowseOptions {
 };
 
 struct BrowseResult {
-    bool ok = false;  // false when the holder was not found or a query failed (reported)
+    bool ok = false; // false when the holder was not found or a query failed (reported)
     QString holderName;
     QString currency; // the money texts' currency ("" = PLN)
     QList<BrowseRow> rows;

@@ -5,6 +5,7 @@
 #include "common/message_routines.h"
 #include "datastore/app_context.h"
 #include "gui/common/named_controls.h"
+#include "gui/pickers/date_button.h"
 
 #include <QDateEdit>
 #include <QDialogButtonBox>
@@ -23,7 +24,8 @@
 
 using namespace AccountViewRoutines;
 
-namespace {
+namespace
+{
 
 // The date and the balance of a new correction.
 bool askCorrection(QWidget *parent, const QString &currency, QDate &date, Money &balance)
@@ -39,19 +41,22 @@ bool askCorrection(QWidget *parent, const QString &currency, QDate &date, Money 
     txtBalance->setObjectName(QStringLiteral("txtBalance"));
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Data salda:"), txtDate);
-    form->addRow(QStringLiteral("Saldo na koniec dnia (%1):").arg(currency.trimmed().isEmpty() ? QStringLiteral("PLN") : currency),
+    form->addRow(QStringLiteral("Saldo na koniec dnia (%1):")
+                     .arg(currency.trimmed().isEmpty() ? QStringLiteral("PLN") : currency),
                  txtBalance);
     auto *buttons = new QDialogButtonBox(&dialog);
     QPushButton *ok = buttons->addButton(QStringLiteral("Wprowadź"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("btnConfirm"));
-    buttons->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btnCancel"));
+    buttons->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole)
+        ->setObjectName(QStringLiteral("btnCancel"));
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
         try {
             balance = TextToCurrency(txtBalance->text().trimmed());
         } catch (const std::exception &) {
             ShowMessageDialog(QStringLiteral("Nieprawidłowe informacje"),
-                              QStringLiteral("Wprowadź prawidłową kwotę salda, na przykład 1250.00."), mkMessage);
+                              QStringLiteral("Wprowadź prawidłową kwotę salda, na przykład 1250.00."),
+                              mkMessage);
             return;
         }
         date = txtDate->date();
@@ -65,7 +70,8 @@ bool askCorrection(QWidget *parent, const QString &currency, QDate &date, Money 
 
 } // namespace
 
-TfrmAccountBalances::TfrmAccountBalances(int accountId, QWidget *parent) : QDialog(parent), m_accountId(accountId)
+TfrmAccountBalances::TfrmAccountBalances(int accountId, QWidget *parent)
+    : QDialog(parent), m_accountId(accountId)
 {
     setObjectName(QStringLiteral("TfrmAccountBalances"));
     setWindowTitle(QStringLiteral("Korekta sald"));
@@ -106,14 +112,12 @@ TfrmAccountBalances::TfrmAccountBalances(int accountId, QWidget *parent) : QDial
     m_lblInfo->setWordWrap(true);
 
     const MonthRange month = SelectedMonth();
-    m_btnFirst = new QDateEdit(month.first, this);
+    m_btnFirst = new TDateButton(month.first, this);
     m_btnFirst->setObjectName(QStringLiteral("btnFirstDate"));
-    m_btnLast = new QDateEdit(month.last, this);
+    m_btnLast = new TDateButton(month.last, this);
     m_btnLast->setObjectName(QStringLiteral("btnLastDate"));
-    for (QDateEdit *e : {m_btnFirst, m_btnLast}) {
-        e->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-        e->setCalendarPopup(true);
-        connect(e, &QDateEdit::dateChanged, this, &TfrmAccountBalances::RefreshDocuments);
+    for (TDateButton *e : {m_btnFirst, m_btnLast}) {
+        connect(e, &TDateButton::dateChanged, this, &TfrmAccountBalances::RefreshDocuments);
     }
 
     m_grdBalances = new QTableWidget(0, 4, this);
@@ -160,7 +164,8 @@ void TfrmAccountBalances::RefreshDocuments()
     m_grdBalances->setRowCount(int(m_rows.size()));
     for (int i = 0; i < m_rows.size(); ++i) {
         const BalanceRow &r = m_rows.at(i);
-        const QStringList cells = {DateToSQL(r.BalanceDate), r.BalanceName, AccountMoneyText(r.BalanceAmount, m_currency),
+        const QStringList cells = {DateToSQL(r.BalanceDate), r.BalanceName,
+                                   AccountMoneyText(r.BalanceAmount, m_currency),
                                    AccountMoneyText(r.BalanceValue, m_currency)};
         for (int c = 0; c < cells.size(); ++c) {
             auto *item = new QTableWidgetItem(cells.at(c));

@@ -7,11 +7,12 @@
 
 #include <QDialog>
 
-class QDateEdit;
+class TDateButton;
 class QLabel;
 class QTableWidget;
 
-class TfrmAccountBalances : public QDialog {
+class TfrmAccountBalances : public QDialog
+{
     Q_OBJECT
 public:
     TfrmAccountBalances(int accountId, QWidget *parent = nullptr);
@@ -29,8 +30,8 @@ private:
     QString m_currency;
     QLabel *m_lblHeader = nullptr;
     QLabel *m_lblInfo = nullptr;
-    QDateEdit *m_btnFirst = nullptr;
-    QDateEdit *m_btnLast = nullptr;
+    TDateButton *m_btnFirst = nullptr;
+    TDateButton *m_btnLast = nullptr;
     QTableWidget *m_grdBalances = nullptr;
     QList<AccountViewRoutines::BalanceRow> m_rows;
 };

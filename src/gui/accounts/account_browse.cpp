@@ -5,9 +5,9 @@
 #include "core/documents/document_routines.h"
 #include "gui/common/named_controls.h"
 #include "gui/documents/document_modify.h"
+#include "gui/pickers/date_button.h"
 
 #include <QActionGroup>
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -23,7 +23,8 @@
 
 using namespace AccountViewRoutines;
 
-TfrmAccountBrowse::TfrmAccountBrowse(const QString &holderKind, int holderId, QWidget *parent) : QDialog(parent)
+TfrmAccountBrowse::TfrmAccountBrowse(const QString &holderKind, int holderId, QWidget *parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfrmAccountBrowse"));
     setWindowTitle(QStringLiteral("Historia płatności"));
@@ -82,14 +83,12 @@ TfrmAccountBrowse::TfrmAccountBrowse(const QString &holderKind, int holderId, QW
     m_lblSummary = new QLabel(this);
     m_lblSummary->setObjectName(QStringLiteral("lblSummary"));
 
-    m_btnFirst = new QDateEdit(m_options.first, this);
+    m_btnFirst = new TDateButton(m_options.first, this);
     m_btnFirst->setObjectName(QStringLiteral("btnFirstDate"));
-    m_btnLast = new QDateEdit(m_options.last, this);
+    m_btnLast = new TDateButton(m_options.last, this);
     m_btnLast->setObjectName(QStringLiteral("btnLastDate"));
-    for (QDateEdit *e : {m_btnFirst, m_btnLast}) {
-        e->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-        e->setCalendarPopup(true);
-        connect(e, &QDateEdit::dateChanged, this, [this] {
+    for (TDateButton *e : {m_btnFirst, m_btnLast}) {
+        connect(e, &TDateButton::dateChanged, this, [this] {
             m_options.first = m_btnFirst->date();
             m_options.last = m_btnLast->date();
             RefreshDocuments();
@@ -108,10 +107,11 @@ TfrmAccountBrowse::TfrmAccountBrowse(const QString &holderKind, int holderId, QW
     m_grdPayments->verticalHeader()->hide();
     connect(m_grdPayments, &QTableWidget::cellDoubleClicked, this, &TfrmAccountBrowse::btnModifyClick);
     connect(m_grdPayments->horizontalHeader(), &QHeaderView::sectionClicked, this, [] {
-        ShowMessageDialog(QStringLiteral("Sortowanie kolumn"),
-                          QStringLiteral("Kliknij na strzałce na ciemnym tle w górnej części okna aby dostosować "
-                                         "opcje sortowania."),
-                          mkMessage);
+        ShowMessageDialog(
+            QStringLiteral("Sortowanie kolumn"),
+            QStringLiteral("Kliknij na strzałce na ciemnym tle w górnej części okna aby dostosować "
+                           "opcje sortowania."),
+            mkMessage);
     });
 
     auto *btnClose = new QPushButton(QStringLiteral("Zamknij"), this);
@@ -186,7 +186,8 @@ void TfrmAccountBrowse::btnDeleteClick()
     const int id = selectedID();
     if (id < 0) {
         ShowMessageDialog(QStringLiteral("Nieprawidłowa płatność"),
-                          QStringLiteral("Aby usunąć istniejącą płatność, musisz zaznaczyć płatność."), mkMessage);
+                          QStringLiteral("Aby usunąć istniejącą płatność, musisz zaznaczyć płatność."),
+                          mkMessage);
         return;
     }
     if (ShowMessageDialog(QStringLiteral("Usuwanie płatności"), QStringLiteral("Usunąć zaznaczoną płatność?"),
@@ -198,8 +199,9 @@ void TfrmAccountBrowse::btnDeleteClick()
 
 void TfrmAccountBrowse::btnPrintClick()
 {
-    QString html = QStringLiteral("<h2>Płatności - Kasomir</h2><p>%1</p><table width=\"100%\" cellspacing=\"2\">")
-                       .arg(DateToSQL(QDate::currentDate()));
+    QString html =
+        QStringLiteral("<h2>Płatności - Kasomir</h2><p>%1</p><table width=\"100%\" cellspacing=\"2\">")
+            .arg(DateToSQL(QDate::currentDate()));
     for (const BrowseRow &r : m_result.rows)
         html += QStringLiteral("<tr><td>%1</td><td>?</td><td align=\"right\">%2</td></tr>")
                     .arg(r.Title.toHtmlEscaped(), r.Value.toHtmlEscaped());
@@ -213,7 +215,8 @@ void TfrmAccountBrowse::btnPrintClick()
         document.setHtml(html);
         document.print(p);
         if (p->printerState() == QPrinter::Error)
-            ShowInfoDialog(QStringLiteral("Problem wydruku"), QStringLiteral("Wydrukowanie dokumentu jest niemożliwe."),
+            ShowInfoDialog(QStringLiteral("Problem wydruku"),
+                           QStringLiteral("Wydrukowanie dokumentu jest niemożliwe."),
                            QStringLiteral("Upewnij się że drukarka jest prawidłowo zainstalowana."));
     });
     preview.exec();

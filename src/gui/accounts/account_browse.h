@@ -9,12 +9,13 @@
 #include <QDialog>
 
 class QAction;
-class QDateEdit;
+class TDateButton;
 class QLabel;
 class QMenuBar;
 class QTableWidget;
 
-class TfrmAccountBrowse : public QDialog {
+class TfrmAccountBrowse : public QDialog
+{
     Q_OBJECT
 public:
     TfrmAccountBrowse(const QString &holderKind, int holderId, QWidget *parent = nullptr);
@@ -34,8 +35,8 @@ private:
     QLabel *lblAccount = nullptr;
     QLabel *m_lblHeader = nullptr;
     QLabel *m_lblSummary = nullptr;
-    QDateEdit *m_btnFirst = nullptr;
-    QDateEdit *m_btnLast = nullptr;
+    TDateButton *m_btnFirst = nullptr;
+    TDateButton *m_btnLast = nullptr;
     QTableWidget *m_grdPayments = nullptr;
 };
 

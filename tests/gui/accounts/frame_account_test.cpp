@@ -1,6 +1,6 @@
 // The accounts view offscreen: its list, commands, links, panels and dialogs.
-#include "core/accounts/account_rows.h"
 #include "core/accounts/account_routines.h"
+#include "core/accounts/account_rows.h"
 #include "core/shell/shell_context.h"
 #include "core/shell/shell_seams.h"
 #include "gui/accounts/account_balances.h"
@@ -8,6 +8,8 @@
 #include "gui/accounts/frame_account.h"
 #include "gui/common/dialog_driver.h"
 #include "gui/documents/document_item_delegate.h"
+#include "gui/pickers/date_button.h"
+#include "gui/pickers/pickers.h"
 #include "gui/shell/command_map.h"
 #include "gui/shell/view_registry.h"
 #include "support/dialog_controls.h"
@@ -30,9 +32,11 @@
 using namespace AccountViewRoutines;
 using rows::M;
 
-namespace {
+namespace
+{
 
-class FrameAccountTest : public ::testing::Test {
+class FrameAccountTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -50,13 +54,16 @@ protected:
             });
         }
         AccountViewDialogs().showBalances = [this](int id) { ran << QStringLiteral("balances=%1").arg(id); };
-        AccountViewDialogs().browse = [this](const QString &kind, int id) { ran << kind + QStringLiteral("=%1").arg(id); };
+        AccountViewDialogs().browse = [this](const QString &kind, int id) {
+            ran << kind + QStringLiteral("=%1").arg(id);
+        };
         AccountViewDialogs().showHoldings = [this](int id) { ran << QStringLiteral("holdings=%1").arg(id); };
-        AccountRoutines::SetImportDialogOpener(
-            [this](int id, int code, const QString &) { ran << QStringLiteral("import=%1,%2").arg(id).arg(code); });
+        AccountRoutines::SetImportDialogOpener([this](int id, int code, const QString &) {
+            ran << QStringLiteral("import=%1,%2").arg(id).arg(code);
+        });
 
-        bank = rows::account(QStringLiteral("Bank"), 1, QString(), true, App().profile, QStringLiteral("mBank"),
-                             QStringLiteral("12 3456"));
+        bank = rows::account(QStringLiteral("Bank"), 1, QString(), true, App().profile,
+                             QStringLiteral("mBank"), QStringLiteral("12 3456"));
         cash = rows::account(QStringLiteral("Portfel"), 6);
         card = rows::card(QStringLiteral("Visa"), bank);
         exchange = rows::exchange(QStringLiteral("Makler"), bank);
@@ -126,7 +133,8 @@ TEST_F(FrameAccountTest, ListAndControls)
     EXPECT_EQ(view.entries().at(0).lines.at(2), QStringLiteral("Saldo: 1\u00A0500,00 PLN"));
     EXPECT_EQ(view.headerText(), QStringLiteral("Płatności sortowane według nazwy"));
     EXPECT_EQ(child<QLabel>(&view, "lblTitle")->text(), QStringLiteral("Kartoteka kont"));
-    EXPECT_EQ(child<QLabel>(&view, "lblStatistic")->text(), QStringLiteral("Historia wybranego rachunku (w tysiącach):"));
+    EXPECT_EQ(child<QLabel>(&view, "lblStatistic")->text(),
+              QStringLiteral("Historia wybranego rachunku (w tysiącach):"));
     EXPECT_NE(view.findChild<QChartView *>(QStringLiteral("chtAccount")), nullptr);
     struct Caption {
         const char *name;
@@ -134,15 +142,16 @@ TEST_F(FrameAccountTest, ListAndControls)
     };
     for (const Caption c : {Caption{"btnCreate", "Utwórz konto"}, Caption{"btnModify", "Zmień konto"},
                             Caption{"btnDelete", "Usuń konto"}, Caption{"btnDefault", "Ustaw domyślny"},
-                            Caption{"btnTransfer", "Przelew między kontami"}, Caption{"btnBalance", "Koryguj saldo"},
-                            Caption{"btnImport", "Wczytaj wyciąg"}})
+                            Caption{"btnTransfer", "Przelew między kontami"},
+                            Caption{"btnBalance", "Koryguj saldo"}, Caption{"btnImport", "Wczytaj wyciąg"}})
         EXPECT_EQ(child<QPushButton>(&view, c.name)->text(), QString::fromUtf8(c.text));
-    for (const Caption c : {Caption{"popAccountCreate", "Utwórz konto"}, Caption{"popAccountModify", "Otwórz konto"},
-                            Caption{"popAccountDelete", "Usuń konto"}, Caption{"popAccountDefault", "Rachunek domyślny"},
-                            Caption{"popAccountPrintList", "Drukuj konta"},
-                            Caption{"popAccountOrderByName", "Sortuj według nazwy"},
-                            Caption{"popAccountOrderByType", "Sortuj według typu"},
-                            Caption{"popAccountStatistic", "Pokazuj analizę"}, Caption{"popChartHide", "Ukryj"}})
+    for (const Caption c :
+         {Caption{"popAccountCreate", "Utwórz konto"}, Caption{"popAccountModify", "Otwórz konto"},
+          Caption{"popAccountDelete", "Usuń konto"}, Caption{"popAccountDefault", "Rachunek domyślny"},
+          Caption{"popAccountPrintList", "Drukuj konta"},
+          Caption{"popAccountOrderByName", "Sortuj według nazwy"},
+          Caption{"popAccountOrderByType", "Sortuj według typu"},
+          Caption{"popAccountStatistic", "Pokazuj analizę"}, Caption{"popChartHide", "Ukryj"}})
         EXPECT_EQ(child<QAction>(&view, c.name)->text(), QString::fromUtf8(c.text));
     EXPECT_TRUE(child<QAction>(&view, "popAccountOrderByName")->isChecked());
     EXPECT_TRUE(child<QAction>(&view, "popAccountStatistic")->isChecked());
@@ -164,7 +173,7 @@ TEST_F(FrameAccountTest, SelectionEnablesCommandsAndDrawsTheChart)
     const auto points = view.chartPoints();
     ASSERT_EQ(points.size(), 31);
     EXPECT_EQ(points.at(0).first, QStringLiteral("1-3-2026"));
-    EXPECT_DOUBLE_EQ(points.at(0).second, 2.0);  // thousands
+    EXPECT_DOUBLE_EQ(points.at(0).second, 2.0); // thousands
     EXPECT_DOUBLE_EQ(points.at(14).second, 1.5);
 
     // A card or an investment account has no balance history.
@@ -188,8 +197,9 @@ TEST_F(FrameAccountTest, ButtonsRunTheCommands)
     ASSERT_TRUE(view.selectKey(QStringLiteral("ABank")));
     QTest::mouseClick(child<QPushButton>(&view, "btnBalance"), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>(&view, "btnImport"), Qt::LeftButton);
-    EXPECT_EQ(ran, QStringList({"account-create", "account-modify", "document-transfer",
-                                QStringLiteral("balances=%1").arg(bank), QStringLiteral("import=%1,4").arg(bank)}));
+    EXPECT_EQ(
+        ran, QStringList({"account-create", "account-modify", "document-transfer",
+                          QStringLiteral("balances=%1").arg(bank), QStringLiteral("import=%1,4").arg(bank)}));
     // The selection survives the reloads.
     EXPECT_EQ(view.selectedKey(), QStringLiteral("ABank"));
     // A double click changes the entry too.
@@ -210,15 +220,17 @@ TEST_F(FrameAccountTest, LinksRunTheCommands)
     EXPECT_EQ(view.selectedKey(), QStringLiteral("ABank"));
     ASSERT_TRUE(clickLink(view, 1, QStringLiteral("account-balance")));
     ASSERT_TRUE(clickLink(view, 0, QStringLiteral("account-import")));
-    EXPECT_EQ(ran, QStringList({QStringLiteral("account=%1").arg(bank), QStringLiteral("balances=%1").arg(cash),
-                                QStringLiteral("import=%1,4").arg(bank)}));
+    EXPECT_EQ(ran,
+              QStringList({QStringLiteral("account=%1").arg(bank), QStringLiteral("balances=%1").arg(cash),
+                           QStringLiteral("import=%1,4").arg(bank)}));
     ran.clear();
     view.lsvAccountAnchorClick(QStringLiteral("paycard=%1").arg(card));
     view.lsvAccountAnchorClick(QStringLiteral("exchange=%1").arg(exchange));
     view.lsvAccountAnchorClick(QStringLiteral("stock=%1").arg(exchange));
     view.lsvAccountAnchorClick(QStringLiteral("account-create"));
-    EXPECT_EQ(ran, QStringList({QStringLiteral("paycard=%1").arg(card), QStringLiteral("exchange=%1").arg(exchange),
-                                QStringLiteral("holdings=%1").arg(exchange), "account-create"}));
+    EXPECT_EQ(
+        ran, QStringList({QStringLiteral("paycard=%1").arg(card), QStringLiteral("exchange=%1").arg(exchange),
+                          QStringLiteral("holdings=%1").arg(exchange), "account-create"}));
 }
 
 TEST_F(FrameAccountTest, EmptyProfileOffersTheCreationAtOnce)
@@ -315,7 +327,8 @@ TEST_F(FrameAccountTest, BalanceDialogAddsACorrection)
 {
     TfrmAccountBalances dialog(bank);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Korekta sald"));
-    EXPECT_EQ(child<QLabel>(&dialog, "lblHeader")->text(), QStringLiteral("Wszystkie bilanse dla konta - Bank"));
+    EXPECT_EQ(child<QLabel>(&dialog, "lblHeader")->text(),
+              QStringLiteral("Wszystkie bilanse dla konta - Bank"));
     EXPECT_EQ(child<QLabel>(&dialog, "lblInfo")->text(), kBalancesUnfinished);
     // The test's plain documents have neither category nor contact: both are listed.
     EXPECT_EQ(child<QTableWidget>(&dialog, "grdBalances")->rowCount(), 1);
@@ -342,5 +355,39 @@ TEST_F(FrameAccountTest, BrowserListsTheHoldersPayments)
     EXPECT_EQ(prompt.lastTitle(), QStringLiteral("Nie zaznaczono płatności"));
     child<QAction>(&dialog, "mnuViewIncomes")->trigger();
     EXPECT_EQ(child<QTableWidget>(&dialog, "grdPayments")->rowCount(), 0);
-    EXPECT_EQ(child<QLabel>(&dialog, "lblHeader")->text(), QStringLiteral("Bank - dochody sortowane według daty "));
+    EXPECT_EQ(child<QLabel>(&dialog, "lblHeader")->text(),
+              QStringLiteral("Bank - dochody sortowane według daty "));
+}
+
+TEST_F(FrameAccountTest, DateButtonsOfBothWindowsOpenTheCalendar)
+{
+    QList<QDate> asked;
+    Pickers().pickCalendar = [&](QWidget *, const QDate &date) -> std::optional<QDate> {
+        asked << date;
+        return date.addMonths(-1);
+    };
+    TfrmAccountBrowse browse(QStringLiteral("account"), bank);
+    auto *first = child<TDateButton>(&browse, "btnFirstDate");
+    const QDate start = first->date();
+    EXPECT_EQ(first->text(), start.toString(QStringLiteral("yyyy-MM-dd")));
+    EXPECT_TRUE(first->isFlat());
+    QTest::mouseClick(first, Qt::LeftButton);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.at(0), start);
+    EXPECT_EQ(first->text(), start.addMonths(-1).toString(QStringLiteral("yyyy-MM-dd")));
+    // The earlier start brings the February document into the list.
+    EXPECT_EQ(child<QTableWidget>(&browse, "grdPayments")->rowCount(), 2);
+
+    TfrmAccountBalances balances(bank);
+    auto *last = child<TDateButton>(&balances, "btnLastDate");
+    const QDate end = last->date();
+    QTest::mouseClick(last, Qt::LeftButton);
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked.at(1), end);
+    EXPECT_EQ(last->date(), end.addMonths(-1));
+    // Dismissed: the date stays.
+    Pickers().pickCalendar = [](QWidget *, const QDate &) -> std::optional<QDate> { return std::nullopt; };
+    QTest::mouseClick(last, Qt::LeftButton);
+    EXPECT_EQ(last->date(), end.addMonths(-1));
+    Pickers() = PickerSeams();
 }
