@@ -10,6 +10,8 @@
 #include <QUrl>
 #include <functional>
 
+class QNetworkReply;
+
 // The product web site's address when the settings file names none.
 inline constexpr const char *kDefaultSiteAddress = "http://www.kasomir.pl/";
 inline constexpr int kDefaultHttpTimeoutMs = 30000;
@@ -29,20 +31,20 @@ HttpSettings LoadHttpSettings();
 
 enum class HttpFailure {
     None,
-    Server,    // the server answered with an error status (404: nothing published for that day)
-    Network,   // no connection, refused, name not found, proxy failed
-    Timeout,   // no complete answer within the time-out
-    Cancelled, // cancel() or the progress callback said stop
-    Busy,      // another request is still running
-    BadAddress,// not an http/https address
-    TooLarge,  // the body passed the size limit
+    Server,     // the server answered with an error status (404: nothing published for that day)
+    Network,    // no connection, refused, name not found, proxy failed
+    Timeout,    // no complete answer within the time-out
+    Cancelled,  // cancel() or the progress callback said stop
+    Busy,       // another request is still running
+    BadAddress, // not an http/https address
+    TooLarge,   // the body passed the size limit
 };
 
 struct HttpResult {
     HttpFailure failure = HttpFailure::None;
-    int status = 0;        // HTTP status when the server answered
+    int status = 0; // HTTP status when the server answered
     QByteArray body;
-    QString errorText;     // for the failure box, Polish where the cause is ours
+    QString errorText; // for the failure box, Polish where the cause is ours
     QString method = QStringLiteral("GET");
     QUrl url;
 
@@ -56,7 +58,8 @@ struct HttpResult {
 // Received bytes and the expected total (-1 when unknown). Returning false cancels the request.
 using HttpProgress = std::function<bool(qint64 received, qint64 total)>;
 
-class HttpClient {
+class HttpClient
+{
 public:
     explicit HttpClient(HttpSettings settings = LoadHttpSettings());
     ~HttpClient();
@@ -73,6 +76,10 @@ public:
     HttpResult get(const QUrl &url, const HttpProgress &progress = {});
     // GET of a path below the site's address.
     HttpResult getSiteFile(const QString &relativePath, const HttpProgress &progress = {});
+    // GET that returns at once; done runs on this thread when the request completed, failed or
+    // timed out (also for a refused address or a busy client, then from the event loop). The
+    // client must outlive the request; destroying it aborts the request without calling done.
+    void getAsync(const QUrl &url, std::function<void(const HttpResult &)> done);
 
     // Stops the running request (from a button of a progress window); it then fails as Cancelled.
     void cancel();
@@ -81,6 +88,10 @@ public:
 
 private:
     struct Private;
+    // Checks and sends a request; nullptr with the failure in result when it cannot start.
+    QNetworkReply *start(const QUrl &url, const HttpProgress &progress, HttpResult &result);
+    // Reads the answer of a finished reply into result and ends the request.
+    void finish(HttpResult &result);
     HttpSettings m_settings;
     Private *d;
 };
