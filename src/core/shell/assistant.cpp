@@ -47,28 +47,26 @@ bool TAssistant::UnloadAssistant()
     return true;
 }
 
-bool TAssistant::PlayAssistantAnimation(const QString &animation)
+bool TAssistant::request(bool switchedOn, int &last, const std::function<int()> &start)
 {
-    if (!switches().animations)
+    if (!switchedOn)
         return false;
     if (!m_character)
         return true;
-    if (m_lastAnimation >= 0)
-        m_character->stop(m_lastAnimation);
-    m_lastAnimation = m_character->play(animation);
-    return m_lastAnimation >= 0;
+    if (last >= 0)
+        m_character->stop(last);
+    last = start();
+    return last >= 0;
+}
+
+bool TAssistant::PlayAssistantAnimation(const QString &animation)
+{
+    return request(switches().animations, m_lastAnimation, [&] { return m_character->play(animation); });
 }
 
 bool TAssistant::AssistantThink(const QString &text)
 {
-    if (!switches().messages)
-        return false;
-    if (!m_character)
-        return true;
-    if (m_lastBalloon >= 0)
-        m_character->stop(m_lastBalloon);
-    m_lastBalloon = m_character->think(text);
-    return m_lastBalloon >= 0;
+    return request(switches().messages, m_lastBalloon, [&] { return m_character->think(text); });
 }
 
 bool TAssistant::MoveAssistant(int, int)

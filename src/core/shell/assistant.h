@@ -69,6 +69,8 @@ public:
 
 private:
     AssistantSwitches switches() const;
+    // A request of one kind: refused when its switch is off, stops the previous one of its kind.
+    bool request(bool switchedOn, int &last, const std::function<int()> &start);
 
     CharacterFactory m_factory;
     SwitchesSource m_switches;

@@ -1,8 +1,9 @@
 #include "assistant_window.h"
 
+#include "gui/shell/surface_drag.h"
+
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
@@ -46,6 +47,7 @@ TAssistantWindow::TAssistantWindow(QWidget *parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setContextMenuPolicy(Qt::NoContextMenu); // no automatic pop-up menu
     setFixedSize(kBalloonWidth + 10, kBalloonHeight + kCharacterHeight);
+    new TSurfaceDrag(this);
     m_frames.setInterval(110);
     connect(&m_frames, &QTimer::timeout, this, &TAssistantWindow::nextFrame);
     m_balloonTimer.setSingleShot(true);
@@ -207,20 +209,6 @@ void TAssistantWindow::paintEvent(QPaintEvent *)
         p.setBrush(QColor(0xB0, 0x40, 0x40));
         p.drawRect(QRectF(34, 88, 26, 18));
     }
-}
-
-void TAssistantWindow::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton)
-        m_dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
-    QWidget::mousePressEvent(event);
-}
-
-void TAssistantWindow::mouseMoveEvent(QMouseEvent *event)
-{
-    if (event->buttons() & Qt::LeftButton)
-        move(event->globalPosition().toPoint() - m_dragOffset);
-    QWidget::mouseMoveEvent(event);
 }
 
 TAssistantCharacter::TAssistantCharacter(std::function<QPoint()> anchor) : m_anchor(std::move(anchor)) {}

@@ -29,8 +29,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     void nextFrame();
@@ -47,7 +45,6 @@ private:
     int m_animationRequest = -1;
     int m_balloonRequest = -1;
     int m_nextRequest = 0;
-    QPoint m_dragOffset;
 };
 
 class TAssistantCharacter : public IAssistantCharacter

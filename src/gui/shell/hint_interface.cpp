@@ -8,9 +8,9 @@
 #include "core/shell/shell_seams.h"
 #include "datastore/app_context.h"
 #include "gui/shell/shell_pictures.h"
+#include "gui/shell/surface_drag.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QRandomGenerator>
 #include <QUrl>
 
@@ -20,6 +20,7 @@ TfrmHintInterface::TfrmHintInterface(const QList<HintRow> &rows, QWidget *parent
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmHintInterface"));
     setFixedSize(492, 332);
+    new TSurfaceDrag(this);
     setStyleSheet(QStringLiteral("#frmHintInterface { background: white; border: 1px solid %1; }")
                       .arg(Colours().colourBorder.name()));
     ui->imgHint->setPixmap(DrawShellIcon(QStringLiteral("kasomir"), 48));
@@ -74,20 +75,6 @@ void TfrmHintInterface::done(int result)
         AssistantAnimate(QStringLiteral("Blink"));
     }
     QDialog::done(result);
-}
-
-void TfrmHintInterface::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton)
-        m_dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
-    QDialog::mousePressEvent(event);
-}
-
-void TfrmHintInterface::mouseMoveEvent(QMouseEvent *event)
-{
-    if (event->buttons() & Qt::LeftButton)
-        move(event->globalPosition().toPoint() - m_dragOffset);
-    QDialog::mouseMoveEvent(event);
 }
 
 void TfrmHintInterface::keyPressEvent(QKeyEvent *event)

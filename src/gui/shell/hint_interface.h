@@ -24,8 +24,6 @@ public:
     const HintOfTheDay &hint() const { return m_hint; }
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void done(int result) override;
@@ -33,7 +31,6 @@ protected:
 private:
     std::unique_ptr<Ui::TfrmHintInterface> ui;
     HintOfTheDay m_hint;
-    QPoint m_dragOffset;
     bool m_closed = false;
 };
 

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 namespace
@@ -67,6 +68,17 @@ TEST(CliSupport, HintShowWritesTheNumber)
     EXPECT_GE(number, 1);
     EXPECT_FALSE(o[QStringLiteral("title")].toString().isEmpty());
     SettingsFile settings(home.settingsFile());
+    ASSERT_TRUE(settings.load());
+    EXPECT_EQ(settings.readInteger(QStringLiteral("Support"), QStringLiteral("prgmShowHint"), -5), number);
+
+    // Without rows: the fixed text, and the number in the file stays.
+    QSqlQuery q(home.db());
+    ASSERT_TRUE(q.exec(QStringLiteral("DELETE FROM Supports")));
+    const CliRun empty =
+        RunCliOnHome(home.path(), QStringLiteral("Dom"), {QStringLiteral("hint"), QStringLiteral("show")});
+    ASSERT_EQ(empty.code, 0) << empty.err.toStdString();
+    EXPECT_TRUE(empty.out.startsWith(QStringLiteral("\tPorady użytkowe\tWyświetlenie prawidłowej")))
+        << empty.out.toStdString();
     ASSERT_TRUE(settings.load());
     EXPECT_EQ(settings.readInteger(QStringLiteral("Support"), QStringLiteral("prgmShowHint"), -5), number);
 }

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -99,6 +100,24 @@ TEST_F(SupportWindows, HintWindowShowsADrawAndLeavesThePreferences)
     EXPECT_TRUE(Shell().preferences.prgmAssistantVisible);
     EXPECT_EQ(m_said.mid(m_said.size() - 3),
               (QStringList{QStringLiteral("load"), QStringLiteral("show"), QStringLiteral("play Blink")}));
+}
+
+TEST_F(SupportWindows, HintWindowIsDraggedByItsSurface)
+{
+    TfrmHintInterface window(ThreeRows());
+    window.move(100, 100);
+    window.show();
+    const QPoint start = window.pos();
+    const QPointF inside(200, 150);
+    const QPointF global = window.mapToGlobal(inside);
+    QMouseEvent press(QEvent::MouseButtonPress, inside, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &press);
+    QMouseEvent move(QEvent::MouseMove, inside + QPointF(30, 20), global + QPointF(30, 20), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &move);
+    EXPECT_EQ(window.pos(), start + QPoint(30, 20));
+    window.reject();
 }
 
 TEST_F(SupportWindows, HintWindowWithoutRowsAndItsPicture)
