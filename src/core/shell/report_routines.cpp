@@ -136,9 +136,9 @@ ReportCheck CheckReportForm(const ReportForm &form)
     return check;
 }
 
-MailSettings LoadMailSettings()
+MailSettings LoadMailSettings(const QString &path)
 {
-    SettingsFile file;
+    SettingsFile file(path.isEmpty() ? SettingsFile::defaultPath() : path);
     file.load();
     MailSettings s;
     s.server = file.readText(kSupport, QStringLiteral("prgmMailServer"), QString(), 255).trimmed();
@@ -149,6 +149,17 @@ MailSettings LoadMailSettings()
     s.recipient = file.readText(kSupport, QStringLiteral("prgmMailRecipient"), QString(), 255).trimmed();
     s.user = file.readText(kSupport, QStringLiteral("prgmMailUser"), QString(), 255).trimmed();
     s.password = file.readText(kSupport, QStringLiteral("prgmMailPassword"), QString(), 255);
+    const QFileDevice::Permissions open = QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    if (!s.password.isEmpty() && (QFileInfo(file.path()).permissions() & open)) {
+        s.password.clear();
+        s.passwordRefused =
+            QStringLiteral("Hasło serwera poczty (prgmMailPassword) nie zostało użyte, ponieważ plik "
+                           "ustawień %1 mogą czytać inni użytkownicy. Ustaw prawa dostępu tylko dla "
+                           "właściciela (chmod 600).")
+                .arg(file.path());
+        WriteLog(
+            QStringLiteral("LoadMailSettings: password ignored, the settings file is readable by others"));
+    }
     return s;
 }
 
@@ -401,7 +412,8 @@ ReportSendResult SendReportMessage(const ReportMessage &message, const MailSetti
         result.errorText = QStringLiteral("Utworzenie klienta poczty jest niemożliwe.");
         return result;
     }
-    const QString missing = MissingMailSettings(settings);
+    const QString missing =
+        settings.passwordRefused.isEmpty() ? MissingMailSettings(settings) : settings.passwordRefused;
     if (!missing.isEmpty()) {
         result.state = ReportSendState::SendFailed;
         result.errorText = missing;

@@ -37,8 +37,11 @@ struct MailSettings {
     QString user;      // "prgmMailUser", optional
     QString password;  // "prgmMailPassword", optional; never logged or shown
     int timeoutSeconds = 30;
+    // Why a password of the file is not used (the file is readable by other users), or empty.
+    QString passwordRefused;
 };
-MailSettings LoadMailSettings();
+// As ~/.pgpass: a password is taken only from a settings file that no one else can read.
+MailSettings LoadMailSettings(const QString &path = QString());
 
 struct ReportDiagnostics {
     QString profile;

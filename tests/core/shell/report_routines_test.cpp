@@ -295,6 +295,7 @@ TEST(ReportSettings, ReadFromSectionSupport)
     file.write("[Support]\nprgmMailServer=mail.example.pl\nprgmMailPort=587\nprgmMailSender=a@example.pl\n"
                "prgmMailRecipient=b@example.pl\nprgmMailUser=u\nprgmMailPassword=p\n");
     file.close();
+    ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     const MailSettings s = LoadMailSettings();
     EXPECT_EQ(s.server, QStringLiteral("mail.example.pl"));
     EXPECT_EQ(s.port, 587);
@@ -303,6 +304,22 @@ TEST(ReportSettings, ReadFromSectionSupport)
     EXPECT_EQ(s.user, QStringLiteral("u"));
     EXPECT_EQ(s.password, QStringLiteral("p"));
     EXPECT_EQ(s.timeoutSeconds, 30);
+    EXPECT_TRUE(s.passwordRefused.isEmpty());
+
+    // A file others can read keeps its password to itself, and the send says why.
+    ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                    QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const MailSettings open = LoadMailSettings();
+    EXPECT_TRUE(open.password.isEmpty());
+    EXPECT_EQ(open.user, QStringLiteral("u"));
+    EXPECT_TRUE(open.passwordRefused.contains(QStringLiteral("chmod 600")));
+    LocalMailServer server;
+    TCurlMailTransport transport(open);
+    const ReportSendResult r = SendReportMessage(
+        BuildReportMessage(ValidForm(), FixedDiagnostics(), open, QDate::currentDate()), open, transport);
+    EXPECT_EQ(r.state, ReportSendState::SendFailed);
+    EXPECT_EQ(r.errorText, open.passwordRefused);
+    EXPECT_TRUE(server.commands().isEmpty());
 }
 
 TEST(ReportDiagnosticsOfThisComputer, FoldersAndAddress)
