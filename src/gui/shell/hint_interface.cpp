@@ -7,9 +7,11 @@
 #include "core/shell/shell_context.h"
 #include "core/shell/shell_seams.h"
 #include "datastore/app_context.h"
+#include "gui/shell/default_interface.h"
 #include "gui/shell/shell_pictures.h"
 #include "gui/shell/surface_drag.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QRandomGenerator>
 #include <QUrl>
@@ -104,4 +106,8 @@ void ShowHintOfTheDay(QWidget *parent)
     const HintRows rows = LoadHints(App().db());
     TfrmHintInterface window(rows.rows, parent);
     window.exec();
+    // The menu's "Pokazuj asystenta" shows what the window left.
+    if (TfrmDefaultInterface *main = MainWindow())
+        if (QAction *visible = main->action(QStringLiteral("mnuAssistantVisible")))
+            visible->setChecked(Shell().preferences.prgmAssistantVisible);
 }

@@ -266,7 +266,7 @@ TEST_F(SupportWindows, AssistantWindowBesideTheMainWindow)
     }
     // Played to the end, an animation stops by itself.
     character.play(QStringLiteral("Blink"));
-    QTRY_VERIFY_WITH_TIMEOUT(w->animation().isEmpty(), 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w->animation().isEmpty(); }, 5000));
 }
 
 TEST_F(SupportWindows, UpdateLabelTakesThePlaceOfTheStatus)
