@@ -132,7 +132,8 @@ int reportRun(cli::Context &ctx, bool send)
     }
     const ReportSendResult result = SendReportMessage(message, settings, transport);
     if (result.state != ReportSendState::Sent) {
-        ReportSendFailure(result);
+        const SupportNotice n = ReportSendFailureNotice(result);
+        ShowInfoDialog(n.title, n.text, n.detail, n.secondDetail);
         return cli::Failure;
     }
     if (ctx.json)

@@ -13,8 +13,7 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 // Requests running in the process; the program makes one at a time.
 int g_running = 0;
 } // namespace
@@ -38,10 +37,8 @@ HttpClient::HttpClient(HttpSettings settings) : m_settings(std::move(settings)),
         // Only the settings file decides about a proxy, never the environment.
         d->manager.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
     } else {
-        const int port =
-            m_settings.proxyPort > 0 && m_settings.proxyPort <= 65535 ? m_settings.proxyPort : 8080;
-        d->manager.setProxy(
-            QNetworkProxy(QNetworkProxy::HttpProxy, m_settings.proxyHost.trimmed(), quint16(port)));
+        const int port = m_settings.proxyPort > 0 && m_settings.proxyPort <= 65535 ? m_settings.proxyPort : 8080;
+        d->manager.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, m_settings.proxyHost.trimmed(), quint16(port)));
     }
 }
 
@@ -62,10 +59,7 @@ QUrl HttpClient::siteUrl(const QString &relativePath) const
     return QUrl(m_settings.siteAddress).resolved(QUrl(relativePath));
 }
 
-bool HttpClient::busy()
-{
-    return g_running > 0;
-}
+bool HttpClient::busy() { return g_running > 0; }
 
 void HttpClient::cancel()
 {
@@ -203,35 +197,22 @@ QString DailyFilePath(const QDate &day, const QString &extension)
 bool IsBrowsableAddress(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() &&
-           (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+    return url.isValid() && !url.host().isEmpty()
+           && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
 QUrl SitePageUrl(SitePage page, const HttpSettings &settings)
 {
     QString path;
     switch (page) {
-    case SitePage::Product:
-        path = QString();
-        break;
-    case SitePage::Upgrade:
-        path = QStringLiteral("upgrade.htm");
-        break;
-    case SitePage::Recommend:
-        path = QStringLiteral("recommend.htm");
-        break;
-    case SitePage::Support:
-        path = QStringLiteral("support.htm");
-        break;
-    case SitePage::Maker:
-        path = QStringLiteral("veltaro.htm");
-        break;
-    case SitePage::Version:
-        path = QStringLiteral("version.htm");
-        break;
+    case SitePage::Product: path = QString(); break;
+    case SitePage::Upgrade: path = QStringLiteral("upgrade.htm"); break;
+    case SitePage::Recommend: path = QStringLiteral("recommend.htm"); break;
+    case SitePage::Support: path = QStringLiteral("support.htm"); break;
+    case SitePage::Maker: path = QStringLiteral("veltaro.htm"); break;
+    case SitePage::Version: path = QStringLiteral("version.htm"); break;
     }
-    QString base =
-        settings.siteAddress.isEmpty() ? QString::fromLatin1(kDefaultSiteAddress) : settings.siteAddress;
+    QString base = settings.siteAddress.isEmpty() ? QString::fromLatin1(kDefaultSiteAddress) : settings.siteAddress;
     if (!base.endsWith(u'/'))
         base += u'/';
     return QUrl(base).resolved(QUrl(path));

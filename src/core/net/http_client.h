@@ -31,20 +31,20 @@ HttpSettings LoadHttpSettings();
 
 enum class HttpFailure {
     None,
-    Server,     // the server answered with an error status (404: nothing published for that day)
-    Network,    // no connection, refused, name not found, proxy failed
-    Timeout,    // no complete answer within the time-out
-    Cancelled,  // cancel() or the progress callback said stop
-    Busy,       // another request is still running
-    BadAddress, // not an http/https address
-    TooLarge,   // the body passed the size limit
+    Server,    // the server answered with an error status (404: nothing published for that day)
+    Network,   // no connection, refused, name not found, proxy failed
+    Timeout,   // no complete answer within the time-out
+    Cancelled, // cancel() or the progress callback said stop
+    Busy,      // another request is still running
+    BadAddress,// not an http/https address
+    TooLarge,  // the body passed the size limit
 };
 
 struct HttpResult {
     HttpFailure failure = HttpFailure::None;
-    int status = 0; // HTTP status when the server answered
+    int status = 0;        // HTTP status when the server answered
     QByteArray body;
-    QString errorText; // for the failure box, Polish where the cause is ours
+    QString errorText;     // for the failure box, Polish where the cause is ours
     QString method = QStringLiteral("GET");
     QUrl url;
 
@@ -58,8 +58,7 @@ struct HttpResult {
 // Received bytes and the expected total (-1 when unknown). Returning false cancels the request.
 using HttpProgress = std::function<bool(qint64 received, qint64 total)>;
 
-class HttpClient
-{
+class HttpClient {
 public:
     explicit HttpClient(HttpSettings settings = LoadHttpSettings());
     ~HttpClient();

@@ -3,7 +3,6 @@
 #include "common/codepage.h"
 #include "common/folder_routines.h"
 #include "common/log_routines.h"
-#include "common/message_routines.h"
 #include "common/shell_routines.h"
 #include "core/shell/app_version.h"
 #include "datastore/settings_file.h"
@@ -427,16 +426,16 @@ ReportSendResult SendReportMessage(const ReportMessage &message, const MailSetti
     return result;
 }
 
-void ReportSendFailure(const ReportSendResult &result)
+SupportNotice ReportSendFailureNotice(const ReportSendResult &result)
 {
     const QString advice =
         result.state == ReportSendState::ClientFailed
             ? QStringLiteral("Upewnij się że komponenty dostępu internetowego zostały poprawnie "
                              "zainstalowane.")
             : QStringLiteral("Upewnij się że posiadasz dostęp do Internetu i spróbuj ponownie.");
-    ShowInfoDialog(QStringLiteral("Problem wysyłania"),
-                   QStringLiteral("Przesłanie formularza zgłoszenia sugestii zakończyło się niepowodzeniem."),
-                   advice, result.errorText);
+    return {QStringLiteral("Problem wysyłania"),
+            QStringLiteral("Przesłanie formularza zgłoszenia sugestii zakończyło się niepowodzeniem."),
+            advice, result.errorText};
 }
 
 QString ReportSentTitle()

@@ -4,6 +4,8 @@
 // Outside text never makes a header or a recipient: control characters are removed from every
 // header value and one-line field; only the comment keeps its line breaks.
 
+#include "core/shell/support_notice.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QSize>
@@ -127,7 +129,7 @@ QString MissingMailSettings(const MailSettings &settings);
 // Sends a checked report (the checks are the caller's): builds the message and hands it over.
 ReportSendResult SendReportMessage(const ReportMessage &message, const MailSettings &settings,
                                    IMailTransport &transport);
-// The dialogs of a failed send ("Problem wysyłania") and of a sent one ("Wysyłanie zakończone").
-void ReportSendFailure(const ReportSendResult &result);
+// What a failed send shows ("Problem wysyłania"), and the message of a sent one.
+SupportNotice ReportSendFailureNotice(const ReportSendResult &result);
 QString ReportSentTitle();
 QString ReportSentText();

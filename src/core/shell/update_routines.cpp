@@ -1,6 +1,5 @@
 #include "update_routines.h"
 
-#include "common/message_routines.h"
 #include "common/validation_routines.h"
 #include "core/net/http_client.h"
 #include "core/shell/web_addresses.h"
@@ -91,10 +90,10 @@ bool TUpdateCheck::CheckForUpdate(const QString &installed,
     return true;
 }
 
-void ReportVersionPageFailure(const UpdateCheckResult &result)
+SupportNotice VersionPageFailureNotice(const UpdateCheckResult &result)
 {
-    ShowInfoDialog(
+    return {
         QStringLiteral("Problem przeglądarki"),
         QStringLiteral("Otworzenie adresu (%1) za pomocą przeglądarki jest niemożliwe.").arg(result.address),
-        result.errorText);
+        result.errorText, QString()};
 }

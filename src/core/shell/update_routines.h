@@ -3,6 +3,8 @@
 // browser, nothing of it is run) and tells whether a newer version exists. The status bar then
 // shows lblUpdate, whose click opens the upgrade page in the user's browser.
 
+#include "core/shell/support_notice.h"
+
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -54,5 +56,5 @@ private:
     bool m_running = false;
 };
 
-// The failure box of a version page that could not be loaded ("Problem przeglądarki").
-void ReportVersionPageFailure(const UpdateCheckResult &result);
+// What a version page that could not be loaded shows ("Problem przeglądarki").
+SupportNotice VersionPageFailureNotice(const UpdateCheckResult &result);

@@ -8,11 +8,11 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -33,8 +33,7 @@ TfrmAboutInterface::TfrmAboutInterface(QWidget *parent) : QDialog(parent)
     auto *icon = new QLabel(this);
     icon->setPixmap(DrawShellIcon(QStringLiteral("kasomir"), 48));
     head->addWidget(icon, 0, Qt::AlignTop);
-    auto *name =
-        new QLabel(QStringLiteral("<b style='font-size:15pt; color:#1F3F6E'>Kasomir</b><br>Veltaro"), this);
+    auto *name = new QLabel(QStringLiteral("<b style='font-size:15pt; color:#1F3F6E'>Kasomir</b><br>Veltaro"), this);
     head->addWidget(name, 1);
     layout->addLayout(head);
     auto *form = new QFormLayout;
@@ -53,10 +52,9 @@ TfrmAboutInterface::TfrmAboutInterface(QWidget *parent) : QDialog(parent)
     notice->setObjectName(QStringLiteral("memLegal"));
     notice->setReadOnly(true);
     notice->setTextInteractionFlags(Qt::NoTextInteraction);
-    notice->setPlainText(
-        QStringLiteral("Kasomir — program do prowadzenia finansów domu i małej firmy.\n\n"
-                       "Program jest chroniony prawem autorskim. Kopiowanie i rozpowszechnianie "
-                       "programu bez zgody producenta jest zabronione."));
+    notice->setPlainText(QStringLiteral("Kasomir — program do prowadzenia finansów domu i małej firmy.\n\n"
+                                        "Program jest chroniony prawem autorskim. Kopiowanie i rozpowszechnianie "
+                                        "programu bez zgody producenta jest zabronione."));
     notice->setMaximumHeight(110);
     layout->addWidget(notice);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

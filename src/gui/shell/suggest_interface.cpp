@@ -80,7 +80,8 @@ void TfrmSuggestInterface::btnSendClick()
     QGuiApplication::restoreOverrideCursor();
     m_sending = false;
     if (result.state != ReportSendState::Sent) {
-        ReportSendFailure(result);
+        const SupportNotice n = ReportSendFailureNotice(result);
+        ShowInfoDialog(n.title, n.text, n.detail, n.secondDetail);
         return;
     }
     AssistantAnimate(QStringLiteral("Announce"));

@@ -1,5 +1,6 @@
 #include "support_area.h"
 
+#include "common/message_routines.h"
 #include "core/shell/app_version.h"
 #include "core/shell/assistant.h"
 #include "core/shell/shell_seams.h"
@@ -66,7 +67,8 @@ void StartUpdateCheck()
 {
     UpdateWindow()->CheckForUpdate(KasomirVersion(), [](const UpdateCheckResult &result) {
         if (!result.ok) {
-            ReportVersionPageFailure(result);
+            const SupportNotice n = VersionPageFailureNotice(result);
+            ShowInfoDialog(n.title, n.text, n.detail, n.secondDetail);
             return;
         }
         ApplyUpdateNotice(MainWindow(), result.notice);

@@ -1,7 +1,6 @@
 #include "common/codepage.h"
 #include "core/shell/report_routines.h"
 #include "support/local_mail_server.h"
-#include "support/scripted_prompt.h"
 #include "support/temp_home.h"
 
 #include <QRegularExpression>
@@ -271,19 +270,18 @@ TEST(ReportSend, APasswordNeverGoesOverAPlainConnection)
     EXPECT_FALSE(r.errorText.contains(QStringLiteral("tajne-haslo")));
 }
 
-TEST(ReportSend, FailureDialogs)
+TEST(ReportSend, FailureNotices)
 {
-    ScriptedPrompt prompt;
-    ReportSendFailure({ReportSendState::SendFailed, QString(), QStringLiteral("Timeout was reached")});
-    EXPECT_EQ(prompt.lastTitle(), QStringLiteral("Problem wysyłania"));
-    EXPECT_EQ(prompt.lastText(),
+    const SupportNotice sending = ReportSendFailureNotice(
+        {ReportSendState::SendFailed, QString(), QStringLiteral("Timeout was reached")});
+    EXPECT_EQ(sending.title, QStringLiteral("Problem wysyłania"));
+    EXPECT_EQ(sending.text,
               QStringLiteral("Przesłanie formularza zgłoszenia sugestii zakończyło się niepowodzeniem."));
-    EXPECT_EQ(prompt.lastDetail(),
+    EXPECT_EQ(sending.detail,
               QStringLiteral("Upewnij się że posiadasz dostęp do Internetu i spróbuj ponownie."));
-    EXPECT_EQ(prompt.lastSecondDetail(), QStringLiteral("Timeout was reached"));
-    ReportSendFailure({ReportSendState::ClientFailed, QString(), QStringLiteral("x")});
+    EXPECT_EQ(sending.secondDetail, QStringLiteral("Timeout was reached"));
     EXPECT_EQ(
-        prompt.lastDetail(),
+        ReportSendFailureNotice({ReportSendState::ClientFailed, QString(), QStringLiteral("x")}).detail,
         QStringLiteral("Upewnij się że komponenty dostępu internetowego zostały poprawnie zainstalowane."));
 }
 

@@ -1,7 +1,6 @@
 #include "core/net/http_client.h"
 #include "core/shell/update_routines.h"
 #include "support/local_web_site.h"
-#include "support/scripted_prompt.h"
 #include "support/temp_home.h"
 
 #include <QEventLoop>
@@ -128,13 +127,11 @@ TEST(UpdateCheck, AMissingPageIsReportedWithItsAddress)
     ASSERT_TRUE(WaitFor(done));
     EXPECT_FALSE(got.ok);
     EXPECT_FALSE(got.notice.visible);
-    ScriptedPrompt prompt;
-    ReportVersionPageFailure(got);
-    ASSERT_EQ(prompt.infoCount(), 1);
-    EXPECT_EQ(prompt.lastTitle(), QStringLiteral("Problem przeglądarki"));
-    EXPECT_EQ(prompt.lastText(),
+    const SupportNotice n = VersionPageFailureNotice(got);
+    EXPECT_EQ(n.title, QStringLiteral("Problem przeglądarki"));
+    EXPECT_EQ(n.text,
               QStringLiteral("Otworzenie adresu (%1) za pomocą przeglądarki jest niemożliwe.").arg(address));
-    EXPECT_FALSE(prompt.lastDetail().isEmpty());
+    EXPECT_FALSE(n.detail.isEmpty());
 }
 
 TEST(HttpClientAsync, ARefusedAddressAnswersFromTheEventLoop)
