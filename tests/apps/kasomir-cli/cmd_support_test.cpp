@@ -2,13 +2,16 @@
 #include "datastore/settings_file.h"
 #include "support/cli_runner.h"
 #include "support/local_mail_server.h"
+#include "support/local_web_site.h"
 #include "support/temp_home.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSemaphore>
 #include <QSqlQuery>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace
@@ -54,6 +57,61 @@ TEST(CliSupport, VersionCheckOfAPageFile)
     r = RunCliOnHome(home.path(), QStringLiteral("Dom"),
                      {QStringLiteral("version"), QStringLiteral("check")});
     EXPECT_EQ(r.code, 2);
+}
+
+// The local web site on a thread of its own: the test's thread waits for the child process.
+class SiteThread : public QThread
+{
+public:
+    explicit SiteThread(QByteArray page) : m_page(std::move(page)) {}
+    QString start()
+    {
+        QThread::start();
+        m_ready.acquire();
+        return m_base;
+    }
+    ~SiteThread() override
+    {
+        quit();
+        wait();
+    }
+
+protected:
+    void run() override
+    {
+        LocalWebSite site;
+        site.setFile(QStringLiteral("version.htm"), m_page, "text/html");
+        m_base = site.baseUrl();
+        m_ready.release();
+        exec();
+    }
+
+private:
+    QByteArray m_page;
+    QString m_base;
+    QSemaphore m_ready;
+};
+
+TEST(CliSupport, VersionCheckOfASite)
+{
+    TempHome home(QStringLiteral("Dom"), false);
+    SiteThread site("<html>\n{kasomir.exe=9.4.0.0}\n</html>\n");
+    const QString base = site.start();
+    CliRun r =
+        RunCliOnHome(home.path(), QStringLiteral("Dom"),
+                     {QStringLiteral("version"), QStringLiteral("check"), QStringLiteral("--installed"),
+                      QStringLiteral("9.4.0.0"), QStringLiteral("--site"), base, QStringLiteral("--json")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    const QJsonObject o = JsonLine(r.out);
+    EXPECT_EQ(o[QStringLiteral("available")].toString(), QStringLiteral("9.4.0.0"));
+    EXPECT_FALSE(o[QStringLiteral("visible")].toBool());
+    EXPECT_TRUE(o[QStringLiteral("label")].toString().isEmpty());
+
+    r = RunCliOnHome(home.path(), QStringLiteral("Dom"),
+                     {QStringLiteral("version"), QStringLiteral("check"), QStringLiteral("--site"),
+                      base + QStringLiteral("brak.htm")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("Problem przeglądarki: "))) << r.err.toStdString();
 }
 
 TEST(CliSupport, HintShowWritesTheNumber)
@@ -121,28 +179,24 @@ TEST(CliSupport, ReportSendReachesTheServerOfTheSettings)
     TempHome home(QStringLiteral("Dom"), false);
     LocalMailServer server;
     ASSERT_TRUE(server.isListening());
-    ASSERT_TRUE(
-        WriteFile(home.settingsFile(),
-                  QStringLiteral("[Support]\nprgmMailServer=127.0.0.1\nprgmMailPort=%1\n"
-                                 "prgmMailSender=kasomir@example.pl\nprgmMailRecipient=pomoc@example.pl\n")
-                      .arg(server.port())
-                      .toUtf8()));
-    CliRun r = RunCliOnHome(home.path(), QStringLiteral("Dom"),
+    // The mail settings of the home, for a server on this computer.
+    const auto sendTo = [&](const LocalMailServer &to) {
+        const QString settings = QStringLiteral("[Support]\nprgmMailServer=127.0.0.1\nprgmMailPort=%1\n"
+                                                "prgmMailSender=kasomir@example.pl\n"
+                                                "prgmMailRecipient=pomoc@example.pl\n")
+                                     .arg(to.port());
+        EXPECT_TRUE(WriteFile(home.settingsFile(), settings.toUtf8()));
+        return RunCliOnHome(home.path(), QStringLiteral("Dom"),
                             QStringList{QStringLiteral("report"), QStringLiteral("send")} + kReport);
+    };
+    CliRun r = sendTo(server);
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(r.out.trimmed(), QStringLiteral("Wysyłanie zakończone"));
     ASSERT_EQ(server.mails().size(), 1);
     EXPECT_EQ(server.mails().first().recipients, QList<QByteArray>{QByteArray("<pomoc@example.pl>")});
 
     LocalMailServer refusing(LocalMailServer::Mode::Refuse);
-    ASSERT_TRUE(
-        WriteFile(home.settingsFile(),
-                  QStringLiteral("[Support]\nprgmMailServer=127.0.0.1\nprgmMailPort=%1\n"
-                                 "prgmMailSender=kasomir@example.pl\nprgmMailRecipient=pomoc@example.pl\n")
-                      .arg(refusing.port())
-                      .toUtf8()));
-    r = RunCliOnHome(home.path(), QStringLiteral("Dom"),
-                     QStringList{QStringLiteral("report"), QStringLiteral("send")} + kReport);
+    r = sendTo(refusing);
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.err.startsWith(QStringLiteral("Problem wysyłania: "))) << r.err.toStdString();
 }
