@@ -37,7 +37,9 @@ int FrameCount(const QString &animation)
 } // namespace
 
 TAssistantWindow::TAssistantWindow(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+    // Never takes the focus: the main window hides the assistant when it is deactivated.
+    : QWidget(parent,
+              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
       m_font(QStringLiteral("Tahoma"), 8)
 {
     setObjectName(QStringLiteral("Wizard"));
