@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 // Requests running in the process; the program makes one at a time.
 int g_running = 0;
@@ -19,7 +21,10 @@ int g_running = 0;
 struct HttpClient::Private {
     QNetworkAccessManager manager;
     QPointer<QNetworkReply> reply;
+    QTimer timer;
     bool cancelled = false;
+    bool timedOut = false;
+    bool tooLarge = false;
 };
 
 HttpClient::HttpClient(HttpSettings settings) : m_settings(std::move(settings)), d(new Private)
@@ -39,8 +44,13 @@ HttpClient::HttpClient(HttpSettings settings) : m_settings(std::move(settings)),
 
 HttpClient::~HttpClient()
 {
-    if (d->reply)
+    if (d->reply) {
+        // An asynchronous request still running: it ends here, without its callback.
+        QObject::disconnect(d->reply, nullptr, nullptr, nullptr);
         d->reply->abort();
+        d->reply->deleteLater();
+        --g_running;
+    }
     delete d;
 }
 
@@ -63,22 +73,23 @@ HttpResult HttpClient::getSiteFile(const QString &relativePath, const HttpProgre
     return get(siteUrl(relativePath), progress);
 }
 
-HttpResult HttpClient::get(const QUrl &url, const HttpProgress &progress)
+QNetworkReply *HttpClient::start(const QUrl &url, const HttpProgress &progress, HttpResult &result)
 {
-    HttpResult result;
     result.url = url;
     if (!IsBrowsableAddress(url)) {
         result.failure = HttpFailure::BadAddress;
         result.errorText = QStringLiteral("Nieprawidłowy adres: ") + url.toString();
-        return result;
+        return nullptr;
     }
     if (g_running > 0) {
         result.failure = HttpFailure::Busy;
         result.errorText = QStringLiteral("Trwa już inne pobieranie. Spróbuj ponownie po jego zakończeniu.");
-        return result;
+        return nullptr;
     }
     ++g_running;
     d->cancelled = false;
+    d->timedOut = false;
+    d->tooLarge = false;
     WriteLog(QStringLiteral("HttpClient.get(%1)").arg(url.toString()));
 
     QNetworkRequest request(url);
@@ -88,38 +99,37 @@ HttpResult HttpClient::get(const QUrl &url, const HttpProgress &progress)
 
     QNetworkReply *reply = d->manager.get(request);
     d->reply = reply;
-    bool timedOut = false;
-    bool tooLarge = false;
-
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, reply, [&] {
-        timedOut = true;
+    d->timer.setSingleShot(true);
+    QObject::disconnect(&d->timer, nullptr, nullptr, nullptr);
+    QObject::connect(&d->timer, &QTimer::timeout, reply, [this, reply] {
+        d->timedOut = true;
         reply->abort();
     });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [&](qint64 received, qint64 total) {
-        if (received > m_settings.maxBodyBytes || total > m_settings.maxBodyBytes) {
-            tooLarge = true;
-            reply->abort();
-        } else if (progress && !progress(received, total)) {
-            d->cancelled = true;
-            reply->abort();
-        }
-    });
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                     [this, reply, progress](qint64 received, qint64 total) {
+                         if (received > m_settings.maxBodyBytes || total > m_settings.maxBodyBytes) {
+                             d->tooLarge = true;
+                             reply->abort();
+                         } else if (progress && !progress(received, total)) {
+                             d->cancelled = true;
+                             reply->abort();
+                         }
+                     });
     if (m_settings.timeoutMs > 0)
-        timer.start(m_settings.timeoutMs);
-    if (!reply->isFinished())
-        loop.exec();
-    timer.stop();
+        d->timer.start(m_settings.timeoutMs);
+    return reply;
+}
 
+void HttpClient::finish(HttpResult &result)
+{
+    QNetworkReply *reply = d->reply;
+    d->timer.stop();
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (timedOut) {
+    if (d->timedOut) {
         result.failure = HttpFailure::Timeout;
         result.errorText = QStringLiteral("Serwer nie odpowiedział w ciągu %1 s.")
                                .arg(QString::number(m_settings.timeoutMs / 1000.0, 'g', 3));
-    } else if (tooLarge) {
+    } else if (d->tooLarge) {
         result.failure = HttpFailure::TooLarge;
         result.errorText = QStringLiteral("Odpowiedź serwera jest zbyt duża.");
     } else if (d->cancelled) {
@@ -140,11 +150,43 @@ HttpResult HttpClient::get(const QUrl &url, const HttpProgress &progress)
         }
     }
     if (!result.ok())
-        WriteLog(QStringLiteral("HttpClient.get(%1) failed: %2").arg(url.toString(), result.errorText));
+        WriteLog(
+            QStringLiteral("HttpClient.get(%1) failed: %2").arg(result.url.toString(), result.errorText));
     reply->deleteLater();
     d->reply = nullptr;
     --g_running;
+}
+
+HttpResult HttpClient::get(const QUrl &url, const HttpProgress &progress)
+{
+    HttpResult result;
+    QNetworkReply *reply = start(url, progress, result);
+    if (!reply)
+        return result;
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec();
+    finish(result);
     return result;
+}
+
+void HttpClient::getAsync(const QUrl &url, std::function<void(const HttpResult &)> done)
+{
+    auto result = std::make_shared<HttpResult>();
+    QNetworkReply *reply = start(url, {}, *result);
+    if (!reply) {
+        QTimer::singleShot(0, &d->manager, [result, done] {
+            if (done)
+                done(*result);
+        });
+        return;
+    }
+    QObject::connect(reply, &QNetworkReply::finished, &d->manager, [this, result, done] {
+        finish(*result);
+        if (done)
+            done(*result);
+    });
 }
 
 QString DailyFilePath(const QDate &day, const QString &extension)

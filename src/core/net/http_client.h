@@ -10,6 +10,8 @@
 #include <QUrl>
 #include <functional>
 
+class QNetworkReply;
+
 // The product web site's address when the settings file names none.
 inline constexpr const char *kDefaultSiteAddress = "http://www.kasomir.pl/";
 inline constexpr int kDefaultHttpTimeoutMs = 30000;
@@ -73,6 +75,10 @@ public:
     HttpResult get(const QUrl &url, const HttpProgress &progress = {});
     // GET of a path below the site's address.
     HttpResult getSiteFile(const QString &relativePath, const HttpProgress &progress = {});
+    // GET that returns at once; done runs on this thread when the request completed, failed or
+    // timed out (also for a refused address or a busy client, then from the event loop). The
+    // client must outlive the request; destroying it aborts the request without calling done.
+    void getAsync(const QUrl &url, std::function<void(const HttpResult &)> done);
 
     // Stops the running request (from a button of a progress window); it then fails as Cancelled.
     void cancel();
@@ -81,6 +87,10 @@ public:
 
 private:
     struct Private;
+    // Checks and sends a request; nullptr with the failure in result when it cannot start.
+    QNetworkReply *start(const QUrl &url, const HttpProgress &progress, HttpResult &result);
+    // Reads the answer of a finished reply into result and ends the request.
+    void finish(HttpResult &result);
     HttpSettings m_settings;
     Private *d;
 };

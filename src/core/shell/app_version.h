@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
 
-// The version of the three programs, as the version check compares it.
-inline QString KasomirVersion() { return QStringLiteral("1.0.0"); }
+// The version of the three programs, four numbers ("1.0.0.0"), as the version check compares it.
+// It is the project's version in the build files.
+QString KasomirVersion();

@@ -8,3 +8,4 @@ QString RecommendPageAddress() { return ProductSiteAddress() + QStringLiteral("p
 QString SupportPageAddress() { return ProductSiteAddress() + QStringLiteral("pomoc.html"); }
 QString MakerSiteAddress() { return QStringLiteral("http://www.veltaro.pl/"); }
 QString InvestorSiteAddress() { return ProductSiteAddress() + QStringLiteral("finanse.html"); }
+QString VersionPageAddress() { return ProductSiteAddress() + QStringLiteral("version.htm"); }

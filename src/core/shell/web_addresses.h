@@ -10,3 +10,4 @@ QString RecommendPageAddress(); // "Poleć znajomym"
 QString SupportPageAddress();   // "Pomoc techniczna"
 QString MakerSiteAddress();     // "Witryna Veltaro"
 QString InvestorSiteAddress();  // "Finanse w Internecie"
+QString VersionPageAddress();   // the update check reads it as plain text

@@ -1,9 +1,15 @@
 #include "about_dialog.h"
 
+#include "common/message_routines.h"
 #include "core/shell/app_version.h"
+#include "core/shell/shell_seams.h"
+#include "core/shell/update_routines.h"
 #include "gui/shell/shell_pictures.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -12,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <stdexcept>
 
 TfrmAboutInterface::TfrmAboutInterface(QWidget *parent) : QDialog(parent)
 {
@@ -32,8 +40,10 @@ TfrmAboutInterface::TfrmAboutInterface(QWidget *parent) : QDialog(parent)
     auto *installed = new QLineEdit(KasomirVersion(), this);
     installed->setObjectName(QStringLiteral("txtVersion"));
     installed->setReadOnly(true);
+    installed->installEventFilter(this);
+    m_installed = installed;
     form->addRow(QStringLiteral("Zainstalowana wersja:"), installed);
-    auto *available = new QLineEdit(this);
+    auto *available = new QLineEdit(AvailableUpdateVersion(), this);
     available->setObjectName(QStringLiteral("txtUpdate"));
     available->setReadOnly(true);
     form->addRow(QStringLiteral("Dostępna aktualizacja:"), available);
@@ -53,4 +63,42 @@ TfrmAboutInterface::TfrmAboutInterface(QWidget *parent) : QDialog(parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     setMinimumWidth(400);
+
+    auto *test = new QAction(QStringLiteral("Testuj integrację z raportowaniem"), this);
+    test->setObjectName(QStringLiteral("popTestReport"));
+    connect(test, &QAction::triggered, this, [this] { popTestReportClick(); });
+    addAction(test);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void TfrmAboutInterface::popTestReportClick()
+{
+    throw std::out_of_range("This is a beta test error message");
+}
+
+bool TfrmAboutInterface::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_installed && event->type() == QEvent::MouseButtonDblClick) {
+        ShowMessageDialog(QStringLiteral("Szczegolowe informacje"),
+                          QFileInfo(QCoreApplication::applicationFilePath()).fileName() + u':' +
+                              KasomirVersion(),
+                          mkMessage);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmAboutInterface::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape) {
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TfrmAboutInterface::done(int result)
+{
+    AssistantAnimate(QStringLiteral("blink"));
+    QDialog::done(result);
 }
