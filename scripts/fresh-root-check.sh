@@ -21,15 +21,17 @@ command -v debootstrap >/dev/null || { echo "fresh-root-check: needs debootstrap
 mirror=$(
   {
     for f in /etc/apt/sources.list.d/*.sources; do
-      [ -f "$f" ] && awk 'BEGIN { RS = ""; FS = "\n" }
+      [ -f "$f" ] || continue
+      awk 'BEGIN { RS = ""; FS = "\n" }
         /Suites:[^\n]*bookworm([ \n]|$)/ && /Types:[^\n]*deb([ \n]|$)/ {
           for (i = 1; i <= NF; i++) if ($i ~ /^URIs:/) { split($i, u, /[ \t]+/); print u[2] } }' "$f"
     done
     for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-      [ -f "$f" ] && awk '$1 == "deb" { for (i = 2; i <= NF; i++) if ($i !~ /^\[/ && $i !~ /\]$/) break
+      [ -f "$f" ] || continue
+      awk '$1 == "deb" { for (i = 2; i <= NF; i++) if ($i !~ /^\[/ && $i !~ /\]$/) break
         if ($(i + 1) == "bookworm") print $i }' "$f"
     done
-  } | head -n1
+  } | head -n1 || true
 )
 [ -n "$mirror" ] || { echo "fresh-root-check: no Debian bookworm source in /etc/apt/sources.list{,.d}" >&2; exit 1; }
 
@@ -56,7 +58,7 @@ trap cleanup EXIT
 
 # The same package sources as this machine, where the root can verify them.
 for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
-  [ -f "$f" ] && grep -q bookworm "$f" || continue
+  if [ ! -f "$f" ] || ! grep -q bookworm "$f"; then continue; fi
   key=$(sed -n 's/.*[Ss]igned-[Bb]y[:=] *\([^] ]*\).*/\1/p' "$f" | head -n1)
   if [ -n "$key" ] && [ ! -e "$root$key" ]; then
     echo "fresh-root-check: leaving out $f (its key $key is not in the root)"
