@@ -49,6 +49,7 @@ install(FILES ${KASOMIR_PACKAGING_DIR}/copyright ${changelog_gz}
 if(KASOMIR_BUILD_TESTS)
   find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
   find_program(APPSTREAMCLI appstreamcli REQUIRED)
+  find_program(LINTIAN lintian REQUIRED)
   add_test(NAME install_destdir COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/install-check.sh ${PROJECT_BINARY_DIR})
   add_test(NAME desktop_files_valid COMMAND ${DESKTOP_FILE_VALIDATE}
     ${KASOMIR_PACKAGING_DIR}/${KASOMIR_APP_ID}.desktop
@@ -57,6 +58,7 @@ if(KASOMIR_BUILD_TESTS)
   # --no-net: the check makes no network requests.
   add_test(NAME metainfo_valid COMMAND ${APPSTREAMCLI} validate --no-net
     ${KASOMIR_PACKAGING_DIR}/${KASOMIR_APP_ID}.metainfo.xml)
+  add_test(NAME deb_package_lintian COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/deb-check.sh ${PROJECT_BINARY_DIR})
 endif()
 
 set(CPACK_GENERATOR DEB)
@@ -65,13 +67,13 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR Veltaro)
 set(CPACK_PACKAGE_CONTACT "Kasomir developers <kasomir@veltaro.pl>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "home and business finances (Polish)")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "home and business finances (Polish)
-Kasomir keeps bank accounts, cash, payment cards, payments, schedules, limits,
+# The synopsis line is CPACK_PACKAGE_DESCRIPTION_SUMMARY; this is the long description below it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Kasomir keeps bank accounts, cash, payment cards, payments, schedules, limits,
 a budget, loans, deposits, currencies and investments, imports bank statements
 (OFX, QIF, MT940, CSV, XLS, XML), writes transfer files and prints. Synchro
 copies the payments recorded on a handheld into the database; Reminder shows
 overdue payments and limit warnings. The user interface is in Polish.")
-set(CPACK_DEBIAN_PACKAGE_SECTION office)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

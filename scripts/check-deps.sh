@@ -29,7 +29,7 @@ trap 'rm -rf "$tmp"' EXIT
     echo "${found:-$dir}"
   done
   # Programs the configuration chose (compiler, make program, tools of the build and the tests).
-  grep -E '^(CMAKE_CXX_COMPILER|CMAKE_MAKE_PROGRAM|PKG_CONFIG_EXECUTABLE|CCACHE_PROGRAM|RSVG_CONVERT|DESKTOP_FILE_VALIDATE|APPSTREAMCLI):FILEPATH=/usr/' "$CACHE" |
+  grep -E '^(CMAKE_CXX_COMPILER|CMAKE_MAKE_PROGRAM|PKG_CONFIG_EXECUTABLE|CCACHE_PROGRAM|RSVG_CONVERT|DESKTOP_FILE_VALIDATE|APPSTREAMCLI|LINTIAN):FILEPATH=/usr/' "$CACHE" |
     sed 's/^[^=]*=//'
   # Every CMake file the configuration read (the inputs of the re-configure rule).
   awk '/^build build\.ninja:/ { on = 1 } on { print } on && !/\$$/ { on = 0 }' "$BUILD_DIR/build.ninja" |
