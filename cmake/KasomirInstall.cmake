@@ -1,4 +1,4 @@
-# Install rules (programs, desktop entries, icon, AppStream data, MIME type) and the Debian
+# Install rules (programs, manual pages, desktop entries, icon, AppStream data, MIME type) and the Debian
 # package made by `cpack -G DEB` from the build tree.
 include(GNUInstallDirs)
 set(KASOMIR_APP_ID pl.veltaro.Kasomir)
@@ -37,12 +37,23 @@ foreach(size 48 256)
   list(APPEND icon_files ${png})
 endforeach()
 
-# Debian's documentation files: the copyright and the change log (compressed, as policy asks).
+# Debian's documentation files: the copyright and the change log, and the manual pages (compressed,
+# as Debian's policy asks).
 set(changelog_gz ${PROJECT_BINARY_DIR}/changelog.gz)
 add_custom_command(OUTPUT ${changelog_gz}
   COMMAND gzip -9nc ${KASOMIR_PACKAGING_DIR}/changelog > ${changelog_gz}
   DEPENDS ${KASOMIR_PACKAGING_DIR}/changelog)
-add_custom_target(kasomir_install_data ALL DEPENDS ${icon_files} ${changelog_gz})
+set(man_pages)
+foreach(program kasomir synchro reminder kasomir-cli kasomir-archive)
+  set(page ${PROJECT_BINARY_DIR}/man/${program}.1.gz)
+  add_custom_command(OUTPUT ${page}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
+    COMMAND gzip -9nc ${KASOMIR_PACKAGING_DIR}/man/${program}.1 > ${page}
+    DEPENDS ${KASOMIR_PACKAGING_DIR}/man/${program}.1)
+  list(APPEND man_pages ${page})
+endforeach()
+install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+add_custom_target(kasomir_install_data ALL DEPENDS ${icon_files} ${changelog_gz} ${man_pages})
 install(FILES ${KASOMIR_PACKAGING_DIR}/copyright ${changelog_gz}
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kasomir)
 

@@ -15,7 +15,7 @@ for f in bin/kasomir bin/synchro bin/reminder bin/kasomir-cli bin/kasomir-archiv
   share/applications/$id.desktop share/applications/$id.Synchro.desktop \
   share/applications/$id.Reminder.desktop share/metainfo/$id.metainfo.xml \
   share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/48x48/apps/$id.png \
-  share/icons/hicolor/256x256/apps/$id.png share/mime/packages/$id.xml; do
+  share/icons/hicolor/256x256/apps/$id.png share/mime/packages/$id.xml share/man/man1/kasomir.1.gz; do
   [ -s "$prefix/$f" ] || { echo "install-check: $f was not installed" >&2; status=1; }
 done
 for f in kasomir synchro reminder kasomir-cli kasomir-archive; do
