@@ -2,8 +2,9 @@
 # Checks that everything the build took from /usr comes from a Debian package that
 # scripts/install-deps.sh names, or that a named package pulls in through Depends/Pre-Depends.
 # Looked at: the package-configuration folders CMake used (the *_DIR entries of CMakeCache.txt and
-# every CMake file the configuration read), the compiler, make program and pkg-config it chose,
-# every library on a link line, and, once the tree is built, every header in Ninja's dependency log.
+# every CMake file the configuration read), the compiler, make program, pkg-config and the tools it
+# chose, every library on a link line, and, once the tree is built, every header in Ninja's
+# dependency log. A file under /usr/local belongs to no package, so it fails the check too.
 # Usage: scripts/check-deps.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -39,7 +40,7 @@ trap 'rm -rf "$tmp"' EXIT
     case "$w" in
       /usr/*) echo "$w" ;;
       -l*)
-        for d in /usr/lib/x86_64-linux-gnu /usr/lib/$(gcc -dumpmachine 2>/dev/null || echo x) /usr/lib; do
+        for d in "/usr/lib/$(gcc -dumpmachine)" /usr/lib; do
           [ -e "$d/lib${w#-l}.so" ] && { echo "$d/lib${w#-l}.so"; break; }
           [ -e "$d/lib${w#-l}.a" ] && { echo "$d/lib${w#-l}.a"; break; }
         done ;;
@@ -49,7 +50,7 @@ trap 'rm -rf "$tmp"' EXIT
   if [ -f "$BUILD_DIR/.ninja_deps" ]; then
     ninja -C "$BUILD_DIR" -t deps 2>/dev/null | sed -n 's/^    \(\/usr\/.*\)$/\1/p'
   fi
-} | grep -v '^/usr/local/' | sort -u >"$tmp/raw"
+} | sort -u >"$tmp/raw"
 
 # Lexical clean-up of "/usr/lib/gcc/x86_64-linux-gnu/12/../../../../include/c++/12/vector".
 awk '{
