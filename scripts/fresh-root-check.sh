@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Tries the README's two commands as a new user on a new machine would: a minimal Debian 12 root
 # (debootstrap --variant=minbase, from the package source this machine is configured with), a
-# clone of the committed project inside it, then `bash scripts/run.sh` and `bash scripts/test.sh`.
+# clone of the committed project inside it, then `bash scripts/run.sh` and `bash scripts/test.sh`;
+# then the dependency check, and the Debian package made there is installed with apt-get.
 # Not part of CI: the build there has no compiler cache and takes a long while.
 #
 #   sudo bash scripts/fresh-root-check.sh [DIR]
@@ -106,6 +107,13 @@ kill $pid; wait $pid || true
 echo "fresh-root-check: Kasomir was built and ran for 20 s"
 echo "== bash scripts/test.sh"
 bash scripts/test.sh
+echo "== bash scripts/check-deps.sh"
+bash scripts/check-deps.sh build
+echo "== the Debian package, installed with its dependencies"
+(cd build && cpack -G DEB >/dev/null)
+DEBIAN_FRONTEND=noninteractive apt-get install -y ./build/kasomir_*.deb
+(cd /tmp && HOME=/tmp kasomir-cli help >/dev/null)
+echo "fresh-root-check: the package installed and /usr/bin/kasomir-cli runs"
 '
 echo "fresh-root-check: both commands passed in a fresh Debian 12 root"
 cleanup
