@@ -2,6 +2,8 @@
 
 #include "common/message_routines.h"
 
+#include <QFileInfo>
+
 bool KasomirCommandLine::isValid() const
 {
     return first.isEmpty() || first == QLatin1String("/C") || first == QLatin1String("/M");
@@ -27,6 +29,10 @@ KasomirCommandLine ParseCommandLine(const QStringList &arguments)
         }
         rest << a;
     }
+    const bool switchFirst =
+        !rest.isEmpty() && (rest.at(0) == QLatin1String("/C") || rest.at(0) == QLatin1String("/M"));
+    if (!rest.isEmpty() && !switchFirst && QFileInfo(rest.at(0)).isFile())
+        line.statementFile = rest.takeFirst();
     if (!rest.isEmpty())
         line.first = rest.at(0);
     if (rest.size() > 1)

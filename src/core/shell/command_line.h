@@ -1,5 +1,6 @@
 #pragma once
-// Kasomir's command line: empty, "/C" (empty the database) or "/M" followed by a profile name.
+// Kasomir's command line: empty, "/C" (empty the database), "/M" followed by a profile name, or the
+// path of an existing file (a statement opened from the desktop).
 
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,8 @@ struct KasomirCommandLine {
     // Program-internal options taken out before the check (not shown to users).
     QString screenshotFile; // --screenshot FILE: grab the window after start-up and quit
     bool autoEnter = false; // --enter: leave the start page at once
+    // A statement file handed over by the desktop ("Open with Kasomir"): the program starts as usual.
+    QString statementFile;
 
     bool isValid() const;       // first is empty, "/C" or "/M"
     bool clearDatabase() const; // first is exactly "/C"

@@ -3,6 +3,10 @@
 
 #include "support/scripted_prompt.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 TEST(CommandLine, AcceptsEmptyClearAndProfileSwitch)
@@ -37,6 +41,29 @@ TEST(CommandLine, TakesInternalOptionsOut)
     EXPECT_EQ(line.screenshotFile, QStringLiteral("a.png"));
     EXPECT_EQ(line.first, QStringLiteral("/M"));
     EXPECT_EQ(line.second, QStringLiteral("Dom"));
+}
+
+TEST(CommandLine, AnExistingFileIsAStatementFromTheDesktop)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString statement = dir.filePath(QStringLiteral("Moje/wyciag.ofx")); // holds "/M"
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("Moje"))));
+    QFile file(statement);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    const KasomirCommandLine opened = ParseCommandLine({statement});
+    EXPECT_TRUE(opened.isValid());
+    EXPECT_FALSE(opened.profileSwitch());
+    EXPECT_EQ(opened.statementFile, statement);
+
+    // A folder or a missing file stays an invalid argument.
+    for (const QString &other : {dir.path(), dir.filePath(QStringLiteral("brak.ofx"))}) {
+        const KasomirCommandLine line = ParseCommandLine({other});
+        EXPECT_FALSE(line.isValid()) << other.toStdString();
+        EXPECT_TRUE(line.statementFile.isEmpty());
+    }
 }
 
 TEST(CommandLine, InvalidArgumentDialog)
