@@ -1058,12 +1058,15 @@ void TfrmDefaultInterface::FormClose()
         return;
     m_closed = true;
     AssistantAnimate(QStringLiteral("Wave"));
+    // A failed write keeps the old file; the details say why (a full disk).
     if (!SavePreferences(Shell().preferences))
         ShowInfoDialog(QStringLiteral("Problem rejestru"), QStringLiteral("Wystąpił problem dostępu do rejestru systemowego"),
-                       SettingsFile::defaultPath(), QStringLiteral("Zapisanie preferencji użytkownika zostało anulowane."));
+                       SettingsSaveError().isEmpty() ? SettingsFile::defaultPath() : SettingsSaveError(),
+                       QStringLiteral("Zapisanie preferencji użytkownika zostało anulowane."));
     if (!SaveWindowPlacement())
         ShowInfoDialog(QStringLiteral("Problem rejestru"), QStringLiteral("Wystąpił problem dostępu do rejestru systemowego"),
-                       SettingsFile::defaultPath(), QStringLiteral("Zapisanie pozycji okna zostało anulowane."));
+                       SettingsSaveError().isEmpty() ? SettingsFile::defaultPath() : SettingsSaveError(),
+                       QStringLiteral("Zapisanie pozycji okna zostało anulowane."));
     WriteLog(QStringLiteral("TfrmDefaultInterface.FormClose"));
 }
 
