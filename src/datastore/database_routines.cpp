@@ -2,6 +2,7 @@
 
 #include "app_context.h"
 #include "profile_routines.h"
+#include "settings_file.h"
 #include "sql_dialect.h"
 #include "transaction_guard.h"
 
@@ -14,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <QRegularExpression>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -223,8 +225,34 @@ bool prepareFolder(QString *error)
     return true;
 }
 
+// Files of older versions were made under the user's umask (0644, folders 0755).
+void tightenDataFiles()
+{
+    const QString home = DataHomeFolder();
+    // The home is the program's own folder (all of it) unless it is a portable copy's program folder.
+    if (home != ProgramFolder()) {
+        TightenPrivateFolder(home);
+    } else {
+        TightenPrivateFolder(DatabaseFolder());
+        TightenPrivateFolder(home + QStringLiteral("internet/"));
+    }
+    const QString settings = SettingsFile::defaultPath();
+    const QString settingsFolder = QFileInfo(settings).absolutePath() + u'/';
+    QStringList files{settings};
+    for (const QString &name : QDir(settingsFolder).entryList({QStringLiteral("*.log")}, QDir::Files))
+        files << settingsFolder + name;
+    const QString backups = ReadSetting(QStringLiteral("Backup"), QStringLiteral("prgmBackupFolder"));
+    if (!backups.trimmed().isEmpty())
+        for (const QString &name : QDir(backups).entryList({QStringLiteral("kasomir-*.db")}, QDir::Files))
+            files << QDir(backups).absoluteFilePath(name);
+    for (const QString &file : std::as_const(files))
+        if (QFileInfo(file).isFile())
+            TightenPrivateFolder(file);
+}
+
 bool connectAndInitialize(QString *error, bool createWhenMissing)
 {
+    tightenDataFiles();
     QString text;
     const QString file = DatabaseFile();
     if (!CheckDatabaseFile(file, createWhenMissing, &text)) {
