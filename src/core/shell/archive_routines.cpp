@@ -188,6 +188,18 @@ ArchiveOutcome ArchiveDatabase(const QString &databaseFile, const QString &targe
     return outcome;
 }
 
+QString DamagedDatabaseQuestion(const QString &databaseFile, const QString &damage, const QString &newest)
+{
+    const QString head = QStringLiteral("Baza danych %1 jest uszkodzona (%2).\n\n")
+                             .arg(QDir::toNativeSeparators(databaseFile), damage);
+    if (newest.isEmpty())
+        return head + QStringLiteral("Nie odnaleziono kopii zapasowej. Zamknij program i odtwórz dane z kopii "
+                                     "zapasowej narzędziem kasomir-archive (kasomir-archive /restore).");
+    return head + QStringLiteral("Odtworzyć dane z najnowszej kopii zapasowej?\n\n%1\n\nProgram zostanie zamknięty, "
+                                 "a narzędzie kasomir-archive odtworzy dane; bieżący plik zostanie zachowany obok.")
+                      .arg(QDir::toNativeSeparators(newest));
+}
+
 QString NewestArchive(const QString &folder)
 {
     // The names sort as their moments do.
@@ -228,8 +240,33 @@ ArchiveOutcome RestoreDatabase(const QString &archiveFile, const QString &databa
     }
     if (QFileInfo(databaseFile).isFile()) {
         const QString safety = databaseFile + QStringLiteral(".przed-odtworzeniem");
-        if (!WriteCopy(databaseFile, safety, &outcome.error))
-            return outcome;
+        QString damage;
+        if (QuickCheckDatabase(databaseFile, &damage)) {
+            if (!WriteCopy(databaseFile, safety, &outcome.error))
+                return outcome;
+        } else {
+            // A damaged file cannot be copied page by page; its bytes are kept as they are, then
+            // the copy goes into a new file in its place.
+            WriteLog(QStringLiteral("RestoreDatabase: damaged database kept as ") + safety + QStringLiteral(": ") + damage);
+            QFile::remove(safety);
+            if (!QFile::copy(databaseFile, safety)) {
+                outcome.error = QStringLiteral("Nie można zapisać pliku %1").arg(QDir::toNativeSeparators(safety));
+                return outcome;
+            }
+            MakePrivate(safety);
+            for (const QString &side : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+                if (QFileInfo::exists(databaseFile + side)) {
+                    QFile::remove(safety + side);
+                    QFile::copy(databaseFile + side, safety + side);
+                    QFile::remove(databaseFile + side);
+                }
+            }
+            QFile::remove(databaseFile);
+            const int fd =
+                ::open(QFile::encodeName(databaseFile).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (fd >= 0)
+                ::close(fd);
+        }
     } else {
         EnsureFolder(QFileInfo(databaseFile).absolutePath());
         const int fd = ::open(QFile::encodeName(databaseFile).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);

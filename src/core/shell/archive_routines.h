@@ -23,6 +23,9 @@ ArchiveOutcome ArchiveDatabase(const QString &databaseFile, const QString &targe
                                const QDateTime &moment = QDateTime::currentDateTime());
 // The newest copy "kasomir-*.db" of the folder (by the moment in its name); empty when none.
 QString NewestArchive(const QString &folder);
+// The text shown when the database failed its check: the file, the findings, and either the
+// question whether to restore the newest copy or (none known) the way to restore one.
+QString DamagedDatabaseQuestion(const QString &databaseFile, const QString &damage, const QString &newest);
 // Checks that a file is a sound copy of this program's database (opens, passes the engine's check,
 // holds the table Documents); the reason in error otherwise.
 bool IsValidArchive(const QString &file, QString *error);

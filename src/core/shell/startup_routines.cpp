@@ -165,12 +165,15 @@ QStringList ArchiveToolArguments(const QString &mode)
 
 QString ArchiveToolPath() { return ProgramFolder() + QStringLiteral("kasomir-archive"); }
 
-bool StartArchiveTool(const QString &mode)
+bool StartArchiveTool(const QString &mode, const QString &file)
 {
     const QString path = ArchiveToolPath();
     int code = 2; // no such file
     if (QFileInfo(path).isFile()) {
-        if (RunProgram(path, ArchiveToolArguments(mode), false))
+        QStringList arguments = ArchiveToolArguments(mode);
+        if (!file.isEmpty() && !arguments.isEmpty())
+            arguments << file;
+        if (RunProgram(path, arguments, false))
             return true;
         code = 5; // refused to start
     }

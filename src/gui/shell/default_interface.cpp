@@ -7,6 +7,7 @@
 #include "common/shell_routines.h"
 #include "common/sound_routines.h"
 #include "core/shell/app_version.h"
+#include "core/shell/archive_routines.h"
 #include "core/shell/backup_reminder.h"
 #include "core/shell/colour_scheme.h"
 #include "core/shell/screen_check.h"
@@ -40,6 +41,9 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QThread>
+
+#include <memory>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -617,6 +621,41 @@ void TfrmDefaultInterface::FormShow()
     }
     if (Shell().preferences.prgmUpdateCheck && Seams().checkForUpdate && IsOnline())
         Seams().checkForUpdate();
+    CheckDatabaseInBackground();
+}
+
+void TfrmDefaultInterface::CheckDatabaseInBackground()
+{
+    const QString file = DatabaseFile();
+    if (file.isEmpty() || !QFileInfo(file).isFile())
+        return;
+    // Its own read-only connection: the window stays usable while a large file is read.
+    auto damage = std::make_shared<QString>();
+    QThread *thread = QThread::create([file, damage] {
+        QString findings;
+        if (!QuickCheckDatabase(file, &findings))
+            *damage = findings.isEmpty() ? QStringLiteral("quick_check") : findings;
+    });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    connect(thread, &QThread::finished, this, [this, file, damage] {
+        if (!damage->isEmpty())
+            OfferRestoreOfDamagedDatabase(file, *damage);
+    });
+    thread->start(QThread::LowPriority);
+}
+
+void TfrmDefaultInterface::OfferRestoreOfDamagedDatabase(const QString &file, const QString &damage)
+{
+    WriteLog(QStringLiteral("CheckDatabase,") + file + QStringLiteral(",damaged: ") + damage);
+    const QString newest = NewestArchive(ReadSetting(QStringLiteral("Backup"), QStringLiteral("prgmBackupFolder")));
+    const QString title = QStringLiteral("Uszkodzona baza danych");
+    const QString text = DamagedDatabaseQuestion(file, damage, newest);
+    if (newest.isEmpty()) {
+        ShowMessageDialog(title, text, mkMessage);
+        return;
+    }
+    if (ShowMessageDialog(title, text, mkQuestion) == mrYes)
+        RunArchiveTool(QStringLiteral("restore"), newest);
 }
 
 void TfrmDefaultInterface::LoadWindowPlacement()
@@ -901,10 +940,10 @@ void TfrmDefaultInterface::ShowAbout()
     about.exec();
 }
 
-bool TfrmDefaultInterface::RunArchiveTool(const QString &mode)
+bool TfrmDefaultInterface::RunArchiveTool(const QString &mode, const QString &file)
 {
     WriteLog(QStringLiteral("RunArchiveTool,Mode=") + mode);
-    if (!StartArchiveTool(mode))
+    if (!StartArchiveTool(mode, file))
         return false;
     // The tool works on a closed database: the program ends (the preferences are still saved).
     m_skipReminder = true;

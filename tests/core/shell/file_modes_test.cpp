@@ -137,4 +137,17 @@ TEST(Backup, StaleTemporaryCopiesGoAndADamagedDatabaseIsNotCopied)
     EXPECT_TRUE(second.damaged);
     EXPECT_TRUE(second.error.contains(QStringLiteral("kasomir-archive /restore"))) << second.error.toStdString();
     EXPECT_EQ(NewestArchive(folder), first.file); // the good copy stays the newest
+
+    // The newest copy goes back over the damaged file, whose bytes are kept beside it.
+    QFile damaged(home.databaseFile());
+    ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
+    const QByteArray damagedBytes = damaged.readAll();
+    damaged.close();
+    const ArchiveOutcome restored = RestoreDatabase(NewestArchive(folder), home.databaseFile());
+    ASSERT_TRUE(restored.ok) << restored.error.toStdString();
+    QString findings;
+    EXPECT_TRUE(QuickCheckDatabase(home.databaseFile(), &findings)) << findings.toStdString();
+    QFile kept(home.databaseFile() + QStringLiteral(".przed-odtworzeniem"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), damagedBytes);
 }
