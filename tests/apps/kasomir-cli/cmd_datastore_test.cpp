@@ -194,3 +194,17 @@ TEST(CliDatastore, SettingsThatCannotBeWrittenFailLoudly)
     EXPECT_TRUE(r.err.contains(QStringLiteral("Zapisanie ustawień nie powiodło się"))) << r.err.toStdString();
     EXPECT_EQ(readAll(ini), old);
 }
+
+TEST(CliDatastore, ArchiveAndRestoreFromTheCommandLine)
+{
+    QTemporaryDir dir;
+    const QString home = dir.path();
+    ASSERT_EQ(cli(home, {QStringLiteral("init")}).code, 0);
+    CliRun r = cli(home, {QStringLiteral("archive"), QStringLiteral("--to"), home + QStringLiteral("/kopie")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    const QString copy = r.out.trimmed();
+    EXPECT_TRUE(copy.startsWith(home + QStringLiteral("/kopie/kasomir-"))) << copy.toStdString();
+    EXPECT_TRUE(QFileInfo(copy).isFile());
+    r = cli(home, {QStringLiteral("restore"), copy});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+}
