@@ -11,7 +11,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -120,8 +122,8 @@ int TightenPrivateFolder(const QString &folder)
         if (::lstat(native.constData(), &st) != 0 || S_ISLNK(st.st_mode))
             continue;
         if (S_ISDIR(st.st_mode)) {
-            const QFileInfoList entries =
-                QDir(path).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+            const QFileInfoList entries = QDir(path).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                                   QDir::Hidden | QDir::System);
             for (const QFileInfo &entry : entries)
                 pending.enqueue(entry.filePath());
         } else if (!S_ISREG(st.st_mode)) {
@@ -136,10 +138,20 @@ int TightenPrivateFolder(const QString &folder)
                               S_ISDIR(st.st_mode) ? QStringLiteral("700") : QStringLiteral("600")));
         } else {
             WriteLog(QStringLiteral("TightenPrivateFolder: %1 mode %2 cannot be changed: %3")
-                         .arg(path, QString::number(st.st_mode & 07777, 8), QString::fromLocal8Bit(std::strerror(errno))));
+                         .arg(path, QString::number(st.st_mode & 07777, 8),
+                              QString::fromLocal8Bit(std::strerror(errno))));
         }
     }
     return tightened;
+}
+
+bool CreatePrivateFile(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0)
+        return errno == EEXIST;
+    ::close(fd);
+    return true;
 }
 
 bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *error)

@@ -26,6 +26,10 @@ bool MakePrivate(const QString &path);
 // followed. The number of entries tightened.
 int TightenPrivateFolder(const QString &folder);
 
+// Creates an empty file of mode 0600 when there is none (for a program that then opens it, as
+// SQLite keeps the mode of a file it finds). False with errno set when it could not be made.
+bool CreatePrivateFile(const QString &path);
+
 // Replaces the file with bytes as one step: a temporary file beside it is written, flushed and
 // synced, then renamed over the file (mode 0600). On any failure (a full disk, a size limit) the
 // old file stays as it was and *error holds the system's text.

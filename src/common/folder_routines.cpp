@@ -85,7 +85,8 @@ bool EnsureFolder(const QString &path)
     for (const QString &folder : std::as_const(missing)) {
         if (!QDir().mkdir(folder) && !QFileInfo(folder).isDir())
             return false;
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(folder,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     return QFileInfo(path).isDir();
 }

@@ -12,10 +12,8 @@
 #include "common/message_routines.h"
 
 #include <QCollator>
-#include <QElapsedTimer>
-#include <QThread>
-#include <QRegularExpression>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -25,6 +23,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 
 #include <sqlite3.h>
 
@@ -179,16 +178,18 @@ bool hashClearPasswords(QSqlDatabase &db, QString *error)
 bool uniqueIntervals(QSqlDatabase &db, QString *error)
 {
     QSqlQuery doubled(db);
-    if (!doubled.exec(QStringLiteral("SELECT ID, IWN, IDT FROM Intervals i WHERE EXISTS (SELECT 1 FROM Intervals k "
-                                     "WHERE k.IWN = i.IWN AND k.IDT = i.IDT AND k.ID < i.ID) ORDER BY ID"))) {
+    if (!doubled.exec(
+            QStringLiteral("SELECT ID, IWN, IDT FROM Intervals i WHERE EXISTS (SELECT 1 FROM Intervals k "
+                           "WHERE k.IWN = i.IWN AND k.IDT = i.IDT AND k.ID < i.ID) ORDER BY ID"))) {
         setError(error, errorText(doubled.lastError()));
         return false;
     }
     QList<qint64> ids;
     while (doubled.next()) {
         ids << doubled.value(0).toLongLong();
-        WriteLog(QStringLiteral("UpgradeSchema: Intervals row %1 (%2, %3) stored twice, merged into the first")
-                     .arg(doubled.value(0).toString(), doubled.value(1).toString(), doubled.value(2).toString()));
+        WriteLog(
+            QStringLiteral("UpgradeSchema: Intervals row %1 (%2, %3) stored twice, merged into the first")
+                .arg(doubled.value(0).toString(), doubled.value(1).toString(), doubled.value(2).toString()));
     }
     doubled.finish();
     QSqlQuery remove(db);
@@ -200,7 +201,8 @@ bool uniqueIntervals(QSqlDatabase &db, QString *error)
             return false;
         }
     }
-    return exec(db, QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS idxIntervalsMonth ON Intervals (IWN, IDT)"),
+    return exec(db,
+                QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS idxIntervalsMonth ON Intervals (IWN, IDT)"),
                 error);
 }
 
@@ -259,8 +261,8 @@ bool connectAndInitialize(QString *error, bool createWhenMissing)
         setError(error, text);
         return false;
     }
-    if (!OpenDatabase(App().connectionName, file, false, &text)
-        || !InitializeDatabase(App().connectionName, &text)) {
+    if (!OpenDatabase(App().connectionName, file, false, &text) ||
+        !InitializeDatabase(App().connectionName, &text)) {
         CloseDatabase(App().connectionName);
         // Damaged pages behind a sound header: the engine's words alone do not tell the user what to do.
         QString damage;
@@ -282,9 +284,10 @@ const QString kDriverDetail =
 
 QString DamagedDatabaseText(const QString &file, const QString &reason)
 {
-    return QStringLiteral("Plik bazy danych %1 %2 Plik nie został zmieniony. Odtwórz dane z kopii zapasowej "
-                          "narzędziem kasomir-archive (kasomir-archive /restore) albo przenieś plik w inne miejsce "
-                          "i utwórz nową bazę poleceniem kasomir-cli init.")
+    return QStringLiteral(
+               "Plik bazy danych %1 %2 Plik nie został zmieniony. Odtwórz dane z kopii zapasowej "
+               "narzędziem kasomir-archive (kasomir-archive /restore) albo przenieś plik w inne miejsce "
+               "i utwórz nową bazę poleceniem kasomir-cli init.")
         .arg(file, reason);
 }
 
@@ -298,25 +301,24 @@ bool CheckDatabaseFile(const QString &file, bool createWhenMissing, QString *err
     struct stat st;
     if (::stat(native.constData(), &st) != 0) {
         if (!createWhenMissing) {
-            setError(error, QStringLiteral("Brak pliku bazy danych %1. Utwórz bazę poleceniem kasomir-cli init albo "
-                                           "odtwórz dane z kopii zapasowej narzędziem kasomir-archive "
-                                           "(kasomir-archive /restore).")
-                                .arg(file));
+            setError(error,
+                     QStringLiteral("Brak pliku bazy danych %1. Utwórz bazę poleceniem kasomir-cli init albo "
+                                    "odtwórz dane z kopii zapasowej narzędziem kasomir-archive "
+                                    "(kasomir-archive /restore).")
+                         .arg(file));
             return false;
         }
         // The new file is private from its first byte; SQLite gives its journals the same mode.
-        const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-        if (fd < 0 && errno != EEXIST) {
+        if (!CreatePrivateFile(file)) {
             setError(error, QStringLiteral("Utworzenie pliku bazy danych %1 jest niemożliwe: %2")
                                 .arg(file, QString::fromLocal8Bit(std::strerror(errno))));
             return false;
         }
-        if (fd >= 0)
-            ::close(fd);
         return true;
     }
     if (S_ISDIR(st.st_mode)) {
-        setError(error, DamagedDatabaseText(file, QStringLiteral("jest folderem, a nie plikiem bazy danych.")));
+        setError(error,
+                 DamagedDatabaseText(file, QStringLiteral("jest folderem, a nie plikiem bazy danych.")));
         return false;
     }
     if (!S_ISREG(st.st_mode)) {
@@ -334,13 +336,16 @@ bool CheckDatabaseFile(const QString &file, bool createWhenMissing, QString *err
     }
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) {
-        setError(error, QStringLiteral("Odczytanie pliku bazy danych %1 jest niemożliwe: %2").arg(file, f.errorString()));
+        setError(
+            error,
+            QStringLiteral("Odczytanie pliku bazy danych %1 jest niemożliwe: %2").arg(file, f.errorString()));
         return false;
     }
     const QByteArray header = f.read(16);
     if (header != QByteArray("SQLite format 3\0", 16)) {
-        setError(error, DamagedDatabaseText(file, QStringLiteral("nie jest bazą danych programu Kasomir albo jego "
-                                                                 "nagłówek jest uszkodzony.")));
+        setError(error,
+                 DamagedDatabaseText(file, QStringLiteral("nie jest bazą danych programu Kasomir albo jego "
+                                                          "nagłówek jest uszkodzony.")));
         return false;
     }
     return true;
@@ -366,7 +371,8 @@ bool QuickCheckDatabase(const QString &file, QString *error)
                     problems << line;
             }
             ok = rc == SQLITE_DONE && problems.isEmpty();
-            text = problems.isEmpty() ? QString::fromUtf8(sqlite3_errmsg(handle)) : problems.join(QStringLiteral("; "));
+            text = problems.isEmpty() ? QString::fromUtf8(sqlite3_errmsg(handle))
+                                      : problems.join(QStringLiteral("; "));
         } else {
             text = QString::fromUtf8(sqlite3_errmsg(handle));
         }
@@ -382,7 +388,8 @@ bool QuickCheckDatabase(const QString &file, QString *error)
 
 void MakeDatabasePrivate(const QString &file)
 {
-    for (const QString &path : QStringList{file, file + QStringLiteral("-wal"), file + QStringLiteral("-shm")})
+    for (const QString &path :
+         QStringList{file, file + QStringLiteral("-wal"), file + QStringLiteral("-shm")})
         if (QFileInfo::exists(path))
             MakePrivate(path);
 }
@@ -582,7 +589,10 @@ QString DatabaseErrorText(const QSqlError &error, const QString &sentence)
     return IsBusyError(error) ? DatabaseBusyText() : sentence;
 }
 
-QString DatabaseErrorDetails(const QSqlError &error) { return errorText(error); }
+QString DatabaseErrorDetails(const QSqlError &error)
+{
+    return errorText(error);
+}
 
 bool TableHasColumn(const QSqlDatabase &db, const QString &table, const QString &column)
 {
@@ -676,9 +686,9 @@ bool InitializeDatabase(const QString &connectionName, QString *error)
     if (isEmptyDatabase(db)) {
         const QString schema = readResource(SqlDialect::schemaResource(db), error);
         const QString reference = readResource(QStringLiteral(":/schema/reference.sql"), error);
-        ok = !schema.isEmpty() && !reference.isEmpty() && ExecuteSqlScript(db, schema, error)
-             && ExecuteSqlScript(db, reference, error) && uniqueIntervals(db, error)
-             && writeSchemaVersion(db, kSchemaVersion, error);
+        ok = !schema.isEmpty() && !reference.isEmpty() && ExecuteSqlScript(db, schema, error) &&
+             ExecuteSqlScript(db, reference, error) && uniqueIntervals(db, error) &&
+             writeSchemaVersion(db, kSchemaVersion, error);
     } else {
         const int version = StoredSchemaVersion(db);
         if (version < 0) {

@@ -128,12 +128,16 @@ bool SettingsFile::save() const
         return true;
     }
     // The old file stays as it was.
-    lastSaveError() = QStringLiteral("Zapisanie ustawień nie powiodło się (") + m_path + QStringLiteral("): ") + error;
+    lastSaveError() =
+        QStringLiteral("Zapisanie ustawień nie powiodło się (") + m_path + QStringLiteral("): ") + error;
     WriteLog(lastSaveError());
     return false;
 }
 
-QString SettingsSaveError() { return lastSaveError(); }
+QString SettingsSaveError()
+{
+    return lastSaveError();
+}
 
 const SettingsFile::Section *SettingsFile::findSection(const QString &name) const
 {

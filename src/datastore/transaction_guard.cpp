@@ -52,9 +52,10 @@ TransactionGuard::TransactionGuard(QSqlDatabase db) : m_db(db)
     }
     QSqlQuery begin(m_db);
     if (!begin.exec(SqlDialect::beginWriteTransaction(m_db))) {
-        m_message = DatabaseErrorText(begin.lastError(),
-                                      QStringLiteral("Rozpoczęcie zapisu w bazie danych nie powiodło się. Baza "
-                                                     "danych jest niedostępna do zapisu; nic nie zostało zapisane."));
+        m_message =
+            DatabaseErrorText(begin.lastError(),
+                              QStringLiteral("Rozpoczęcie zapisu w bazie danych nie powiodło się. Baza "
+                                             "danych jest niedostępna do zapisu; nic nie zostało zapisane."));
         m_details = DatabaseErrorDetails(begin.lastError());
         return;
     }
@@ -89,7 +90,8 @@ bool TransactionGuard::commit()
         return true;
     const QSqlError failure = m_db.lastError();
     m_message = DatabaseErrorText(
-        failure, QStringLiteral("Zatwierdzenie zapisu w bazie danych nie powiodło się; nic nie zostało zapisane."));
+        failure,
+        QStringLiteral("Zatwierdzenie zapisu w bazie danych nie powiodło się; nic nie zostało zapisane."));
     m_details = DatabaseErrorDetails(failure);
     m_db.rollback();
     return false;

@@ -202,6 +202,7 @@ TEST_F(ProcessTest, SynchroInBatchModeOpensNoBox)
 {
     QString err;
     EXPECT_EQ(Run("synchro", {QStringLiteral("Dom")}, &err), 1);
-    EXPECT_TRUE(err.contains(QStringLiteral("Aplikacja może zostać uruchomiona tylko poprzez wywołanie z poziomu Kasomir")))
+    EXPECT_TRUE(err.contains(
+        QStringLiteral("Aplikacja może zostać uruchomiona tylko poprzez wywołanie z poziomu Kasomir")))
         << err.toStdString();
 }

@@ -220,11 +220,13 @@ TEST(SettingsFile, WindowPlacementRoundTrip)
     EXPECT_EQ(r.wndwPositionW, 800);
 }
 
-namespace {
+namespace
+{
 
 // The files this process writes may not grow past `bytes` while it lives (a full disk, as the
 // writer sees it: the write fails, the process is not stopped).
-class FileSizeLimit {
+class FileSizeLimit
+{
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {
@@ -257,19 +259,22 @@ TEST(SettingsFile, FullDiskKeepsTheOldFileAndSaysWhy)
     bool saved = true;
     {
         FileSizeLimit limit(1024);
-        saved = WriteSetting(QStringLiteral("Backup"), QStringLiteral("prgmBackupAutostart"), QStringLiteral("1"));
+        saved = WriteSetting(QStringLiteral("Backup"), QStringLiteral("prgmBackupAutostart"),
+                             QStringLiteral("1"));
     }
     EXPECT_FALSE(saved);
     EXPECT_EQ(readFile(home.settingsFile()), old);
-    EXPECT_TRUE(SettingsSaveError().startsWith(QStringLiteral("Zapisanie ustawień nie powiodło się (")
-                                               + home.settingsFile() + QStringLiteral("): ")))
+    EXPECT_TRUE(SettingsSaveError().startsWith(QStringLiteral("Zapisanie ustawień nie powiodło się (") +
+                                               home.settingsFile() + QStringLiteral("): ")))
         << SettingsSaveError().toStdString();
     EXPECT_GT(SettingsSaveError().size(), 40); // the system's own text follows
     // No temporary file is left beside it.
-    EXPECT_EQ(QDir(home.path()).entryList({QStringLiteral("kasomir.ini*")}, QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_EQ(
+        QDir(home.path()).entryList({QStringLiteral("kasomir.ini*")}, QDir::Files | QDir::Hidden).size(), 1);
 
     // With room again the same write succeeds and keeps the rest of the file.
-    ASSERT_TRUE(WriteSetting(QStringLiteral("Backup"), QStringLiteral("prgmBackupAutostart"), QStringLiteral("1")));
+    ASSERT_TRUE(
+        WriteSetting(QStringLiteral("Backup"), QStringLiteral("prgmBackupAutostart"), QStringLiteral("1")));
     EXPECT_TRUE(SettingsSaveError().isEmpty());
     EXPECT_TRUE(readFile(home.settingsFile()).startsWith(old));
 }

@@ -13,7 +13,8 @@
 #include <gtest/gtest.h>
 #include <thread>
 
-namespace {
+namespace
+{
 
 int count(const QSqlDatabase &db, const QString &sql)
 {
@@ -31,7 +32,8 @@ bool insertInterval(const QSqlDatabase &db, const QString &day)
 
 const QString kIntervals = QStringLiteral("SELECT COUNT(*) FROM Intervals");
 
-class Guard : public ::testing::Test {
+class Guard : public ::testing::Test
+{
 protected:
     void SetUp() override { ASSERT_TRUE(home.ok()) << home.error().toStdString(); }
     TempHome home;

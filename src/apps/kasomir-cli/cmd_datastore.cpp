@@ -156,10 +156,11 @@ int settingsSet(cli::Context &ctx)
     if (ctx.arg(0).trimmed().isEmpty() || ctx.arg(1).trimmed().isEmpty() || ctx.arg(1).contains(u'='))
         return cli::usage(QStringLiteral("settings set SECTION KEY VALUE (klucz bez znaku =)"));
     if (!WriteSetting(ctx.arg(0), ctx.arg(1), ctx.arg(2)))
-        return cli::fail(QStringLiteral("Problem zapisywania"),
-                         SettingsSaveError().isEmpty() ? QStringLiteral("Zapisanie pliku ") + SettingsFile::defaultPath()
-                                                             + QStringLiteral(" jest niemożliwe.")
-                                                       : SettingsSaveError());
+        return cli::fail(QStringLiteral("Problem zapisywania"), SettingsSaveError().isEmpty()
+                                                                    ? QStringLiteral("Zapisanie pliku ") +
+                                                                          SettingsFile::defaultPath() +
+                                                                          QStringLiteral(" jest niemożliwe.")
+                                                                    : SettingsSaveError());
     return cli::Ok;
 }
 

@@ -3,8 +3,8 @@
 #include "common/date_routines.h"
 #include "common/log_routines.h"
 #include "common/message_routines.h"
-#include "datastore/transaction_guard.h"
 #include "datastore/app_context.h"
+#include "datastore/transaction_guard.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

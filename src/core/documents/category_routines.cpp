@@ -203,10 +203,10 @@ bool MakeCategoryNamesUnique(const QString &profile)
         WriteLog(QStringLiteral("MakeCategoryNamesUnique: ") + row.name + QStringLiteral(" -> ") + newName);
 
         TransactionGuard transaction(db);
-    if (!transaction.ok()) {
-        ShowInfoDialog(kQueryTitle, transaction.message(), transaction.details());
-        return false;
-    }
+        if (!transaction.ok()) {
+            ShowInfoDialog(kQueryTitle, transaction.message(), transaction.details());
+            return false;
+        }
         if (!transaction.ok()) {
             ShowInfoDialog(kQueryTitle, transaction.message(), transaction.details());
             return false;
@@ -308,7 +308,8 @@ bool CopyDemonstrationCategories(const QString &profile)
         }
     }
     if (!transaction.commit()) {
-        ShowInfoDialog(kQueryTitle, QStringLiteral("Utworzenie zestawu domyślnych kategorii jest niemożliwe."),
+        ShowInfoDialog(kQueryTitle,
+                       QStringLiteral("Utworzenie zestawu domyślnych kategorii jest niemożliwe."),
                        transaction.details(), insertSql);
         return false;
     }

@@ -6,9 +6,9 @@
 #include "common/message_routines.h"
 #include "common/string_routines.h"
 #include "core/documents/category_routines.h"
-#include "datastore/transaction_guard.h"
 #include "datastore/app_context.h"
 #include "datastore/database_routines.h"
+#include "datastore/transaction_guard.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -108,8 +108,8 @@ bool ImportKeywords(const QString &path)
     text.replace(u'\r', u'\n');
     TransactionGuard tx(App().db());
     if (!tx.ok()) {
-        WriteLog(QStringLiteral("frmCategoryKeyword.ImportKeywords - error while reading the file: ")
-                 + quoted(tx.error()));
+        WriteLog(QStringLiteral("frmCategoryKeyword.ImportKeywords - error while reading the file: ") +
+                 quoted(tx.error()));
         return false;
     }
     for (const QString &line : text.split(u'\n')) {
@@ -123,8 +123,8 @@ bool ImportKeywords(const QString &path)
         AppendKeyword(keyword, category, false);
     }
     if (!tx.commit()) {
-        WriteLog(QStringLiteral("frmCategoryKeyword.ImportKeywords - error while reading the file: ")
-                 + quoted(tx.error()));
+        WriteLog(QStringLiteral("frmCategoryKeyword.ImportKeywords - error while reading the file: ") +
+                 quoted(tx.error()));
         return false;
     }
     return true;

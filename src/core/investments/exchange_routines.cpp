@@ -1,7 +1,7 @@
 #include "exchange_routines.h"
 
-#include "common/file_routines.h"
 #include "common/currency_routines.h"
+#include "common/file_routines.h"
 #include "common/folder_routines.h"
 #include "common/log_routines.h"
 #include "common/message_routines.h"

@@ -8,10 +8,10 @@
 #include "common/string_routines.h"
 #include "core/investments/exchange_routines.h"
 #include "datastore/app_context.h"
-#include "datastore/transaction_guard.h"
 #include "datastore/database_routines.h"
 #include "datastore/settings_file.h"
 #include "datastore/sql_dialect.h"
+#include "datastore/transaction_guard.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -12,8 +12,6 @@
 
 #include <sqlite3.h>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -116,9 +114,7 @@ bool WriteCopy(const QString &source, const QString &target, QString *error)
     const QString temporary = target + QStringLiteral(".tmp");
     QFile::remove(temporary);
     // Private from the first byte: SQLite keeps the mode of a file that is there.
-    const int fd = ::open(QFile::encodeName(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd >= 0)
-        ::close(fd);
+    CreatePrivateFile(temporary);
     bool copied = false;
     {
         Handle from;
@@ -169,17 +165,20 @@ ArchiveOutcome ArchiveDatabase(const QString &databaseFile, const QString &targe
         return outcome;
     }
     // Copies of a killed run are as large as the database: they go before the next one is written.
-    const QFileInfoList stale = QDir(targetFolder).entryInfoList({QStringLiteral("kasomir-*.db.tmp")}, QDir::Files);
+    const QFileInfoList stale =
+        QDir(targetFolder).entryInfoList({QStringLiteral("kasomir-*.db.tmp")}, QDir::Files);
     for (const QFileInfo &file : stale) {
         if (QFile::remove(file.absoluteFilePath()))
-            WriteLog(QStringLiteral("ArchiveDatabase: stale temporary copy removed: ") + file.absoluteFilePath());
+            WriteLog(QStringLiteral("ArchiveDatabase: stale temporary copy removed: ") +
+                     file.absoluteFilePath());
     }
     // A damaged database is not copied over the good copies of earlier days.
     QString damage;
     if (!QuickCheckDatabase(databaseFile, &damage)) {
         outcome.damaged = true;
-        outcome.error = DamagedDatabaseText(QDir::toNativeSeparators(databaseFile),
-                                            QStringLiteral("jest uszkodzony (%1); kopia nie została zapisana.").arg(damage));
+        outcome.error = DamagedDatabaseText(
+            QDir::toNativeSeparators(databaseFile),
+            QStringLiteral("jest uszkodzony (%1); kopia nie została zapisana.").arg(damage));
         return outcome;
     }
     outcome.ok = WriteCopy(databaseFile, target, &outcome.error);
@@ -193,11 +192,13 @@ QString DamagedDatabaseQuestion(const QString &databaseFile, const QString &dama
     const QString head = QStringLiteral("Baza danych %1 jest uszkodzona (%2).\n\n")
                              .arg(QDir::toNativeSeparators(databaseFile), damage);
     if (newest.isEmpty())
-        return head + QStringLiteral("Nie odnaleziono kopii zapasowej. Zamknij program i odtwórz dane z kopii "
-                                     "zapasowej narzędziem kasomir-archive (kasomir-archive /restore).");
-    return head + QStringLiteral("Odtworzyć dane z najnowszej kopii zapasowej?\n\n%1\n\nProgram zostanie zamknięty, "
-                                 "a narzędzie kasomir-archive odtworzy dane; bieżący plik zostanie zachowany obok.")
-                      .arg(QDir::toNativeSeparators(newest));
+        return head +
+               QStringLiteral("Nie odnaleziono kopii zapasowej. Zamknij program i odtwórz dane z kopii "
+                              "zapasowej narzędziem kasomir-archive (kasomir-archive /restore).");
+    return head +
+           QStringLiteral("Odtworzyć dane z najnowszej kopii zapasowej?\n\n%1\n\nProgram zostanie zamknięty, "
+                          "a narzędzie kasomir-archive odtworzy dane; bieżący plik zostanie zachowany obok.")
+               .arg(QDir::toNativeSeparators(newest));
 }
 
 QString NewestArchive(const QString &folder)
@@ -247,10 +248,12 @@ ArchiveOutcome RestoreDatabase(const QString &archiveFile, const QString &databa
         } else {
             // A damaged file cannot be copied page by page; its bytes are kept as they are, then
             // the copy goes into a new file in its place.
-            WriteLog(QStringLiteral("RestoreDatabase: damaged database kept as ") + safety + QStringLiteral(": ") + damage);
+            WriteLog(QStringLiteral("RestoreDatabase: damaged database kept as ") + safety +
+                     QStringLiteral(": ") + damage);
             QFile::remove(safety);
             if (!QFile::copy(databaseFile, safety)) {
-                outcome.error = QStringLiteral("Nie można zapisać pliku %1").arg(QDir::toNativeSeparators(safety));
+                outcome.error =
+                    QStringLiteral("Nie można zapisać pliku %1").arg(QDir::toNativeSeparators(safety));
                 return outcome;
             }
             MakePrivate(safety);
@@ -262,16 +265,11 @@ ArchiveOutcome RestoreDatabase(const QString &archiveFile, const QString &databa
                 }
             }
             QFile::remove(databaseFile);
-            const int fd =
-                ::open(QFile::encodeName(databaseFile).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-            if (fd >= 0)
-                ::close(fd);
+            CreatePrivateFile(databaseFile);
         }
     } else {
         EnsureFolder(QFileInfo(databaseFile).absolutePath());
-        const int fd = ::open(QFile::encodeName(databaseFile).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0)
-            ::close(fd);
+        CreatePrivateFile(databaseFile);
     }
     Handle from;
     if (!Open(from, archiveFile, SQLITE_OPEN_READONLY, &outcome.error))

@@ -1,8 +1,8 @@
 #include "start_page_routines.h"
 
-#include "common/file_routines.h"
 #include "common/currency_routines.h"
 #include "common/date_routines.h"
+#include "common/file_routines.h"
 #include "common/folder_routines.h"
 #include "common/log_routines.h"
 #include "common/message_routines.h"

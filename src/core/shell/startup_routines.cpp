@@ -1,9 +1,9 @@
 #include "startup_routines.h"
 
 #include "common/folder_routines.h"
-#include "datastore/transaction_guard.h"
 #include "common/message_routines.h"
 #include "common/shell_routines.h"
+#include "datastore/transaction_guard.h"
 
 #include <QFileInfo>
 #include <QSqlError>

@@ -43,7 +43,6 @@
 #include <QStackedWidget>
 #include <QThread>
 
-#include <memory>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -51,6 +50,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QWindow>
+#include <memory>
 
 namespace {
 
@@ -647,7 +647,8 @@ void TfrmDefaultInterface::CheckDatabaseInBackground()
 void TfrmDefaultInterface::OfferRestoreOfDamagedDatabase(const QString &file, const QString &damage)
 {
     WriteLog(QStringLiteral("CheckDatabase,") + file + QStringLiteral(",damaged: ") + damage);
-    const QString newest = NewestArchive(ReadSetting(QStringLiteral("Backup"), QStringLiteral("prgmBackupFolder")));
+    const QString newest =
+        NewestArchive(ReadSetting(QStringLiteral("Backup"), QStringLiteral("prgmBackupFolder")));
     const QString title = QStringLiteral("Uszkodzona baza danych");
     const QString text = DamagedDatabaseQuestion(file, damage, newest);
     if (newest.isEmpty()) {
@@ -1099,11 +1100,13 @@ void TfrmDefaultInterface::FormClose()
     AssistantAnimate(QStringLiteral("Wave"));
     // A failed write keeps the old file; the details say why (a full disk).
     if (!SavePreferences(Shell().preferences))
-        ShowInfoDialog(QStringLiteral("Problem rejestru"), QStringLiteral("Wystąpił problem dostępu do rejestru systemowego"),
+        ShowInfoDialog(QStringLiteral("Problem rejestru"),
+                       QStringLiteral("Wystąpił problem dostępu do rejestru systemowego"),
                        SettingsSaveError().isEmpty() ? SettingsFile::defaultPath() : SettingsSaveError(),
                        QStringLiteral("Zapisanie preferencji użytkownika zostało anulowane."));
     if (!SaveWindowPlacement())
-        ShowInfoDialog(QStringLiteral("Problem rejestru"), QStringLiteral("Wystąpił problem dostępu do rejestru systemowego"),
+        ShowInfoDialog(QStringLiteral("Problem rejestru"),
+                       QStringLiteral("Wystąpił problem dostępu do rejestru systemowego"),
                        SettingsSaveError().isEmpty() ? SettingsFile::defaultPath() : SettingsSaveError(),
                        QStringLiteral("Zapisanie pozycji okna zostało anulowane."));
     WriteLog(QStringLiteral("TfrmDefaultInterface.FormClose"));

@@ -88,7 +88,8 @@ TEST(CliDatastore, InitTwiceThenProfileAndSettings)
     EXPECT_EQ(cli(home, {QStringLiteral("settings"), QStringLiteral("set"), QStringLiteral("Support")}).code, 2);
 }
 
-namespace {
+namespace
+{
 
 QByteArray readAll(const QString &path)
 {
@@ -138,14 +139,13 @@ TEST(CliDatastore, DamagedDatabaseFileIsNeverTouched)
             QFile::remove(file + suffix);
         c.damage();
         const QByteArray before = readAll(file);
-        for (const QStringList &args : {QStringList{QStringLiteral("account"), QStringLiteral("list")},
-                                        QStringList{QStringLiteral("doc"), QStringLiteral("add"), QStringLiteral("--account"),
-                                                    QStringLiteral("Konto"), QStringLiteral("--category"),
-                                                    QStringLiteral("Inne"), QStringLiteral("--contact"),
-                                                    QStringLiteral("Sklep"), QStringLiteral("--date"),
-                                                    QStringLiteral("2024-01-02"), QStringLiteral("--value"),
-                                                    QStringLiteral("-5")},
-                                        QStringList{QStringLiteral("init")}}) {
+        for (const QStringList &args :
+             {QStringList{QStringLiteral("account"), QStringLiteral("list")},
+              QStringList{QStringLiteral("doc"), QStringLiteral("add"), QStringLiteral("--account"),
+                          QStringLiteral("Konto"), QStringLiteral("--category"), QStringLiteral("Inne"),
+                          QStringLiteral("--contact"), QStringLiteral("Sklep"), QStringLiteral("--date"),
+                          QStringLiteral("2024-01-02"), QStringLiteral("--value"), QStringLiteral("-5")},
+              QStringList{QStringLiteral("init")}}) {
             const CliRun r = cli(home, args);
             EXPECT_EQ(r.code, 1) << r.out.toStdString();
             EXPECT_TRUE(r.err.contains(file)) << r.err.toStdString();
@@ -200,11 +200,17 @@ TEST(CliDatastore, ArchiveAndRestoreFromTheCommandLine)
     QTemporaryDir dir;
     const QString home = dir.path();
     ASSERT_EQ(cli(home, {QStringLiteral("init")}).code, 0);
-    CliRun r = cli(home, {QStringLiteral("archive"), QStringLiteral("--to"), home + QStringLiteral("/kopie")});
+    CliRun r =
+        cli(home, {QStringLiteral("archive"), QStringLiteral("--to"), home + QStringLiteral("/kopie")});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     const QString copy = r.out.trimmed();
     EXPECT_TRUE(copy.startsWith(home + QStringLiteral("/kopie/kasomir-"))) << copy.toStdString();
     EXPECT_TRUE(QFileInfo(copy).isFile());
-    r = cli(home, {QStringLiteral("restore"), copy});
+    // The restore holds Kasomir's lock in a runtime folder of its own (no other test's Kasomir).
+    QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcessEnvironment env = CliEnvironmentWithoutHome();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    r = RunCli({QStringLiteral("--home"), home, QStringLiteral("restore"), copy}, env);
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
 }

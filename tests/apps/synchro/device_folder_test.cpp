@@ -133,18 +133,22 @@ TEST(DeviceFolder, LinksOutOfTheFolderAndSpecialFilesAreNeverFollowed)
 
     // Links to files and a pipe in the folder itself.
     QTemporaryDir flat;
-    ASSERT_TRUE(QFile::link(outside.path() + QStringLiteral("/secret.txt"), flat.path() + QStringLiteral("/Payments.csv")));
+    ASSERT_TRUE(QFile::link(outside.path() + QStringLiteral("/secret.txt"),
+                            flat.path() + QStringLiteral("/Payments.csv")));
     ASSERT_EQ(::mkfifo(QFile::encodeName(flat.path() + QStringLiteral("/Pipe.csv")).constData(), 0600), 0);
     writeFile(flat.path() + QStringLiteral("/Real.csv"), "real");
     DeviceFolder plain(flat.path());
     EXPECT_EQ(plain.listFiles(kDeviceProgramFolder, QStringLiteral("*.csv"), kListTimeout),
               QStringList{QStringLiteral("Real.csv")});
     const QString target = desk.path() + QStringLiteral("/Payments.csv");
-    EXPECT_FALSE(plain.copyToDesktop(kDeviceProgramFolder + QStringLiteral("Payments.csv"), target, kCopyTimeout));
-    EXPECT_FALSE(plain.copyToDesktop(kDeviceProgramFolder + QStringLiteral("Pipe.csv"), target, kCopyTimeout));
+    EXPECT_FALSE(
+        plain.copyToDesktop(kDeviceProgramFolder + QStringLiteral("Payments.csv"), target, kCopyTimeout));
+    EXPECT_FALSE(
+        plain.copyToDesktop(kDeviceProgramFolder + QStringLiteral("Pipe.csv"), target, kCopyTimeout));
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_FALSE(plain.deleteFile(kDeviceProgramFolder + QStringLiteral("Payments.csv")));
     EXPECT_EQ(readFile(outside.path() + QStringLiteral("/secret.txt")), QByteArray("secret"));
     EXPECT_TRUE(plain.copyToDesktop(kDeviceProgramFolder + QStringLiteral("Real.csv"), target, kCopyTimeout));
-    EXPECT_EQ(QFile::permissions(target) & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
+    EXPECT_EQ(QFile::permissions(target) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+              QFileDevice::Permissions());
 }

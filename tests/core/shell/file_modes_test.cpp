@@ -50,8 +50,10 @@ TEST_F(Umask022, EveryFileOfTheDataFolderIsPrivate)
         QSqlQuery q(App().db());
         ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Intervals (IWN, IDT) VALUES ('Test', '2024-01-01')")));
     }
-    ASSERT_TRUE(WriteSetting(QStringLiteral("Backup"), QStringLiteral("prgmBackupAutostart"), QStringLiteral("1")));
-    ASSERT_TRUE(WriteStartPageFile(home.path() + QStringLiteral("internet/default.htm"), {QStringLiteral("<p>")}));
+    ASSERT_TRUE(
+        WriteSetting(QStringLiteral("Backup"), QStringLiteral("prgmBackupAutostart"), QStringLiteral("1")));
+    ASSERT_TRUE(
+        WriteStartPageFile(home.path() + QStringLiteral("internet/default.htm"), {QStringLiteral("<p>")}));
     const ArchiveOutcome backup = ArchiveDatabase(home.databaseFile(), home.path() + QStringLiteral("kopie"));
     ASSERT_TRUE(backup.ok) << backup.error.toStdString();
     CloseLog();
@@ -59,10 +61,11 @@ TEST_F(Umask022, EveryFileOfTheDataFolderIsPrivate)
     EXPECT_EQ(modeOf(home.sharedFolder()), 0700);
     EXPECT_EQ(modeOf(home.path() + QStringLiteral("internet")), 0700);
     EXPECT_EQ(modeOf(home.path() + QStringLiteral("kopie")), 0700);
-    for (const QString &file : QStringList
-         {home.databaseFile(), home.databaseFile() + QStringLiteral("-wal"), home.databaseFile() + QStringLiteral("-shm"),
-          home.settingsFile(), home.path() + QStringLiteral("20240101000000.log"),
-          home.path() + QStringLiteral("internet/default.htm"), backup.file}) {
+    for (const QString &file :
+         QStringList{home.databaseFile(), home.databaseFile() + QStringLiteral("-wal"),
+                     home.databaseFile() + QStringLiteral("-shm"), home.settingsFile(),
+                     home.path() + QStringLiteral("20240101000000.log"),
+                     home.path() + QStringLiteral("internet/default.htm"), backup.file}) {
         SCOPED_TRACE(file.toStdString());
         EXPECT_EQ(modeOf(file), 0600);
     }
@@ -94,8 +97,8 @@ TEST_F(Umask022, OlderFilesAreTightenedOnStartWithALogLine)
     QFile file(log);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
-    EXPECT_TRUE(text.contains(QStringLiteral("TightenPrivateFolder: ") + home.databaseFile()
-                              + QStringLiteral(" mode 644 -> 600")))
+    EXPECT_TRUE(text.contains(QStringLiteral("TightenPrivateFolder: ") + home.databaseFile() +
+                              QStringLiteral(" mode 644 -> 600")))
         << text.toStdString();
 }
 
@@ -135,7 +138,8 @@ TEST(Backup, StaleTemporaryCopiesGoAndADamagedDatabaseIsNotCopied)
         ArchiveDatabase(home.databaseFile(), folder, QDateTime(QDate(2030, 1, 1), QTime(12, 0)));
     EXPECT_FALSE(second.ok);
     EXPECT_TRUE(second.damaged);
-    EXPECT_TRUE(second.error.contains(QStringLiteral("kasomir-archive /restore"))) << second.error.toStdString();
+    EXPECT_TRUE(second.error.contains(QStringLiteral("kasomir-archive /restore")))
+        << second.error.toStdString();
     EXPECT_EQ(NewestArchive(folder), first.file); // the good copy stays the newest
 
     // The newest copy goes back over the damaged file, whose bytes are kept beside it.

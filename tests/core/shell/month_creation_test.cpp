@@ -47,7 +47,8 @@ protected:
     {
         ASSERT_TRUE(home.ok()) << home.error().toStdString();
         Seams() = ShellSeams();
-        exec(QStringLiteral("INSERT INTO Accounts (ID, ATI, AWN, ANS, ACR) VALUES (1, 1, 'Dom', 'Konto', 'PLN')"));
+        exec(QStringLiteral(
+            "INSERT INTO Accounts (ID, ATI, AWN, ANS, ACR) VALUES (1, 1, 'Dom', 'Konto', 'PLN')"));
         exec(QStringLiteral("INSERT INTO Categories (ID, CWN, CNM) VALUES (900, 'Dom', 'Czynsz')"));
         for (int i = 1; i <= 3; ++i)
             exec(QStringLiteral("INSERT INTO Schedules (SWN,SNM,SAC,SCT,SCN,SSD,SIT,SII,SQT,SVL,SCM) VALUES "
@@ -79,7 +80,8 @@ protected:
             statuses.push_back(status);
         }
         QString error;
-        EXPECT_TRUE(OpenDatabase(App().connectionName, home.databaseFile(), false, &error)) << error.toStdString();
+        EXPECT_TRUE(OpenDatabase(App().connectionName, home.databaseFile(), false, &error))
+            << error.toStdString();
         return statuses;
     }
 
@@ -104,7 +106,8 @@ TEST_F(MonthCreation, KilledHalfWayLeavesNoMonthAndARetryCreatesItWhole)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Intervals")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Documents")), 0);
 
-    ASSERT_TRUE(ConfirmIntervalModify(QStringLiteral("2008"), QStringLiteral("Luty"))) << prompt.lastText().toStdString();
+    ASSERT_TRUE(ConfirmIntervalModify(QStringLiteral("2008"), QStringLiteral("Luty")))
+        << prompt.lastText().toStdString();
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Intervals")), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Documents WHERE DDT LIKE '2008-02-%'")), 3);
 }
@@ -153,7 +156,8 @@ TEST_F(MonthCreation, UpgradeMergesMonthsStoredTwiceAndLogsThem)
     QFile file(log);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
-    EXPECT_TRUE(text.contains(QStringLiteral("Intervals row 9 (Dom, 2008-02-01) stored twice"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Intervals row 9 (Dom, 2008-02-01) stored twice")))
+        << text.toStdString();
     QSqlQuery q(App().db());
     EXPECT_FALSE(q.exec(QStringLiteral("INSERT INTO Intervals (IWN, IDT) VALUES ('Dom', '2008-03-01')")));
 }
