@@ -230,19 +230,21 @@ bool prepareFolder(QString *error)
 // Files of older versions were made under the user's umask (0644, folders 0755).
 void tightenDataFiles()
 {
+    // Only what the programs made themselves: the home may be a folder of the user's own choice
+    // (KASOMIR_HOME, a portable copy's program folder) that holds other files too.
     const QString home = DataHomeFolder();
-    // The home is the program's own folder (all of it) unless it is a portable copy's program folder.
-    if (home != ProgramFolder()) {
-        TightenPrivateFolder(home);
-    } else {
-        TightenPrivateFolder(DatabaseFolder());
-        TightenPrivateFolder(home + QStringLiteral("internet/"));
-    }
+    TightenPrivateFolder(DatabaseFolder());
+    TightenPrivateFolder(home + QStringLiteral("internet/"));
+    if (home == LocalAppDataFolder() + QStringLiteral("veltaro/kasomir/"))
+        MakePrivate(home);
     const QString settings = SettingsFile::defaultPath();
     const QString settingsFolder = QFileInfo(settings).absolutePath() + u'/';
     QStringList files{settings};
+    // The logs are named by the moment of their run ("yyyymmddhhnnss.log").
+    static const QRegularExpression logName(QStringLiteral("^\\d{14}\\.log$"));
     for (const QString &name : QDir(settingsFolder).entryList({QStringLiteral("*.log")}, QDir::Files))
-        files << settingsFolder + name;
+        if (logName.match(name).hasMatch())
+            files << settingsFolder + name;
     const QString backups = ReadSetting(QStringLiteral("Backup"), QStringLiteral("prgmBackupFolder"));
     if (!backups.trimmed().isEmpty())
         for (const QString &name : QDir(backups).entryList({QStringLiteral("kasomir-*.db")}, QDir::Files))

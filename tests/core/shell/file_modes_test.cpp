@@ -85,9 +85,15 @@ TEST_F(Umask022, OlderFilesAreTightenedOnStartWithALogLine)
     ::chmod(QFile::encodeName(home.sharedFolder()).constData(), 0755);
     ::chmod(QFile::encodeName(home.path() + QStringLiteral("internet")).constData(), 0755);
 
+    // A file of the user's own beside the data (KASOMIR_HOME may be any folder) is left alone.
+    const QString own = home.path() + QStringLiteral("notatki.txt");
+    QFile(own).open(QIODevice::WriteOnly);
+    ::chmod(QFile::encodeName(own).constData(), 0644);
+
     OpenLogAt(log);
     QString error;
     ASSERT_TRUE(ConnectDatabase(&error)) << error.toStdString();
+    EXPECT_EQ(modeOf(own), 0644);
     CloseLog();
     EXPECT_EQ(modeOf(home.databaseFile()), 0600);
     EXPECT_EQ(modeOf(home.settingsFile()), 0600);
