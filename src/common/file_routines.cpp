@@ -5,6 +5,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QQueue>
+#include <QSaveFile>
+
+#include "log_routines.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -86,5 +95,94 @@ bool DeleteFiles(const QString &folder, const QString &mask, bool recurse)
         if (!QFile::remove(path))
             return false;
     }
+    return true;
+}
+
+bool MakePrivate(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st;
+    if (::lstat(native.constData(), &st) != 0 || S_ISLNK(st.st_mode))
+        return false;
+    const mode_t wanted = S_ISDIR(st.st_mode) ? S_IRWXU : (S_IRUSR | S_IWUSR);
+    if ((st.st_mode & 07777) == wanted)
+        return true;
+    return ::chmod(native.constData(), wanted) == 0;
+}
+
+int TightenPrivateFolder(const QString &folder)
+{
+    int tightened = 0;
+    QQueue<QString> pending;
+    pending.enqueue(folder);
+    while (!pending.isEmpty()) {
+        const QString path = pending.dequeue();
+        const QByteArray native = QFile::encodeName(path);
+        struct stat st;
+        if (::lstat(native.constData(), &st) != 0 || S_ISLNK(st.st_mode))
+            continue;
+        if (S_ISDIR(st.st_mode)) {
+            const QFileInfoList entries = QDir(path).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                                   QDir::Hidden | QDir::System);
+            for (const QFileInfo &entry : entries)
+                pending.enqueue(entry.filePath());
+        } else if (!S_ISREG(st.st_mode)) {
+            continue;
+        }
+        if ((st.st_mode & (S_IRWXG | S_IRWXO)) == 0)
+            continue;
+        if (MakePrivate(path)) {
+            ++tightened;
+            WriteLog(QStringLiteral("TightenPrivateFolder: %1 mode %2 -> %3")
+                         .arg(path, QString::number(st.st_mode & 07777, 8),
+                              S_ISDIR(st.st_mode) ? QStringLiteral("700") : QStringLiteral("600")));
+        } else {
+            WriteLog(QStringLiteral("TightenPrivateFolder: %1 mode %2 cannot be changed: %3")
+                         .arg(path, QString::number(st.st_mode & 07777, 8),
+                              QString::fromLocal8Bit(std::strerror(errno))));
+        }
+    }
+    return tightened;
+}
+
+bool CreatePrivateFile(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0)
+        return errno == EEXIST;
+    ::close(fd);
+    return true;
+}
+
+bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
+{
+    const auto fail = [error](const QString &text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    QSaveFile file(path);
+    // Unbuffered: a failing write is seen at the write, not lost in a flush at close.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(file.errorString());
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0) {
+            const QString text = file.errorString();
+            file.cancelWriting();
+            return fail(text);
+        }
+        written += n;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        const QString text = file.errorString();
+        file.cancelWriting();
+        return fail(text);
+    }
+    if (!file.commit())
+        return fail(file.errorString());
+    MakePrivate(path);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -73,7 +74,21 @@ bool EnsureFolder(const QString &path)
         return false;
     if (QFileInfo(path).isDir())
         return true;
-    return QDir().mkpath(path);
+    // Every folder made here holds the user's data: 0700 whatever the umask.
+    QStringList missing;
+    for (QString at = QDir::cleanPath(QDir(path).absolutePath()); !at.isEmpty() && !QFileInfo::exists(at);
+         at = QFileInfo(at).path()) {
+        missing.prepend(at);
+        if (at == QFileInfo(at).path())
+            break;
+    }
+    for (const QString &folder : std::as_const(missing)) {
+        if (!QDir().mkdir(folder) && !QFileInfo(folder).isDir())
+            return false;
+        QFile::setPermissions(folder,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    return QFileInfo(path).isDir();
 }
 
 QString DataHomeFolder()

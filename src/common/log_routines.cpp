@@ -26,6 +26,8 @@ bool OpenLocked(const QString &path)
     // Append: a log of the same second (another program's run) is never wiped.
     if (!file->open(QIODevice::WriteOnly | QIODevice::Append))
         return false;
+    // A log tells what the user did with his money: for his eyes only.
+    file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     g_log = std::move(file);
     return true;
 }

@@ -2,16 +2,18 @@
 
 #include "app_context.h"
 #include "profile_routines.h"
+#include "settings_file.h"
 #include "sql_dialect.h"
+#include "transaction_guard.h"
 
+#include "common/file_routines.h"
 #include "common/folder_routines.h"
 #include "common/log_routines.h"
 #include "common/message_routines.h"
 
 #include <QCollator>
+#include <QDir>
 #include <QElapsedTimer>
-#include <QThread>
-#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -21,8 +23,15 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 
 #include <sqlite3.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -164,6 +173,39 @@ bool hashClearPasswords(QSqlDatabase &db, QString *error)
     return true;
 }
 
+// Merges the rows of one profile's month stored more than once (the oldest is kept, each removed
+// row logged), then the unique index that keeps it so.
+bool uniqueIntervals(QSqlDatabase &db, QString *error)
+{
+    QSqlQuery doubled(db);
+    if (!doubled.exec(
+            QStringLiteral("SELECT ID, IWN, IDT FROM Intervals i WHERE EXISTS (SELECT 1 FROM Intervals k "
+                           "WHERE k.IWN = i.IWN AND k.IDT = i.IDT AND k.ID < i.ID) ORDER BY ID"))) {
+        setError(error, errorText(doubled.lastError()));
+        return false;
+    }
+    QList<qint64> ids;
+    while (doubled.next()) {
+        ids << doubled.value(0).toLongLong();
+        WriteLog(
+            QStringLiteral("UpgradeSchema: Intervals row %1 (%2, %3) stored twice, merged into the first")
+                .arg(doubled.value(0).toString(), doubled.value(1).toString(), doubled.value(2).toString()));
+    }
+    doubled.finish();
+    QSqlQuery remove(db);
+    remove.prepare(QStringLiteral("DELETE FROM Intervals WHERE ID=?"));
+    for (qint64 id : ids) {
+        remove.bindValue(0, id);
+        if (!remove.exec()) {
+            setError(error, errorText(remove.lastError()));
+            return false;
+        }
+    }
+    return exec(db,
+                QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS idxIntervalsMonth ON Intervals (IWN, IDT)"),
+                error);
+}
+
 bool validTableName(const QString &name)
 {
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
@@ -185,15 +227,53 @@ bool prepareFolder(QString *error)
     return true;
 }
 
-bool connectAndInitialize(QString *error)
+// Files of older versions were made under the user's umask (0644, folders 0755).
+void tightenDataFiles()
 {
+    // Only what the programs made themselves: the home may be a folder of the user's own choice
+    // (KASOMIR_HOME, a portable copy's program folder) that holds other files too.
+    const QString home = DataHomeFolder();
+    TightenPrivateFolder(DatabaseFolder());
+    TightenPrivateFolder(home + QStringLiteral("internet/"));
+    if (home == LocalAppDataFolder() + QStringLiteral("veltaro/kasomir/"))
+        MakePrivate(home);
+    const QString settings = SettingsFile::defaultPath();
+    const QString settingsFolder = QFileInfo(settings).absolutePath() + u'/';
+    QStringList files{settings};
+    // The logs are named by the moment of their run ("yyyymmddhhnnss.log").
+    static const QRegularExpression logName(QStringLiteral("^\\d{14}\\.log$"));
+    for (const QString &name : QDir(settingsFolder).entryList({QStringLiteral("*.log")}, QDir::Files))
+        if (logName.match(name).hasMatch())
+            files << settingsFolder + name;
+    const QString backups = ReadSetting(QStringLiteral("Backup"), QStringLiteral("prgmBackupFolder"));
+    if (!backups.trimmed().isEmpty())
+        for (const QString &name : QDir(backups).entryList({QStringLiteral("kasomir-*.db")}, QDir::Files))
+            files << QDir(backups).absoluteFilePath(name);
+    for (const QString &file : std::as_const(files))
+        if (QFileInfo(file).isFile())
+            TightenPrivateFolder(file);
+}
+
+bool connectAndInitialize(QString *error, bool createWhenMissing)
+{
+    tightenDataFiles();
     QString text;
-    if (!OpenDatabase(App().connectionName, DatabaseFile(), false, &text)
-        || !InitializeDatabase(App().connectionName, &text)) {
-        CloseDatabase(App().connectionName);
+    const QString file = DatabaseFile();
+    if (!CheckDatabaseFile(file, createWhenMissing, &text)) {
         setError(error, text);
         return false;
     }
+    if (!OpenDatabase(App().connectionName, file, false, &text) ||
+        !InitializeDatabase(App().connectionName, &text)) {
+        CloseDatabase(App().connectionName);
+        // Damaged pages behind a sound header: the engine's words alone do not tell the user what to do.
+        QString damage;
+        if (QFileInfo(file).size() > 0 && !QuickCheckDatabase(file, &damage))
+            text = DamagedDatabaseText(file, QStringLiteral("jest uszkodzony (%1).").arg(damage));
+        setError(error, text);
+        return false;
+    }
+    MakeDatabasePrivate(file);
     return true;
 }
 
@@ -203,6 +283,118 @@ const QString kDriverDetail =
     QStringLiteral("Załadowanie sterownika nie jest możliwe z powodu nieprawidłowej konfiguracji bazy danych");
 
 } // namespace
+
+QString DamagedDatabaseText(const QString &file, const QString &reason)
+{
+    return QStringLiteral(
+               "Plik bazy danych %1 %2 Plik nie został zmieniony. Odtwórz dane z kopii zapasowej "
+               "narzędziem kasomir-archive (kasomir-archive /restore) albo przenieś plik w inne miejsce "
+               "i utwórz nową bazę poleceniem kasomir-cli init.")
+        .arg(file, reason);
+}
+
+bool CheckDatabaseFile(const QString &file, bool createWhenMissing, QString *error)
+{
+    if (file.isEmpty()) {
+        setError(error, QStringLiteral("Nie podano pliku bazy danych"));
+        return false;
+    }
+    const QByteArray native = QFile::encodeName(file);
+    struct stat st;
+    if (::stat(native.constData(), &st) != 0) {
+        if (!createWhenMissing) {
+            setError(error,
+                     QStringLiteral("Brak pliku bazy danych %1. Utwórz bazę poleceniem kasomir-cli init albo "
+                                    "odtwórz dane z kopii zapasowej narzędziem kasomir-archive "
+                                    "(kasomir-archive /restore).")
+                         .arg(file));
+            return false;
+        }
+        // The new file is private from its first byte; SQLite gives its journals the same mode.
+        if (!CreatePrivateFile(file)) {
+            setError(error, QStringLiteral("Utworzenie pliku bazy danych %1 jest niemożliwe: %2")
+                                .arg(file, QString::fromLocal8Bit(std::strerror(errno))));
+            return false;
+        }
+        return true;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        setError(error,
+                 DamagedDatabaseText(file, QStringLiteral("jest folderem, a nie plikiem bazy danych.")));
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        setError(error, DamagedDatabaseText(file, QStringLiteral("nie jest zwykłym plikiem.")));
+        return false;
+    }
+    // An empty file is what a full disk or a failed copy leaves: never silently a new database.
+    // A database just created by another program may still have all its pages in the
+    // write-ahead log beside it.
+    if (st.st_size == 0) {
+        if (QFileInfo(file + QStringLiteral("-wal")).size() > 0)
+            return true;
+        setError(error, DamagedDatabaseText(file, QStringLiteral("jest pusty (ma 0 bajtów).")));
+        return false;
+    }
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) {
+        setError(
+            error,
+            QStringLiteral("Odczytanie pliku bazy danych %1 jest niemożliwe: %2").arg(file, f.errorString()));
+        return false;
+    }
+    const QByteArray header = f.read(16);
+    if (header != QByteArray("SQLite format 3\0", 16)) {
+        setError(error,
+                 DamagedDatabaseText(file, QStringLiteral("nie jest bazą danych programu Kasomir albo jego "
+                                                          "nagłówek jest uszkodzony.")));
+        return false;
+    }
+    return true;
+}
+
+bool QuickCheckDatabase(const QString &file, QString *error)
+{
+    sqlite3 *handle = nullptr;
+    const QByteArray native = QFile::encodeName(file);
+    int rc = sqlite3_open_v2(native.constData(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    bool ok = false;
+    QString text;
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+        sqlite3_stmt *statement = nullptr;
+        rc = sqlite3_prepare_v2(handle, "PRAGMA quick_check", -1, &statement, nullptr);
+        if (rc == SQLITE_OK) {
+            QStringList problems;
+            while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+                const auto *row = reinterpret_cast<const char *>(sqlite3_column_text(statement, 0));
+                const QString line = QString::fromUtf8(row ? row : "");
+                if (line != QLatin1String("ok") && problems.size() < 5)
+                    problems << line;
+            }
+            ok = rc == SQLITE_DONE && problems.isEmpty();
+            text = problems.isEmpty() ? QString::fromUtf8(sqlite3_errmsg(handle))
+                                      : problems.join(QStringLiteral("; "));
+        } else {
+            text = QString::fromUtf8(sqlite3_errmsg(handle));
+        }
+        sqlite3_finalize(statement);
+    } else {
+        text = QString::fromUtf8(sqlite3_errstr(rc));
+    }
+    sqlite3_close_v2(handle);
+    if (!ok)
+        setError(error, text);
+    return ok;
+}
+
+void MakeDatabasePrivate(const QString &file)
+{
+    for (const QString &path :
+         QStringList{file, file + QStringLiteral("-wal"), file + QStringLiteral("-shm")})
+        if (QFileInfo::exists(path))
+            MakePrivate(path);
+}
 
 QString DatabaseFile()
 {
@@ -371,6 +563,39 @@ bool BeginWriteTransaction(QSqlDatabase &db, QString *error)
     return false;
 }
 
+bool SetBusyTimeout(const QSqlDatabase &db, int milliseconds)
+{
+    sqlite3 *handle = sqliteHandle(db);
+    return handle && sqlite3_busy_timeout(handle, milliseconds) == SQLITE_OK;
+}
+
+QString DatabaseBusyText()
+{
+    return QStringLiteral("Baza danych jest zajęta przez inny program (Kasomir, Synchro, Przypominacz albo "
+                          "kopię zapisywaną przez kasomir-archive) dłużej niż %1 sekund. Nic nie zostało "
+                          "zapisane; zakończ pracę tamtego programu albo spróbuj ponownie za chwilę.")
+        .arg(kBusyTimeoutMs / 1000);
+}
+
+bool IsBusyError(const QSqlError &error)
+{
+    if (error.type() == QSqlError::NoError)
+        return false;
+    bool numeric = false;
+    const int primary = error.nativeErrorCode().toInt(&numeric) & 0xff;
+    return numeric && (primary == SQLITE_BUSY || primary == SQLITE_LOCKED);
+}
+
+QString DatabaseErrorText(const QSqlError &error, const QString &sentence)
+{
+    return IsBusyError(error) ? DatabaseBusyText() : sentence;
+}
+
+QString DatabaseErrorDetails(const QSqlError &error)
+{
+    return errorText(error);
+}
+
 bool TableHasColumn(const QSqlDatabase &db, const QString &table, const QString &column)
 {
     return db.record(table).contains(column);
@@ -432,7 +657,13 @@ bool UpgradeSchema(QSqlDatabase &db, int fromVersion, QString *error)
             return false;
         fromVersion = 4;
     }
-    // Later upgrades: if (fromVersion < 5) { ...; fromVersion = 5; }
+    if (fromVersion < 6) {
+        // One row per profile and month: the rows two programs added at once are merged first.
+        if (!uniqueIntervals(db, error))
+            return false;
+        fromVersion = 6;
+    }
+    // Later upgrades: if (fromVersion < 7) { ...; fromVersion = 7; }
     return writeSchemaVersion(db, kSchemaVersion, error);
 }
 
@@ -447,15 +678,19 @@ bool InitializeDatabase(const QString &connectionName, QString *error)
     const int stored = StoredSchemaVersion(db);
     if (stored >= kSchemaVersion)
         return true;
-    if (!BeginWriteTransaction(db, error))
+    TransactionGuard tx(db);
+    if (!tx.ok()) {
+        setError(error, tx.error());
         return false;
+    }
     bool ok = true;
     // Another program may have done the work between the check above and the lock.
     if (isEmptyDatabase(db)) {
         const QString schema = readResource(SqlDialect::schemaResource(db), error);
         const QString reference = readResource(QStringLiteral(":/schema/reference.sql"), error);
-        ok = !schema.isEmpty() && !reference.isEmpty() && ExecuteSqlScript(db, schema, error)
-             && ExecuteSqlScript(db, reference, error) && writeSchemaVersion(db, kSchemaVersion, error);
+        ok = !schema.isEmpty() && !reference.isEmpty() && ExecuteSqlScript(db, schema, error) &&
+             ExecuteSqlScript(db, reference, error) && uniqueIntervals(db, error) &&
+             writeSchemaVersion(db, kSchemaVersion, error);
     } else {
         const int version = StoredSchemaVersion(db);
         if (version < 0) {
@@ -465,13 +700,10 @@ bool InitializeDatabase(const QString &connectionName, QString *error)
             ok = UpgradeSchema(db, version, error);
         }
     }
-    if (!ok) {
-        db.rollback();
+    if (!ok)
         return false;
-    }
-    if (!db.commit()) {
-        setError(error, errorText(db.lastError()));
-        db.rollback();
+    if (!tx.commit()) {
+        setError(error, tx.error());
         return false;
     }
     return true;
@@ -504,7 +736,8 @@ bool ConnectKasomirDatabase(QString *error, DatabaseSettings *settings)
     if (!LoadDatabaseSettings(settings))
         return false;
     QString text;
-    if (!prepareFolder(&text) || !connectAndInitialize(&text)) {
+    // Kasomir's first start creates the database; a file that is there but damaged is never touched.
+    if (!prepareFolder(&text) || !connectAndInitialize(&text, true)) {
         WriteLog(QStringLiteral("ConnectKasomirDatabase,") + DatabaseFolder() + QStringLiteral(",error: ") + text);
         setError(error, text);
         return false;
@@ -513,10 +746,10 @@ bool ConnectKasomirDatabase(QString *error, DatabaseSettings *settings)
     return true;
 }
 
-bool ConnectDatabase(QString *error)
+bool ConnectDatabase(QString *error, bool createWhenMissing)
 {
     QString text;
-    if (!prepareFolder(&text) || !connectAndInitialize(&text)) {
+    if (!prepareFolder(&text) || !connectAndInitialize(&text, createWhenMissing)) {
         setError(error, text);
         return false;
     }
@@ -526,7 +759,7 @@ bool ConnectDatabase(QString *error)
 bool ConnectSynchroDatabase(QString *error)
 {
     QString text;
-    if (!prepareFolder(&text) || !connectAndInitialize(&text)) {
+    if (!prepareFolder(&text) || !connectAndInitialize(&text, false)) {
         setError(error, text);
         return false;
     }
@@ -595,16 +828,15 @@ QStringList ClearedTables()
 bool ClearDatabaseSettings()
 {
     QSqlDatabase db = App().db();
-    QString text;
-    const bool inTransaction = BeginWriteTransaction(db, &text);
-    if (!inTransaction)
-        WriteLog(QStringLiteral("ClearDatabaseSettings: transaction not started: ") + text);
-    bool all = inTransaction;
+    TransactionGuard tx(db);
+    if (!tx.ok()) {
+        WriteLog(QStringLiteral("ClearDatabaseSettings: transaction not started: ") + tx.error());
+        return false;
+    }
+    bool all = true;
     for (const QString &table : ClearedTables()) {
         bool done = false;
-        if (!inTransaction) {
-            // Nothing runs outside the transaction: a half-emptied database is worse than none.
-        } else if (table == QLatin1String("Categories")) {
+        if (table == QLatin1String("Categories")) {
             QSqlQuery query(db);
             query.prepare(QStringLiteral("DELETE FROM Categories WHERE CWN<>?"));
             query.addBindValue(QString::fromLatin1(kDemonstrationProfile));
@@ -619,11 +851,10 @@ bool ClearDatabaseSettings()
                  + (done ? QStringLiteral("True") : QStringLiteral("False")));
         all = all && done;
     }
-    if (!inTransaction)
-        return false;
-    if (all && db.commit())
+    // Nothing is kept half-emptied: a half-emptied database is worse than none.
+    if (all && tx.commit())
         return true;
-    db.rollback();
+    tx.rollback();
     WriteLog(QStringLiteral("ClearDatabaseSettings: nothing emptied, changes rolled back"));
     return false;
 }

@@ -5,13 +5,16 @@
 // the one place for schema upgrades is UpgradeSchema.
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 
 // Version of the schema this program creates (kept in the table SchemaVersion).
-inline constexpr int kSchemaVersion = 4;
-// Busy time-out of every connection: a writer waits this long for another program's lock.
-inline constexpr int kBusyTimeoutMs = 5000;
+inline constexpr int kSchemaVersion = 6;
+// Busy time-out of every connection: a writer waits this long for another program's lock (a
+// long import or a backup of the other program may hold it for many seconds). Readers of a WAL
+// file never wait.
+inline constexpr int kBusyTimeoutMs = 30000;
 // Name of the hint set of the delivered Supports rows (their SLI).
 inline constexpr const char *kHintSetName = "Kasomir";
 // The two special profiles.
@@ -42,7 +45,7 @@ int StoredSchemaVersion(const QSqlDatabase &db);
 // Brings a database of the given version up to kSchemaVersion, inside the caller's
 // transaction. Version 0 -> 1: missing tables and indexes, the ETP column of ExchangeRates,
 // access passwords still kept in clear replaced by their hash. 1 -> 2: the balance index of
-// Documents.
+// Documents. 6: months stored twice for a profile merged (logged), then a unique index on them.
 bool UpgradeSchema(QSqlDatabase &db, int fromVersion, QString *error = nullptr);
 // Adds ExchangeRates.ETP when missing ("ALTER TABLE ExchangeRates ADD COLUMN ETP CHAR(8)").
 // Also for the investments view, which retries its statement after it.
@@ -54,9 +57,21 @@ QStringList SplitSqlScript(const QString &script);
 // Runs every statement of a script (no transaction of its own).
 bool ExecuteSqlScript(QSqlDatabase &db, const QString &script, QString *error = nullptr);
 
-// Starts a transaction that holds the write lock from the start (see SqlDialect). Finish it
-// with db.commit() or db.rollback().
+// Starts a transaction that holds the write lock from the start (see SqlDialect). Used only by
+// TransactionGuard (transaction_guard.h), which every operation of several statements goes through.
 bool BeginWriteTransaction(QSqlDatabase &db, QString *error = nullptr);
+// Changes the busy time-out of an open SQLite connection (tests shorten it). False elsewhere.
+bool SetBusyTimeout(const QSqlDatabase &db, int milliseconds);
+
+// The sentence shown when another program held the write lock past the busy time-out; the
+// engine's own text goes only into the details.
+QString DatabaseBusyText();
+// True when the error is SQLite's "busy" or "locked".
+bool IsBusyError(const QSqlError &error);
+// The Polish sentence for a failed statement: DatabaseBusyText() when the database was busy, else
+// the given sentence. The engine's text belongs into the details (DatabaseErrorDetails).
+QString DatabaseErrorText(const QSqlError &error, const QString &sentence);
+QString DatabaseErrorDetails(const QSqlError &error);
 
 // --- The connections of the three programs (connection App().connectionName) ----------------
 
@@ -77,8 +92,22 @@ bool LoadDatabaseSettings(DatabaseSettings *settings = nullptr);
 bool ConnectKasomirDatabase(QString *error = nullptr, DatabaseSettings *settings = nullptr);
 
 // Any program or tool (kasomir-cli): create the database folder when missing, connect
-// App().connectionName to the database file and initialize it. False with the error text.
-bool ConnectDatabase(QString *error = nullptr);
+// App().connectionName to the database file and initialize it. Only createWhenMissing (the
+// command "init") makes a new database; a missing file is otherwise an error. False with the
+// error text.
+bool ConnectDatabase(QString *error = nullptr, bool createWhenMissing = false);
+
+// Before a connection touches the file: a directory, an empty file or one that is not a SQLite
+// database is refused with DamagedDatabaseText and never changed. A missing file is created
+// (mode 0600) only when createWhenMissing, else refused with the message naming "init".
+bool CheckDatabaseFile(const QString &file, bool createWhenMissing, QString *error = nullptr);
+// "Plik bazy danych FILE REASON Plik nie został zmieniony. Odtwórz dane z kopii zapasowej ..."
+QString DamagedDatabaseText(const QString &file, const QString &reason);
+// PRAGMA quick_check on a connection of its own (read-only; any thread may run it). False with
+// the engine's findings when the file is damaged.
+bool QuickCheckDatabase(const QString &file, QString *error = nullptr);
+// The database and its -wal/-shm files get mode 0600.
+void MakeDatabasePrivate(const QString &file);
 
 // Synchro: connect and initialize. False with the error text; the message to show is
 // SynchroConnectionFailureText(error).

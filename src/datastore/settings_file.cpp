@@ -1,6 +1,8 @@
 #include "settings_file.h"
 
+#include "common/file_routines.h"
 #include "common/folder_routines.h"
+#include "common/log_routines.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -94,6 +96,17 @@ bool SettingsFile::load()
     return true;
 }
 
+namespace
+{
+
+QString &lastSaveError()
+{
+    thread_local QString text;
+    return text;
+}
+
+} // namespace
+
 bool SettingsFile::save() const
 {
     const QString eol = m_crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
@@ -109,15 +122,21 @@ bool SettingsFile::save() const
         if (slash > 0)
             EnsureFolder(m_path.left(slash + 1));
     }
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
+    QString error;
+    if (WriteFileAtomically(m_path, text.toUtf8(), &error)) {
+        lastSaveError().clear();
+        return true;
     }
-    return file.commit();
+    // The old file stays as it was.
+    lastSaveError() =
+        QStringLiteral("Zapisanie ustawień nie powiodło się (") + m_path + QStringLiteral("): ") + error;
+    WriteLog(lastSaveError());
+    return false;
+}
+
+QString SettingsSaveError()
+{
+    return lastSaveError();
 }
 
 const SettingsFile::Section *SettingsFile::findSection(const QString &name) const

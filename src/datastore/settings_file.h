@@ -9,6 +9,10 @@
 #include <QString>
 #include <QStringList>
 
+// "Zapisanie ustawień nie powiodło się (file): " + the system's text, after the last failed save
+// of this thread (every writer below saves through SettingsFile::save); empty after a success.
+QString SettingsSaveError();
+
 class SettingsFile {
 public:
     // DataFilePath("veltaro", "kasomir", "kasomir.ini").
@@ -19,7 +23,8 @@ public:
     const QString &path() const { return m_path; }
     // Reads the file; a missing file gives an empty one (true), an unreadable one false.
     bool load();
-    // Writes the file atomically; false when it cannot be written.
+    // Writes the file atomically; false when it cannot be written (a full disk): the old file is
+    // then kept and SettingsSaveError() says why.
     bool save() const;
 
     bool contains(const QString &section, const QString &key) const;

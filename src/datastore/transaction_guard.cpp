@@ -31,11 +31,6 @@ sqlite3 *sqliteHandle(const QSqlDatabase &db)
     return *static_cast<sqlite3 *const *>(handle.data());
 }
 
-QString withEngineText(const QString &sentence, const QString &engine)
-{
-    return engine.trimmed().isEmpty() ? sentence : sentence + QStringLiteral("\n\n") + engine.trimmed();
-}
-
 } // namespace
 
 bool InTransaction(const QSqlDatabase &db)
@@ -48,25 +43,30 @@ bool InTransaction(const QSqlDatabase &db)
 TransactionGuard::TransactionGuard(QSqlDatabase db) : m_db(db)
 {
     if (!m_db.isOpen()) {
-        m_error = QStringLiteral("Brak połączenia z bazą danych.");
+        m_message = QStringLiteral("Brak połączenia z bazą danych.");
         return;
     }
     if (InTransaction(m_db)) {
         m_ok = true;
         return;
     }
-    QString engine;
-    if (!BeginWriteTransaction(m_db, &engine)) {
-        m_error = withEngineText(
-            QStringLiteral(
-                "Rozpoczęcie zapisu w bazie danych nie powiodło się. Baza danych jest zajęta przez "
-                "inny program albo niedostępna do zapisu; nic nie zostało zapisane."),
-            engine);
+    QSqlQuery begin(m_db);
+    if (!begin.exec(SqlDialect::beginWriteTransaction(m_db))) {
+        m_message =
+            DatabaseErrorText(begin.lastError(),
+                              QStringLiteral("Rozpoczęcie zapisu w bazie danych nie powiodło się. Baza "
+                                             "danych jest niedostępna do zapisu; nic nie zostało zapisane."));
+        m_details = DatabaseErrorDetails(begin.lastError());
         return;
     }
     m_ok = m_own = true;
     if (!sqliteHandle(m_db))
         ++ownedDepth()[m_db.connectionName()];
+}
+
+QString TransactionGuard::error() const
+{
+    return m_details.isEmpty() ? m_message : m_message + QStringLiteral("\n\n") + m_details;
 }
 
 TransactionGuard::~TransactionGuard()
@@ -88,10 +88,11 @@ bool TransactionGuard::commit()
         --ownedDepth()[m_db.connectionName()];
     if (m_db.commit())
         return true;
-    m_error =
-        withEngineText(QStringLiteral("Zatwierdzenie zapisu w bazie danych nie powiodło się; nic nie zostało "
-                                      "zapisane."),
-                       m_db.lastError().text());
+    const QSqlError failure = m_db.lastError();
+    m_message = DatabaseErrorText(
+        failure,
+        QStringLiteral("Zatwierdzenie zapisu w bazie danych nie powiodło się; nic nie zostało zapisane."));
+    m_details = DatabaseErrorDetails(failure);
     m_db.rollback();
     return false;
 }

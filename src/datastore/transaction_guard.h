@@ -24,7 +24,11 @@ public:
     // True when the guard joined a transaction opened outside it.
     bool nested() const { return m_ok && !m_own; }
     // A Polish sentence, with the engine's text after it, when ok() or commit() failed.
-    QString error() const { return m_error; }
+    QString error() const;
+    // The same in two parts, for a message with details: the sentence (the busy sentence when
+    // another program held the lock) and the engine's text.
+    QString message() const { return m_message; }
+    QString details() const { return m_details; }
 
     // False when the transaction never began or the commit failed (it is then rolled back).
     // Inside an outer transaction it only marks the work done.
@@ -38,7 +42,8 @@ private:
     bool m_ok = false;
     bool m_own = false;
     bool m_done = false;
-    QString m_error;
+    QString m_message;
+    QString m_details;
 };
 
 // True when a transaction is open on the connection.

@@ -195,3 +195,14 @@ TEST_F(ProcessTest, ArchiveToolRefusesRestoreWhileKasomirRuns)
     EXPECT_EQ(Run("kasomir-archive", {QStringLiteral("/restore"), backups.filePath(file), QStringLiteral("--yes")}, &err), 1);
     EXPECT_TRUE(err.contains(QStringLiteral("nie jest uruchomiony"))) << err.toStdString();
 }
+
+// KASOMIR_BATCH=1: Synchro started on its own shows no box (it would wait forever for a click):
+// the message goes to stderr and the program ends.
+TEST_F(ProcessTest, SynchroInBatchModeOpensNoBox)
+{
+    QString err;
+    EXPECT_EQ(Run("synchro", {QStringLiteral("Dom")}, &err), 1);
+    EXPECT_TRUE(err.contains(
+        QStringLiteral("Aplikacja może zostać uruchomiona tylko poprzez wywołanie z poziomu Kasomir")))
+        << err.toStdString();
+}

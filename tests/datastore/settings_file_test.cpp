@@ -7,6 +7,9 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 void writeFile(const QString &path, const QByteArray &text)
@@ -215,4 +218,63 @@ TEST(SettingsFile, WindowPlacementRoundTrip)
     EXPECT_EQ(r.wndwPositionL, 10);
     EXPECT_EQ(r.wndwPositionH, 700);
     EXPECT_EQ(r.wndwPositionW, 800);
+}
+
+namespace
+{
+
+// The files this process writes may not grow past `bytes` while it lives (a full disk, as the
+// writer sees it: the write fails, the process is not stopped).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+} // namespace
+
+TEST(SettingsFile, FullDiskKeepsTheOldFileAndSaysWhy)
+{
+    TempHome home(QStringLiteral("Test"), false);
+    QByteArray old = "[Komentarz]\n";
+    for (int i = 0; i < 200; ++i)
+        old += "klucz" + QByteArray::number(i) + "=wartość, która zajmuje miejsce\n";
+    writeFile(home.settingsFile(), old);
+    bool saved = true;
+    {
+        FileSizeLimit limit(1024);
+        saved = WriteSetting(QStringLiteral("Backup"), QStringLiteral("prgmBackupAutostart"),
+                             QStringLiteral("1"));
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(readFile(home.settingsFile()), old);
+    EXPECT_TRUE(SettingsSaveError().startsWith(QStringLiteral("Zapisanie ustawień nie powiodło się (") +
+                                               home.settingsFile() + QStringLiteral("): ")))
+        << SettingsSaveError().toStdString();
+    EXPECT_GT(SettingsSaveError().size(), 40); // the system's own text follows
+    // No temporary file is left beside it.
+    EXPECT_EQ(
+        QDir(home.path()).entryList({QStringLiteral("kasomir.ini*")}, QDir::Files | QDir::Hidden).size(), 1);
+
+    // With room again the same write succeeds and keeps the rest of the file.
+    ASSERT_TRUE(
+        WriteSetting(QStringLiteral("Backup"), QStringLiteral("prgmBackupAutostart"), QStringLiteral("1")));
+    EXPECT_TRUE(SettingsSaveError().isEmpty());
+    EXPECT_TRUE(readFile(home.settingsFile()).startsWith(old));
 }

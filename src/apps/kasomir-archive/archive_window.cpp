@@ -65,6 +65,18 @@ bool ArchiveCommand(const QString &folderArgument, bool batch)
     QGuiApplication::restoreOverrideCursor();
     WriteLog(QStringLiteral("kasomir-archive /archive,Folder=") + folder + QStringLiteral(",Result=") +
              (outcome.ok ? outcome.file : outcome.error));
+    if (outcome.damaged) {
+        // Copying a damaged file would only push the good copies out: offer the newest instead.
+        const QString newest = NewestArchive(folder);
+        const QString text = DamagedDatabaseQuestion(DatabaseFile(), outcome.error, newest);
+        if (newest.isEmpty() || batch) {
+            ShowInfoDialog(QStringLiteral("Uszkodzona baza danych"), text, QDir::toNativeSeparators(folder));
+            return false;
+        }
+        if (ShowMessageDialog(QStringLiteral("Uszkodzona baza danych"), text, mkQuestion) == mrYes)
+            return RestoreCommand(newest, true, batch);
+        return false;
+    }
     if (!outcome.ok) {
         ShowInfoDialog(QStringLiteral("Problem archiwizacji"),
                        QStringLiteral("Wykonanie kopii zapasowej danych programu jest niemożliwe."), outcome.error,

@@ -9,7 +9,7 @@ namespace {
 
 KASOMIR_CLI_COMMAND({QStringLiteral("archive"), QStringLiteral("archive --to DIR"),
                      QStringLiteral("kopia zapasowa bazy danych do folderu"), [](cli::Context &ctx) {
-                         const QString folder = ctx.option(QStringLiteral("--to"));
+                         const QString folder = ctx.option(QStringLiteral("to"));
                          if (folder.isEmpty() || !ctx.args.isEmpty())
                              return cli::usage(QStringLiteral("archive --to DIR"));
                          const ArchiveOutcome outcome = ArchiveDatabase(DatabaseFile(), folder);

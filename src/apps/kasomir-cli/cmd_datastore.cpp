@@ -11,10 +11,10 @@
 
 namespace {
 
-bool connect()
+bool connect(bool createWhenMissing = false)
 {
     QString error;
-    if (ConnectDatabase(&error))
+    if (ConnectDatabase(&error, createWhenMissing))
         return true;
     cli::fail(QStringLiteral("Problem podłączenia"),
               QStringLiteral("Podłączenie do bazy danych jest niemożliwe. (") + error + u')');
@@ -41,7 +41,7 @@ int init(cli::Context &ctx)
 {
     if (!ctx.args.isEmpty())
         return cli::usage(QStringLiteral("init"));
-    if (!connect())
+    if (!connect(true))
         return cli::Failure;
     cli::print(DatabaseFile());
     return cli::Ok;
@@ -156,8 +156,11 @@ int settingsSet(cli::Context &ctx)
     if (ctx.arg(0).trimmed().isEmpty() || ctx.arg(1).trimmed().isEmpty() || ctx.arg(1).contains(u'='))
         return cli::usage(QStringLiteral("settings set SECTION KEY VALUE (klucz bez znaku =)"));
     if (!WriteSetting(ctx.arg(0), ctx.arg(1), ctx.arg(2)))
-        return cli::fail(QStringLiteral("Problem zapisywania"),
-                         QStringLiteral("Zapisanie pliku ") + SettingsFile::defaultPath() + QStringLiteral(" jest niemożliwe."));
+        return cli::fail(QStringLiteral("Problem zapisywania"), SettingsSaveError().isEmpty()
+                                                                    ? QStringLiteral("Zapisanie pliku ") +
+                                                                          SettingsFile::defaultPath() +
+                                                                          QStringLiteral(" jest niemożliwe.")
+                                                                    : SettingsSaveError());
     return cli::Ok;
 }
 

@@ -174,6 +174,7 @@ int scheduleGenerate(cli::Context &ctx)
     cli::emitRecord(ctx, {{QStringLiteral("month"), DateToSQL(first)},
                           {QStringLiteral("created"), g.created},
                           {QStringLiteral("skipped"), ids(g.skipped)},
+                          {QStringLiteral("present"), ids(g.present)},
                           {QStringLiteral("failed"), ids(g.failed)}});
     return g.ok ? int(cli::Ok) : int(cli::Failure);
 }

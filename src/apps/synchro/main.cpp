@@ -18,8 +18,11 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("synchro"));
     QApplication::setOrganizationName(QStringLiteral("veltaro"));
     QApplication::setApplicationDisplayName(synchro::ApplicationTitle());
+    // KASOMIR_BATCH=1 (scripts, tests): no dialog at all; messages go to stderr.
+    const bool batch = qEnvironmentVariableIntValue("KASOMIR_BATCH") != 0;
     QtPrompt prompt;
-    SetPrompt(&prompt);
+    if (!batch)
+        SetPrompt(&prompt);
 
     App().profile = synchro::ProfileFromArguments(QApplication::arguments());
     // The lock is only read: Synchro never holds Kasomir's lock.
@@ -27,8 +30,11 @@ int main(int argc, char **argv)
         return 1;
 
     QString error;
-    if (!ConnectSynchroDatabase(&error))
+    if (!ConnectSynchroDatabase(&error)) {
         ShowMessageDialog(synchro::ApplicationTitle(), SynchroConnectionFailureText(error), mkMessage);
+        if (batch)
+            return 1;
+    }
 
     TfrmDefault window;
     window.show();

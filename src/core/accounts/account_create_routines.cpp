@@ -149,7 +149,7 @@ SaveOutcome finishNewAccount(TransactionGuard &tx, int accountId, const QString 
     if (!insertOpeningDocument(tx.db(), accountId, date, balance, factor))
         return outcome; // the account goes with it
     if (!tx.commit()) {
-        ShowInfoDialog(kQueryProblem, kDocumentsLocked, tx.db().lastError().text());
+        ShowInfoDialog(kQueryProblem, kDocumentsLocked, tx.details());
         return outcome;
     }
     outcome.result = SaveResult::Saved;
@@ -187,6 +187,10 @@ int ProfileAccountCount()
 bool ApplyDefaultMark(int accountId)
 {
     TransactionGuard tx(App().db());
+    if (!tx.ok()) {
+        ShowInfoDialog(QStringLiteral("Problem indeksu"), tx.message(), tx.details());
+        return false;
+    }
     QSqlQuery q(tx.db());
     q.prepare(QStringLiteral("UPDATE Accounts SET ADF = 0 WHERE (AWN = ?) AND (ADF <> 0)"));
     q.addBindValue(App().profile);
@@ -202,7 +206,7 @@ bool ApplyDefaultMark(int accountId)
         return false;
     }
     if (!tx.commit()) {
-        ShowInfoDialog(QStringLiteral("Problem indeksu"), kAccountsLocked, tx.db().lastError().text());
+        ShowInfoDialog(QStringLiteral("Problem indeksu"), kAccountsLocked, tx.details());
         return false;
     }
     return true;
@@ -457,6 +461,10 @@ SaveOutcome SaveNewCashAccount(const CashAccountForm &form)
     SaveOutcome outcome;
     WriteLog(QStringLiteral("AccountCreateRoutines.SaveNewCashAccount(%1)").arg(form.name));
     TransactionGuard tx(App().db());
+    if (!tx.ok()) {
+        ShowInfoDialog(kQueryProblem, tx.message(), tx.details());
+        return outcome;
+    }
     QSqlQuery q(tx.db());
     const NameCheck check = checkName("Accounts", "AWN", "ANS", form.name, 0, q);
     if (check == NameCheck::Failed) {
@@ -486,6 +494,10 @@ SaveOutcome SaveNewBankAccount(const BankAccountForm &form)
     SaveOutcome outcome;
     WriteLog(QStringLiteral("AccountCreateRoutines.SaveNewBankAccount(%1)").arg(form.name));
     TransactionGuard tx(App().db());
+    if (!tx.ok()) {
+        ShowInfoDialog(kQueryProblem, tx.message(), tx.details());
+        return outcome;
+    }
     QSqlQuery q(tx.db());
     const SaveResult named =
         checkNameToSave("Accounts", "AWN", "ANS", form.name, 0, q, QStringLiteral("Query failed"),

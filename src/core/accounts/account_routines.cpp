@@ -4,6 +4,7 @@
 #include "common/log_routines.h"
 #include "common/message_routines.h"
 #include "datastore/app_context.h"
+#include "datastore/transaction_guard.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -307,7 +308,11 @@ Money GetExchangeValue(const QString &name, const QDate &date)
 bool SetDefaultAccount(int accountId)
 {
     QSqlDatabase db = App().db();
-    const bool own = db.transaction();
+    TransactionGuard tx(db);
+    if (!tx.ok()) {
+        ShowInfoDialog(QStringLiteral("Problem zapisywania"), tx.message(), tx.details());
+        return false;
+    }
     QSqlQuery q(db);
     q.prepare(QStringLiteral("UPDATE Accounts SET ADF = 0 WHERE (AWN = ?)"));
     q.addBindValue(App().profile);
@@ -320,13 +325,11 @@ bool SetDefaultAccount(int accountId)
     }
     if (!ok) {
         reportQuery(QStringLiteral("Problem zapisywania"), kAccountsLocked, q);
-        if (own)
-            db.rollback();
+        tx.rollback();
         return false;
     }
-    if (own && !db.commit()) {
-        ShowInfoDialog(QStringLiteral("Problem zapisywania"), kAccountsLocked, db.lastError().text());
-        db.rollback();
+    if (!tx.commit()) {
+        ShowInfoDialog(QStringLiteral("Problem zapisywania"), tx.message(), tx.details());
         return false;
     }
     return true;

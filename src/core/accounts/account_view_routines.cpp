@@ -319,7 +319,7 @@ bool SetDefaultFromEntry(const QString &key)
     const QString problem = QStringLiteral("Problem indeksu");
     TransactionGuard tx(App().db());
     if (!tx.ok()) {
-        ShowInfoDialog(problem, kAccountsLocked, tx.error());
+        ShowInfoDialog(problem, tx.message(), tx.details());
         return false;
     }
     // Both updates or neither: a failure of the second must not leave the profile without its default.
@@ -349,7 +349,7 @@ bool SetDefaultFromEntry(const QString &key)
         return false;
     }
     if (!tx.commit()) {
-        ShowInfoDialog(problem, kAccountsLocked, tx.db().lastError().text());
+        ShowInfoDialog(problem, kAccountsLocked, tx.details());
         return false;
     }
     ShowMessageDialog(
@@ -481,6 +481,10 @@ bool DeleteHolder(const QString &key)
     }
 
     TransactionGuard tx(App().db());
+    if (!tx.ok()) {
+        ShowInfoDialog(kQueryProblem, tx.message(), tx.details());
+        return false;
+    }
     const int id = holderID(tx.db(), table, owner, nameColumn, name, failure);
     if (id < 0)
         return false;
@@ -488,7 +492,7 @@ bool DeleteHolder(const QString &key)
     if (!runSteps(tx.db(), steps, id))
         return false; // the guard rolls every step back
     if (!tx.commit()) {
-        ShowInfoDialog(kQueryProblem, failure, tx.db().lastError().text());
+        ShowInfoDialog(kQueryProblem, failure, tx.details());
         return false;
     }
     return true;
@@ -584,6 +588,10 @@ CorrectionResult CorrectAccountBalance(int accountId, const QDate &date, const M
         return result;
     }
     TransactionGuard tx(App().db());
+    if (!tx.ok()) {
+        ShowInfoDialog(title, tx.message(), tx.details());
+        return result;
+    }
     QSqlQuery q(tx.db());
     q.prepare(QStringLiteral("SELECT ID FROM Accounts WHERE (AWN = ?) AND (ID = ?)"));
     q.addBindValue(App().profile);
@@ -623,7 +631,7 @@ CorrectionResult CorrectAccountBalance(int accountId, const QDate &date, const M
     }
     result.documentId = q.lastInsertId().toInt();
     if (!tx.commit()) {
-        ShowInfoDialog(QStringLiteral("Problem zapisywania"), kAccountsLocked, tx.db().lastError().text());
+        ShowInfoDialog(QStringLiteral("Problem zapisywania"), kAccountsLocked, tx.details());
         result.documentId = 0;
         return result;
     }

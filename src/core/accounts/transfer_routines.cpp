@@ -291,6 +291,11 @@ BookedTransfer BookTransfer(const TransferForm &form, const QDateTime &started)
         return booked;
     };
     TransactionGuard tx(App().db());
+    if (!tx.ok()) {
+        ShowInfoDialog(QStringLiteral("Problem kwerendy"), tx.message(), tx.details(),
+                       QStringLiteral("Zapisanie transferu zostało anulowane."));
+        return booked;
+    }
     QSqlQuery q(tx.db());
     if (!q.exec(QStringLiteral("SELECT ID FROM Documents WHERE (ID < 0)")))
         return fail(q);
@@ -326,7 +331,7 @@ BookedTransfer BookTransfer(const TransferForm &form, const QDateTime &started)
         return fail(q);
     booked.destinationDocument = q.lastInsertId().toInt();
     if (!tx.commit()) {
-        ShowInfoDialog(QStringLiteral("Problem kwerendy"), kDocumentsLocked, tx.db().lastError().text(),
+        ShowInfoDialog(QStringLiteral("Problem kwerendy"), tx.message(), tx.details(),
                        QStringLiteral("Zapisanie transferu zostało anulowane."));
         return BookedTransfer();
     }

@@ -203,6 +203,14 @@ bool MakeCategoryNamesUnique(const QString &profile)
         WriteLog(QStringLiteral("MakeCategoryNamesUnique: ") + row.name + QStringLiteral(" -> ") + newName);
 
         TransactionGuard transaction(db);
+        if (!transaction.ok()) {
+            ShowInfoDialog(kQueryTitle, transaction.message(), transaction.details());
+            return false;
+        }
+        if (!transaction.ok()) {
+            ShowInfoDialog(kQueryTitle, transaction.message(), transaction.details());
+            return false;
+        }
         QSqlQuery rename(db);
         const QString renameSql = QStringLiteral("UPDATE Categories SET CNM=? WHERE (ID=?)");
         rename.prepare(renameSql);
@@ -282,6 +290,10 @@ bool CopyDemonstrationCategories(const QString &profile)
 
     bool all = true;
     TransactionGuard transaction(db);
+    if (!transaction.ok()) {
+        ShowInfoDialog(kQueryTitle, transaction.message(), transaction.details());
+        return false;
+    }
     const QString insertSql = QStringLiteral("INSERT INTO Categories (CWN,CNM,CCN,CLV) VALUES (?,?,?,?)");
     QSqlQuery ins(db);
     ins.prepare(insertSql);
@@ -296,8 +308,9 @@ bool CopyDemonstrationCategories(const QString &profile)
         }
     }
     if (!transaction.commit()) {
-        ShowInfoDialog(kQueryTitle, QStringLiteral("Utworzenie zestawu domyślnych kategorii jest niemożliwe."),
-                       db.lastError().text(), insertSql);
+        ShowInfoDialog(kQueryTitle,
+                       QStringLiteral("Utworzenie zestawu domyślnych kategorii jest niemożliwe."),
+                       transaction.details(), insertSql);
         return false;
     }
     return all;
@@ -522,6 +535,10 @@ bool RenameCategory(const QString &profile, const QString &oldName, const QStrin
 
     QSqlDatabase db = App().db();
     TransactionGuard transaction(db);
+    if (!transaction.ok()) {
+        ShowInfoDialog(kQueryTitle, transaction.message(), transaction.details());
+        return false;
+    }
     const QString failure =
         QStringLiteral("Dodanie lub zmiana kategorii jest niemożliwe. Upewnij się że podana nazwa jest unikalna.");
     QSqlQuery rename(db);
@@ -551,7 +568,7 @@ bool RenameCategory(const QString &profile, const QString &oldName, const QStrin
         }
     }
     if (!transaction.commit()) {
-        ShowInfoDialog(kQueryTitle, failure, db.lastError().text(), renameSql);
+        ShowInfoDialog(kQueryTitle, failure, transaction.details(), renameSql);
         return false;
     }
     return true;
@@ -646,7 +663,7 @@ bool DeleteCategory(const QString &profile, const QString &name)
         return false;
     }
     if (!transaction.commit()) {
-        ShowInfoDialog(kQueryTitle, failure, db.lastError().text(), deleteSql);
+        ShowInfoDialog(kQueryTitle, failure, transaction.details(), deleteSql);
         return false;
     }
     WriteLog(QStringLiteral("DeleteCategory: ") + name);

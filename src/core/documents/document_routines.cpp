@@ -431,6 +431,10 @@ bool DeleteDocument(int id)
         }
     }
     TransactionGuard transaction(db);
+    if (!transaction.ok()) {
+        ShowInfoDialog(kQueryTitle, transaction.message(), transaction.details());
+        return false;
+    }
     const QString deleteSql = QStringLiteral("DELETE FROM Documents WHERE ID=?");
     for (int key : ids) {
         QSqlQuery del(db);
@@ -444,7 +448,7 @@ bool DeleteDocument(int id)
     }
     if (!transaction.commit()) {
         ShowInfoDialog(kQueryTitle, QStringLiteral("Usunięcie zaznaczonej płatności jest niemożliwe."),
-                       db.lastError().text(), deleteSql);
+                       transaction.details(), deleteSql);
         return false;
     }
     return true;

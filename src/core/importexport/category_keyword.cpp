@@ -8,6 +8,7 @@
 #include "core/documents/category_routines.h"
 #include "datastore/app_context.h"
 #include "datastore/database_routines.h"
+#include "datastore/transaction_guard.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -105,10 +106,10 @@ bool ImportKeywords(const QString &path)
     QString text = DecodeText(bytes, CodePage::Windows1250);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
-    QSqlDatabase db = App().db();
-    QString error;
-    if (!BeginWriteTransaction(db, &error)) {
-        WriteLog(QStringLiteral("frmCategoryKeyword.ImportKeywords - error while reading the file: ") + quoted(error));
+    TransactionGuard tx(App().db());
+    if (!tx.ok()) {
+        WriteLog(QStringLiteral("frmCategoryKeyword.ImportKeywords - error while reading the file: ") +
+                 quoted(tx.error()));
         return false;
     }
     for (const QString &line : text.split(u'\n')) {
@@ -121,10 +122,9 @@ bool ImportKeywords(const QString &path)
             continue;
         AppendKeyword(keyword, category, false);
     }
-    if (!db.commit()) {
-        WriteLog(QStringLiteral("frmCategoryKeyword.ImportKeywords - error while reading the file: ")
-                 + quoted(db.lastError().text()));
-        db.rollback();
+    if (!tx.commit()) {
+        WriteLog(QStringLiteral("frmCategoryKeyword.ImportKeywords - error while reading the file: ") +
+                 quoted(tx.error()));
         return false;
     }
     return true;
@@ -207,15 +207,14 @@ bool WriteCategoryKeywords(int categoryId, const QStringList &items)
         words.append(word);
     }
     QSqlDatabase db = App().db();
-    QString error;
-    if (!BeginWriteTransaction(db, &error)) {
-        ShowInfoDialog(QStringLiteral("Problem kwerendy"),
-                       QStringLiteral("Zapisanie słów kluczowych kategorii jest niemożliwe."), error);
+    TransactionGuard tx(db);
+    if (!tx.ok()) {
+        ShowInfoDialog(QStringLiteral("Problem kwerendy"), tx.message(), tx.details());
         return false;
     }
-    const auto fail = [&db](const QString &sql, const QSqlQuery &q) {
+    const auto fail = [&tx](const QString &sql, const QSqlQuery &q) {
         reportQuery(QStringLiteral("Zapisanie słów kluczowych kategorii jest niemożliwe."), sql, q);
-        db.rollback();
+        tx.rollback();
         return false;
     };
     const QString deleteSql = QStringLiteral("DELETE FROM Keywords WHERE (KCI=?)");
@@ -242,10 +241,8 @@ bool WriteCategoryKeywords(int categoryId, const QStringList &items)
         if (!insert.exec())
             return fail(insertSql, insert);
     }
-    if (!db.commit()) {
-        ShowInfoDialog(QStringLiteral("Problem kwerendy"),
-                       QStringLiteral("Zapisanie słów kluczowych kategorii jest niemożliwe."), db.lastError().text());
-        db.rollback();
+    if (!tx.commit()) {
+        ShowInfoDialog(QStringLiteral("Problem kwerendy"), tx.message(), tx.details());
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "exchange_routines.h"
 
 #include "common/currency_routines.h"
+#include "common/file_routines.h"
 #include "common/folder_routines.h"
 #include "common/log_routines.h"
 #include "common/message_routines.h"
@@ -332,15 +333,9 @@ bool BuildRatesFrame(const QString &templatePath, const QString &outputPath)
     }
     const QStringList page = FillRatesTemplate(templateLines, RatesTableLines(rates));
     QDir().mkpath(QFileInfo(out).absolutePath());
-    QSaveFile target(out);
-    if (!target.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        ShowInfoDialog(kLoadProblem, kLoadText.arg(out), target.errorString());
-        return false;
-    }
-    target.write(page.join(u'\n').toUtf8());
-    target.write("\n");
-    if (!target.commit()) {
-        ShowInfoDialog(kLoadProblem, kLoadText.arg(out), target.errorString());
+    QString error;
+    if (!WriteFileAtomically(out, (page.join(u'\n') + u'\n').toUtf8(), &error)) {
+        ShowInfoDialog(kLoadProblem, kLoadText.arg(out), error);
         return false;
     }
     return true;

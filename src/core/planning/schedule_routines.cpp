@@ -11,6 +11,7 @@
 #include "datastore/database_routines.h"
 #include "datastore/settings_file.h"
 #include "datastore/sql_dialect.h"
+#include "datastore/transaction_guard.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -194,6 +195,34 @@ QDate ScheduleDocumentDate(const ScheduleRecord &schedule, const QDate &monthFir
     return QDate(monthFirst.year(), monthFirst.month(), std::clamp(schedule.day, 1, last));
 }
 
+namespace
+{
+
+enum class Lookup { Absent, Present, Failed };
+
+// Whether the schedule's document of that day is there already (as generation writes it: the
+// account, category, name and payment type; its value and payment may have been changed since).
+Lookup scheduleDocumentExists(const QSqlDatabase &db, const QString &profile, const ScheduleRecord &s,
+                              const QDate &date)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT ID FROM Documents WHERE (DWN=?) AND (DAI=?) AND (DCT=?) AND (DNM=?) "
+                             "AND (DDT=?) AND (DPT=?) LIMIT 1"));
+    q.addBindValue(profile);
+    q.addBindValue(s.accountId);
+    q.addBindValue(s.categoryId);
+    q.addBindValue(NotNull(s.name));
+    q.addBindValue(DateToSQL(date));
+    q.addBindValue(kSchedulePaymentType);
+    if (!q.exec()) {
+        ReportQuery(kQueryProblem, q);
+        return Lookup::Failed;
+    }
+    return q.next() ? Lookup::Present : Lookup::Absent;
+}
+
+} // namespace
+
 ScheduleGeneration GenerateScheduleDocuments(const QDate &firstDayOfNewMonth)
 {
     ScheduleGeneration result;
@@ -205,9 +234,11 @@ ScheduleGeneration GenerateScheduleDocuments(const QDate &firstDayOfNewMonth)
         return result;
 
     QSqlDatabase db = App().db();
-    QString error;
-    if (!BeginWriteTransaction(db, &error)) {
-        ShowInfoDialog(kQueryTitle, kQueryProblem, error);
+    // Joins the month creation's transaction when there is one: the month and its documents stand
+    // or fall together.
+    TransactionGuard tx(db);
+    if (!tx.ok()) {
+        ShowInfoDialog(kQueryTitle, tx.message(), tx.details());
         return result;
     }
 
@@ -220,7 +251,7 @@ ScheduleGeneration GenerateScheduleDocuments(const QDate &firstDayOfNewMonth)
     select.addBindValue(DateToSQL(first));
     if (!select.exec()) {
         ReportQuery(kQueryProblem, select);
-        db.rollback();
+        tx.rollback();
         return result;
     }
     struct Row {
@@ -248,6 +279,18 @@ ScheduleGeneration GenerateScheduleDocuments(const QDate &firstDayOfNewMonth)
             continue;
         }
         const QDate date = ScheduleDocumentDate(s, first);
+        switch (scheduleDocumentExists(db, profile, s, date)) {
+        case Lookup::Present:
+            // Generated before (the month was created, or generate ran already): never twice.
+            result.present.append(s.id);
+            continue;
+        case Lookup::Failed:
+            result.failed.append(s.id);
+            ok = false;
+            continue;
+        case Lookup::Absent:
+            break;
+        }
         const Money value = s.value.roundedToCents();
         Money factor;
         if (value.isNegative())
@@ -285,9 +328,8 @@ ScheduleGeneration GenerateScheduleDocuments(const QDate &firstDayOfNewMonth)
         ++result.created;
     }
 
-    if (!db.commit()) {
-        ShowInfoDialog(kQueryTitle, kQueryProblem, db.lastError().text());
-        db.rollback();
+    if (!tx.commit()) {
+        ShowInfoDialog(kQueryTitle, tx.message(), tx.details());
         result.created = 0;
         result.documentIds.clear();
         return result;

@@ -59,6 +59,7 @@ struct ScheduleGeneration {
     int created = 0;          // documents inserted
     int notDue = 0;           // schedules outside their window
     QList<int> skipped;       // schedules whose account no longer exists (logged)
+    QList<int> present;       // schedules whose document of the month is there already
     QList<int> failed;        // schedules whose document could not be inserted (reported)
     QList<int> documentIds;   // keys of the inserted documents
 };
@@ -66,7 +67,9 @@ struct ScheduleGeneration {
 // Inserts the document of every due schedule of the profile for the new budget month that begins
 // on firstDayOfNewMonth (its first day is taken when another day is given). Runs in one
 // transaction: a failed insert is reported, the run goes on with the next schedule, and what was
-// inserted is committed. Schedules whose account no longer exists are skipped and logged.
+// inserted is committed. Schedules whose account no longer exists are skipped and logged; a
+// schedule whose document of that month exists already gets no second one. Inside an open
+// transaction (the month creation) it joins it.
 ScheduleGeneration GenerateScheduleDocuments(const QDate &firstDayOfNewMonth);
 // The described routine: GenerateScheduleDocuments(...).ok. False when a statement failed (the
 // user has seen the message).

@@ -1,5 +1,6 @@
 #include "autorun_routines.h"
 
+#include "common/file_routines.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -85,14 +86,9 @@ bool WriteAutorunEntry(const QString &program, QString *error)
         setError(error, QStringLiteral("Nie można utworzyć folderu ") + folder);
         return false;
     }
-    QSaveFile file(AutorunEntryPath());
-    if (!file.open(QIODevice::WriteOnly)) {
-        setError(error, file.errorString());
-        return false;
-    }
-    file.write(AutorunEntryText(program).toUtf8());
-    if (!file.commit()) {
-        setError(error, file.errorString());
+    QString text;
+    if (!WriteFileAtomically(AutorunEntryPath(), AutorunEntryText(program).toUtf8(), &text)) {
+        setError(error, text);
         return false;
     }
     return true;

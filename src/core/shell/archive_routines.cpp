@@ -1,5 +1,9 @@
 #include "archive_routines.h"
 
+#include "common/file_routines.h"
+#include "common/folder_routines.h"
+#include "common/log_routines.h"
+#include "datastore/database_routines.h"
 #include "datastore/settings_file.h"
 
 #include <QDir>
@@ -7,6 +11,7 @@
 #include <QFileInfo>
 
 #include <sqlite3.h>
+
 
 namespace {
 
@@ -29,7 +34,7 @@ bool Open(Handle &h, const QString &path, int flags, QString *error)
             *error = h.error();
         return false;
     }
-    sqlite3_busy_timeout(h.db, 5000);
+    sqlite3_busy_timeout(h.db, kBusyTimeoutMs);
     return true;
 }
 
@@ -108,6 +113,8 @@ bool WriteCopy(const QString &source, const QString &target, QString *error)
 {
     const QString temporary = target + QStringLiteral(".tmp");
     QFile::remove(temporary);
+    // Private from the first byte: SQLite keeps the mode of a file that is there.
+    CreatePrivateFile(temporary);
     bool copied = false;
     {
         Handle from;
@@ -121,6 +128,7 @@ bool WriteCopy(const QString &source, const QString &target, QString *error)
         QFile::remove(temporary);
         return false;
     }
+    MakePrivate(temporary);
     QFile::remove(target);
     if (!QFile::rename(temporary, target)) {
         if (error)
@@ -146,7 +154,7 @@ ArchiveOutcome ArchiveDatabase(const QString &databaseFile, const QString &targe
         outcome.error = QStringLiteral("Nie odnaleziono bazy danych %1").arg(QDir::toNativeSeparators(databaseFile));
         return outcome;
     }
-    if (targetFolder.trimmed().isEmpty() || !QDir().mkpath(targetFolder)) {
+    if (targetFolder.trimmed().isEmpty() || !EnsureFolder(targetFolder)) {
         outcome.error = QStringLiteral("Nie można utworzyć folderu %1").arg(QDir::toNativeSeparators(targetFolder));
         return outcome;
     }
@@ -156,10 +164,49 @@ ArchiveOutcome ArchiveDatabase(const QString &databaseFile, const QString &targe
         outcome.error = QStringLiteral("Kopia nie może zastąpić bazy danych");
         return outcome;
     }
+    // Copies of a killed run are as large as the database: they go before the next one is written.
+    const QFileInfoList stale =
+        QDir(targetFolder).entryInfoList({QStringLiteral("kasomir-*.db.tmp")}, QDir::Files);
+    for (const QFileInfo &file : stale) {
+        if (QFile::remove(file.absoluteFilePath()))
+            WriteLog(QStringLiteral("ArchiveDatabase: stale temporary copy removed: ") +
+                     file.absoluteFilePath());
+    }
+    // A damaged database is not copied over the good copies of earlier days.
+    QString damage;
+    if (!QuickCheckDatabase(databaseFile, &damage)) {
+        outcome.damaged = true;
+        outcome.error = DamagedDatabaseText(
+            QDir::toNativeSeparators(databaseFile),
+            QStringLiteral("jest uszkodzony (%1); kopia nie została zapisana.").arg(damage));
+        return outcome;
+    }
     outcome.ok = WriteCopy(databaseFile, target, &outcome.error);
     if (outcome.ok)
         outcome.file = target;
     return outcome;
+}
+
+QString DamagedDatabaseQuestion(const QString &databaseFile, const QString &damage, const QString &newest)
+{
+    const QString head = QStringLiteral("Baza danych %1 jest uszkodzona (%2).\n\n")
+                             .arg(QDir::toNativeSeparators(databaseFile), damage);
+    if (newest.isEmpty())
+        return head +
+               QStringLiteral("Nie odnaleziono kopii zapasowej. Zamknij program i odtwórz dane z kopii "
+                              "zapasowej narzędziem kasomir-archive (kasomir-archive /restore).");
+    return head +
+           QStringLiteral("Odtworzyć dane z najnowszej kopii zapasowej?\n\n%1\n\nProgram zostanie zamknięty, "
+                          "a narzędzie kasomir-archive odtworzy dane; bieżący plik zostanie zachowany obok.")
+               .arg(QDir::toNativeSeparators(newest));
+}
+
+QString NewestArchive(const QString &folder)
+{
+    // The names sort as their moments do.
+    const QStringList names =
+        QDir(folder).entryList({QStringLiteral("kasomir-????-??-??-??????.db")}, QDir::Files, QDir::Name);
+    return names.isEmpty() ? QString() : QDir(folder).absoluteFilePath(names.last());
 }
 
 bool IsValidArchive(const QString &file, QString *error)
@@ -194,10 +241,35 @@ ArchiveOutcome RestoreDatabase(const QString &archiveFile, const QString &databa
     }
     if (QFileInfo(databaseFile).isFile()) {
         const QString safety = databaseFile + QStringLiteral(".przed-odtworzeniem");
-        if (!WriteCopy(databaseFile, safety, &outcome.error))
-            return outcome;
+        QString damage;
+        if (QuickCheckDatabase(databaseFile, &damage)) {
+            if (!WriteCopy(databaseFile, safety, &outcome.error))
+                return outcome;
+        } else {
+            // A damaged file cannot be copied page by page; its bytes are kept as they are, then
+            // the copy goes into a new file in its place.
+            WriteLog(QStringLiteral("RestoreDatabase: damaged database kept as ") + safety +
+                     QStringLiteral(": ") + damage);
+            QFile::remove(safety);
+            if (!QFile::copy(databaseFile, safety)) {
+                outcome.error =
+                    QStringLiteral("Nie można zapisać pliku %1").arg(QDir::toNativeSeparators(safety));
+                return outcome;
+            }
+            MakePrivate(safety);
+            for (const QString &side : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+                if (QFileInfo::exists(databaseFile + side)) {
+                    QFile::remove(safety + side);
+                    QFile::copy(databaseFile + side, safety + side);
+                    QFile::remove(databaseFile + side);
+                }
+            }
+            QFile::remove(databaseFile);
+            CreatePrivateFile(databaseFile);
+        }
     } else {
-        QDir().mkpath(QFileInfo(databaseFile).absolutePath());
+        EnsureFolder(QFileInfo(databaseFile).absolutePath());
+        CreatePrivateFile(databaseFile);
     }
     Handle from;
     if (!Open(from, archiveFile, SQLITE_OPEN_READONLY, &outcome.error))
@@ -211,6 +283,7 @@ ArchiveOutcome RestoreDatabase(const QString &archiveFile, const QString &databa
     // The programs open the database in write-ahead mode.
     Exec(to, "PRAGMA journal_mode=WAL", nullptr);
     outcome.ok = QuickCheck(to, &outcome.error);
+    MakeDatabasePrivate(databaseFile);
     return outcome;
 }
 

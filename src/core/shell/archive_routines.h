@@ -10,14 +10,22 @@ struct ArchiveOutcome {
     bool ok = false;
     QString file;  // the copy written (archive) or the copy read (restore)
     QString error; // the engine's or the file system's text on failure
+    bool damaged = false; // the database failed its check: no copy was written (offer NewestArchive)
 };
 
 // The name of a copy made at a moment: "kasomir-YYYY-MM-DD-hhmmss.db".
 QString ArchiveFileName(const QDateTime &moment);
 // Writes a copy of the database file into a folder (created when missing). The copy is first
-// written under a temporary name, checked, then renamed, so a failed run leaves no half file.
+// written under a temporary name, checked, then renamed, so a failed run leaves no half file;
+// the temporary files of earlier killed runs are removed first. The database is checked first
+// (PRAGMA quick_check): a damaged one is not copied (damaged set). Files are 0600, folders 0700.
 ArchiveOutcome ArchiveDatabase(const QString &databaseFile, const QString &targetFolder,
                                const QDateTime &moment = QDateTime::currentDateTime());
+// The newest copy "kasomir-*.db" of the folder (by the moment in its name); empty when none.
+QString NewestArchive(const QString &folder);
+// The text shown when the database failed its check: the file, the findings, and either the
+// question whether to restore the newest copy or (none known) the way to restore one.
+QString DamagedDatabaseQuestion(const QString &databaseFile, const QString &damage, const QString &newest);
 // Checks that a file is a sound copy of this program's database (opens, passes the engine's check,
 // holds the table Documents); the reason in error otherwise.
 bool IsValidArchive(const QString &file, QString *error);

@@ -5,6 +5,7 @@
 #include "common/message_routines.h"
 #include "core/shell/shell_seams.h"
 #include "datastore/app_context.h"
+#include "datastore/transaction_guard.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -198,6 +199,14 @@ bool ConfirmIntervalModify(const QString &yearText, const QString &monthText, QD
     QDate day;
     if (!CheckIntervalFields(yearText, monthText, &day))
         return false;
+    // The check, the row and the month's scheduled documents are one transaction: a second
+    // program creating the same month waits and then finds it; a kill leaves no month without its
+    // payments.
+    TransactionGuard tx(App().db());
+    if (!tx.ok()) {
+        ShowInfoDialog(kQueryProblem, tx.message(), tx.details());
+        return false;
+    }
     QString error;
     QString statement;
     switch (FindInterval(day, &error, &statement)) {
@@ -216,10 +225,14 @@ bool ConfirmIntervalModify(const QString &yearText, const QString &monthText, QD
     }
     if (!CreateInterval(day))
         return false;
-    // The month exists now; a failure of the generation has been reported and does not undo it.
+    // A failed document insert has been reported and the others are kept with the month.
     if (!SeamGenerateScheduledDocuments(day))
         WriteLog(QStringLiteral("ConfirmIntervalModify: CreateScheduleDocuments(") + DateToSQL(day) +
                  QStringLiteral(") failed"));
+    if (!tx.commit()) {
+        ShowInfoDialog(kQueryProblem, tx.message(), tx.details());
+        return false;
+    }
     if (first)
         *first = day;
     return true;

@@ -2,6 +2,7 @@
 
 #include "common/currency_routines.h"
 #include "common/date_routines.h"
+#include "common/file_routines.h"
 #include "common/folder_routines.h"
 #include "common/log_routines.h"
 #include "common/message_routines.h"
@@ -333,31 +334,18 @@ bool ReadTemplateLines(const QString &path, QStringList *lines, QString *error)
 
 bool WriteStartPageFile(const QString &path, const QStringList &lines, QString *error)
 {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+    if (!EnsureFolder(QFileInfo(path).absolutePath())) {
         if (error)
             *error = QStringLiteral("Nie można utworzyć folderu ") + QFileInfo(path).absolutePath();
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    file.write(lines.join(u'\n').toUtf8());
-    file.write("\n");
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return WriteFileAtomically(path, (lines.join(u'\n') + u'\n').toUtf8(), error);
 }
 
 bool EnsureStartPageFiles()
 {
     const QString target = folderOfStartPage();
-    if (!QDir().mkpath(target))
+    if (!EnsureFolder(target))
         return false;
     // The program folder's own files come before those built into the program.
     QHash<QString, QString> sources;
@@ -386,8 +374,7 @@ bool EnsureStartPageFiles()
         if (existing.open(QIODevice::ReadOnly) && existing.readAll() == data)
             continue;
         existing.close();
-        QSaveFile copy(path);
-        if (!copy.open(QIODevice::WriteOnly) || copy.write(data) != data.size() || !copy.commit())
+        if (!WriteFileAtomically(path, data))
             ok = false;
     }
     return ok;

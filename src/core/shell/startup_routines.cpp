@@ -3,6 +3,7 @@
 #include "common/folder_routines.h"
 #include "common/message_routines.h"
 #include "common/shell_routines.h"
+#include "datastore/transaction_guard.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -113,7 +114,11 @@ int CopyDemonstrationCategories(const QSqlDatabase &db, const QString &profile)
         rows.append({source.value(0), source.value(1), source.value(2).toInt()});
     source.finish();
 
-    const bool transaction = connection.transaction();
+    TransactionGuard tx(connection);
+    if (!tx.ok()) {
+        ShowInfoDialog(kQueryProblem, tx.message(), tx.details());
+        return 0;
+    }
     int copied = 0;
     QSqlQuery insert(connection);
     insert.prepare(QStringLiteral("INSERT INTO Categories (CWN,CNM,CCN,CLV) VALUES (?, ?, ?, ?)"));
@@ -129,8 +134,10 @@ int CopyDemonstrationCategories(const QSqlDatabase &db, const QString &profile)
                            QStringLiteral("Utworzenie zestawu domyślnych kategorii jest niemożliwe."),
                            insert.lastError().text(), StatementText(insert));
     }
-    if (transaction && !connection.commit())
-        connection.rollback();
+    if (!tx.commit()) {
+        ShowInfoDialog(kQueryProblem, tx.message(), tx.details());
+        return 0;
+    }
     return copied;
 }
 
@@ -158,12 +165,15 @@ QStringList ArchiveToolArguments(const QString &mode)
 
 QString ArchiveToolPath() { return ProgramFolder() + QStringLiteral("kasomir-archive"); }
 
-bool StartArchiveTool(const QString &mode)
+bool StartArchiveTool(const QString &mode, const QString &file)
 {
     const QString path = ArchiveToolPath();
     int code = 2; // no such file
     if (QFileInfo(path).isFile()) {
-        if (RunProgram(path, ArchiveToolArguments(mode), false))
+        QStringList arguments = ArchiveToolArguments(mode);
+        if (!file.isEmpty() && !arguments.isEmpty())
+            arguments << file;
+        if (RunProgram(path, arguments, false))
             return true;
         code = 5; // refused to start
     }

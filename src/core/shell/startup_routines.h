@@ -46,4 +46,5 @@ QStringList ArchiveToolArguments(const QString &mode);
 QString ArchiveToolPath();
 // Starts the tool with the arguments of a mode; on failure the message "Błąd archiwizacji " + code
 // is shown and false returned. The caller ends the program after a success.
-bool StartArchiveTool(const QString &mode);
+// file: the copy to restore ("/restore FILE"), empty to let the tool ask.
+bool StartArchiveTool(const QString &mode, const QString &file = QString());

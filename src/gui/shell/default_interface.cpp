@@ -7,6 +7,7 @@
 #include "common/shell_routines.h"
 #include "common/sound_routines.h"
 #include "core/shell/app_version.h"
+#include "core/shell/archive_routines.h"
 #include "core/shell/backup_reminder.h"
 #include "core/shell/colour_scheme.h"
 #include "core/shell/screen_check.h"
@@ -40,6 +41,8 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QThread>
+
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -47,6 +50,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QWindow>
+#include <memory>
 
 namespace {
 
@@ -617,6 +621,42 @@ void TfrmDefaultInterface::FormShow()
     }
     if (Shell().preferences.prgmUpdateCheck && Seams().checkForUpdate && IsOnline())
         Seams().checkForUpdate();
+    CheckDatabaseInBackground();
+}
+
+void TfrmDefaultInterface::CheckDatabaseInBackground()
+{
+    const QString file = DatabaseFile();
+    if (file.isEmpty() || !QFileInfo(file).isFile())
+        return;
+    // Its own read-only connection: the window stays usable while a large file is read.
+    auto damage = std::make_shared<QString>();
+    QThread *thread = QThread::create([file, damage] {
+        QString findings;
+        if (!QuickCheckDatabase(file, &findings))
+            *damage = findings.isEmpty() ? QStringLiteral("quick_check") : findings;
+    });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    connect(thread, &QThread::finished, this, [this, file, damage] {
+        if (!damage->isEmpty())
+            OfferRestoreOfDamagedDatabase(file, *damage);
+    });
+    thread->start(QThread::LowPriority);
+}
+
+void TfrmDefaultInterface::OfferRestoreOfDamagedDatabase(const QString &file, const QString &damage)
+{
+    WriteLog(QStringLiteral("CheckDatabase,") + file + QStringLiteral(",damaged: ") + damage);
+    const QString newest =
+        NewestArchive(ReadSetting(QStringLiteral("Backup"), QStringLiteral("prgmBackupFolder")));
+    const QString title = QStringLiteral("Uszkodzona baza danych");
+    const QString text = DamagedDatabaseQuestion(file, damage, newest);
+    if (newest.isEmpty()) {
+        ShowMessageDialog(title, text, mkMessage);
+        return;
+    }
+    if (ShowMessageDialog(title, text, mkQuestion) == mrYes)
+        RunArchiveTool(QStringLiteral("restore"), newest);
 }
 
 void TfrmDefaultInterface::LoadWindowPlacement()
@@ -901,10 +941,10 @@ void TfrmDefaultInterface::ShowAbout()
     about.exec();
 }
 
-bool TfrmDefaultInterface::RunArchiveTool(const QString &mode)
+bool TfrmDefaultInterface::RunArchiveTool(const QString &mode, const QString &file)
 {
     WriteLog(QStringLiteral("RunArchiveTool,Mode=") + mode);
-    if (!StartArchiveTool(mode))
+    if (!StartArchiveTool(mode, file))
         return false;
     // The tool works on a closed database: the program ends (the preferences are still saved).
     m_skipReminder = true;
@@ -1058,12 +1098,17 @@ void TfrmDefaultInterface::FormClose()
         return;
     m_closed = true;
     AssistantAnimate(QStringLiteral("Wave"));
+    // A failed write keeps the old file; the details say why (a full disk).
     if (!SavePreferences(Shell().preferences))
-        ShowInfoDialog(QStringLiteral("Problem rejestru"), QStringLiteral("Wystąpił problem dostępu do rejestru systemowego"),
-                       SettingsFile::defaultPath(), QStringLiteral("Zapisanie preferencji użytkownika zostało anulowane."));
+        ShowInfoDialog(QStringLiteral("Problem rejestru"),
+                       QStringLiteral("Wystąpił problem dostępu do rejestru systemowego"),
+                       SettingsSaveError().isEmpty() ? SettingsFile::defaultPath() : SettingsSaveError(),
+                       QStringLiteral("Zapisanie preferencji użytkownika zostało anulowane."));
     if (!SaveWindowPlacement())
-        ShowInfoDialog(QStringLiteral("Problem rejestru"), QStringLiteral("Wystąpił problem dostępu do rejestru systemowego"),
-                       SettingsFile::defaultPath(), QStringLiteral("Zapisanie pozycji okna zostało anulowane."));
+        ShowInfoDialog(QStringLiteral("Problem rejestru"),
+                       QStringLiteral("Wystąpił problem dostępu do rejestru systemowego"),
+                       SettingsSaveError().isEmpty() ? SettingsFile::defaultPath() : SettingsSaveError(),
+                       QStringLiteral("Zapisanie pozycji okna zostało anulowane."));
     WriteLog(QStringLiteral("TfrmDefaultInterface.FormClose"));
 }
 

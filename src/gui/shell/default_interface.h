@@ -65,7 +65,10 @@ public:
     bool ApplyDetailsImage(QWidget *dialog) const;
     void ApplyShortcuts();
     // "archive", "restore" or empty; true when the tool started (the program then ends).
-    bool RunArchiveTool(const QString &mode);
+    bool RunArchiveTool(const QString &mode, const QString &file = QString());
+    // PRAGMA quick_check of the database off the GUI thread; a failure offers the newest backup.
+    void CheckDatabaseInBackground();
+    void OfferRestoreOfDamagedDatabase(const QString &file, const QString &damage);
 
     void ShowStartupView();
     void ShowDocumentsView();

@@ -7,6 +7,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+
 namespace {
 
 CliRun cli(const QString &home, const QStringList &args, const QByteArray &input = QByteArray(),
@@ -79,4 +86,131 @@ TEST(CliDatastore, InitTwiceThenProfileAndSettings)
                   .code,
               1);
     EXPECT_EQ(cli(home, {QStringLiteral("settings"), QStringLiteral("set"), QStringLiteral("Support")}).code, 2);
+}
+
+namespace
+{
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+// Only init creates a database; a file that is there but is no sound database is named, pointed to
+// the backup tool, and left exactly as it was.
+TEST(CliDatastore, DamagedDatabaseFileIsNeverTouched)
+{
+    QTemporaryDir dir;
+    const QString home = dir.path();
+    const QString file = home + QStringLiteral("/Shared/kasomir.sqlite");
+    ASSERT_EQ(cli(home, {QStringLiteral("init")}).code, 0);
+    const QByteArray sound = readAll(file);
+    ASSERT_GT(sound.size(), 4096);
+
+    struct Case {
+        const char *name;
+        std::function<void()> damage;
+    };
+    const auto write = [&](const QByteArray &bytes) {
+        QDir().rmpath(file);
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    QByteArray pages = sound;
+    for (qsizetype i = 100; i < pages.size(); ++i)
+        pages[i] = char((i * 131) & 0xff); // the header kept, every page garbage
+    const QList<Case> cases{
+        {"empty", [&] { write(QByteArray()); }},
+        {"header garbage", [&] { write(QByteArray("To nie jest baza danych.\n").repeated(400)); }},
+        {"page garbage", [&] { write(pages); }},
+        {"directory",
+         [&] {
+             QFile::remove(file);
+             ASSERT_TRUE(QDir().mkpath(file));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString &suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")})
+            QFile::remove(file + suffix);
+        c.damage();
+        const QByteArray before = readAll(file);
+        for (const QStringList &args :
+             {QStringList{QStringLiteral("account"), QStringLiteral("list")},
+              QStringList{QStringLiteral("doc"), QStringLiteral("add"), QStringLiteral("--account"),
+                          QStringLiteral("Konto"), QStringLiteral("--category"), QStringLiteral("Inne"),
+                          QStringLiteral("--contact"), QStringLiteral("Sklep"), QStringLiteral("--date"),
+                          QStringLiteral("2024-01-02"), QStringLiteral("--value"), QStringLiteral("-5")},
+              QStringList{QStringLiteral("init")}}) {
+            const CliRun r = cli(home, args);
+            EXPECT_EQ(r.code, 1) << r.out.toStdString();
+            EXPECT_TRUE(r.err.contains(file)) << r.err.toStdString();
+            EXPECT_TRUE(r.err.contains(QStringLiteral("kasomir-archive /restore"))) << r.err.toStdString();
+        }
+        EXPECT_EQ(readAll(file), before);
+        EXPECT_EQ(QFileInfo(file + QStringLiteral("-wal")).size(), 0); // nothing written beside it either
+        QDir(file).removeRecursively();
+        QFile::remove(file);
+    }
+    // A missing file is created only by init.
+    CliRun r = cli(home, {QStringLiteral("account"), QStringLiteral("list")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("kasomir-cli init"))) << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(cli(home, {QStringLiteral("init")}).code, 0);
+    EXPECT_EQ(cli(home, {QStringLiteral("account"), QStringLiteral("list")}).code, 0);
+}
+
+// A full disk while the settings are written: the old file stays, the system's reason is shown,
+// exit 1.
+TEST(CliDatastore, SettingsThatCannotBeWrittenFailLoudly)
+{
+    QTemporaryDir dir;
+    const QString home = dir.path();
+    const QString ini = home + QStringLiteral("/kasomir.ini");
+    QByteArray old = "[Inne]\n";
+    for (int i = 0; i < 200; ++i)
+        old += "klucz" + QByteArray::number(i) + "=wartość, która zajmuje miejsce\n";
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    auto *handler = std::signal(SIGXFSZ, SIG_IGN); // kept ignored across exec
+    rlimit small = saved;
+    small.rlim_cur = 2048;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    const CliRun r = cli(home, {QStringLiteral("settings"), QStringLiteral("set"), QStringLiteral("Backup"),
+                                QStringLiteral("prgmBackupAutostart"), QStringLiteral("1")});
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Zapisanie ustawień nie powiodło się"))) << r.err.toStdString();
+    EXPECT_EQ(readAll(ini), old);
+}
+
+TEST(CliDatastore, ArchiveAndRestoreFromTheCommandLine)
+{
+    QTemporaryDir dir;
+    const QString home = dir.path();
+    ASSERT_EQ(cli(home, {QStringLiteral("init")}).code, 0);
+    CliRun r =
+        cli(home, {QStringLiteral("archive"), QStringLiteral("--to"), home + QStringLiteral("/kopie")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    const QString copy = r.out.trimmed();
+    EXPECT_TRUE(copy.startsWith(home + QStringLiteral("/kopie/kasomir-"))) << copy.toStdString();
+    EXPECT_TRUE(QFileInfo(copy).isFile());
+    // The restore holds Kasomir's lock in a runtime folder of its own (no other test's Kasomir).
+    QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcessEnvironment env = CliEnvironmentWithoutHome();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    r = RunCli({QStringLiteral("--home"), home, QStringLiteral("restore"), copy}, env);
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
 }

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace synchro;
 
 namespace {
@@ -111,4 +113,42 @@ TEST(DeviceFolder, PropertiesTellWhatAFolderKnows)
     EXPECT_FALSE(p.mainBatteryPercent.has_value());
     EXPECT_FALSE(p.systemVersion.has_value());
     EXPECT_THROW(DeviceFolder(dir.path() + QStringLiteral("/brak")).properties(), DeviceError);
+}
+
+// A device folder may hold links to anywhere and special files: nothing outside the folder is
+// read or deleted, and only regular files are copied.
+TEST(DeviceFolder, LinksOutOfTheFolderAndSpecialFilesAreNeverFollowed)
+{
+    QTemporaryDir dir, outside, desk;
+    writeFile(outside.path() + QStringLiteral("/Payments.csv"), "outside");
+    writeFile(outside.path() + QStringLiteral("/secret.txt"), "secret");
+    const QString program = dir.path() + QStringLiteral("/program files/Veltaro");
+    QDir().mkpath(program);
+    // The program folder is a link to a folder outside the device folder.
+    ASSERT_TRUE(QFile::link(outside.path(), program + QStringLiteral("/Kasomir")));
+    DeviceFolder device(dir.path());
+    EXPECT_NE(device.localFolder(kDeviceProgramFolder), outside.path());
+    EXPECT_TRUE(device.deleteFile(QStringLiteral("\\Program Files\\Veltaro\\Kasomir\\Payments.csv")));
+    EXPECT_EQ(readFile(outside.path() + QStringLiteral("/Payments.csv")), QByteArray("outside"));
+
+    // Links to files and a pipe in the folder itself.
+    QTemporaryDir flat;
+    ASSERT_TRUE(QFile::link(outside.path() + QStringLiteral("/secret.txt"),
+                            flat.path() + QStringLiteral("/Payments.csv")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(flat.path() + QStringLiteral("/Pipe.csv")).constData(), 0600), 0);
+    writeFile(flat.path() + QStringLiteral("/Real.csv"), "real");
+    DeviceFolder plain(flat.path());
+    EXPECT_EQ(plain.listFiles(kDeviceProgramFolder, QStringLiteral("*.csv"), kListTimeout),
+              QStringList{QStringLiteral("Real.csv")});
+    const QString target = desk.path() + QStringLiteral("/Payments.csv");
+    EXPECT_FALSE(
+        plain.copyToDesktop(kDeviceProgramFolder + QStringLiteral("Payments.csv"), target, kCopyTimeout));
+    EXPECT_FALSE(
+        plain.copyToDesktop(kDeviceProgramFolder + QStringLiteral("Pipe.csv"), target, kCopyTimeout));
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_FALSE(plain.deleteFile(kDeviceProgramFolder + QStringLiteral("Payments.csv")));
+    EXPECT_EQ(readFile(outside.path() + QStringLiteral("/secret.txt")), QByteArray("secret"));
+    EXPECT_TRUE(plain.copyToDesktop(kDeviceProgramFolder + QStringLiteral("Real.csv"), target, kCopyTimeout));
+    EXPECT_EQ(QFile::permissions(target) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+              QFileDevice::Permissions());
 }

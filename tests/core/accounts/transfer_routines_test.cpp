@@ -7,6 +7,8 @@
 #include "support/scripted_prompt.h"
 #include "support/temp_home.h"
 
+#include "datastore/database_routines.h"
+
 #include <gtest/gtest.h>
 
 using namespace TransferRoutines;
@@ -333,6 +335,23 @@ TEST_F(Transfers, PairWrittenOrNotAtAll)
     EXPECT_EQ(prompt.lastText(), QStringLiteral("Odczytanie kartoteki płatności jest niemożliwe. Upewnij się że baza "
                                                 "danych nie została zablokowana."));
     EXPECT_EQ(prompt.lastSecondDetail(), QStringLiteral("Zapisanie transferu zostało anulowane."));
+}
+
+TEST_F(Transfers, LockHeldByAnotherProgramWritesNothingAndSaysSo)
+{
+    rows::account(QStringLiteral("Konto"), 1);
+    rows::account(QStringLiteral("Portfel"), 6);
+    TransferForm f = chosen(kCashForm, QStringLiteral("Konto"), QStringLiteral("Portfel"), "10");
+    ASSERT_TRUE(ConfirmTransfer(f, TransferLists(kCashForm)));
+    QSqlDatabase other = home.openSecondConnection(QStringLiteral("other"));
+    QSqlQuery hold(other);
+    ASSERT_TRUE(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
+    ASSERT_TRUE(SetBusyTimeout(App().db(), 200));
+    EXPECT_FALSE(BookTransfer(f, QDateTime::currentDateTime()).ok);
+    EXPECT_EQ(prompt.lastText(), DatabaseBusyText());
+    EXPECT_EQ(prompt.lastSecondDetail(), QStringLiteral("Zapisanie transferu zostało anulowane."));
+    ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("ROLLBACK")));
+    EXPECT_EQ(rows::count(QStringLiteral("SELECT COUNT(*) FROM Documents")), 0);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <QSaveFile>
 #include <QStorageInfo>
 
+#include <sys/stat.h>
+
 namespace synchro {
 
 namespace {
@@ -29,6 +31,21 @@ QString findEntry(const QDir &dir, const QString &name, QDir::Filters filters)
     return QString();
 }
 
+// Whether path, with every link resolved, lies in the root folder (or is it).
+bool insideRoot(const QString &root, const QString &path)
+{
+    const QString base = QFileInfo(root).canonicalFilePath();
+    const QString real = QFileInfo(path).canonicalFilePath();
+    return !base.isEmpty() && !real.isEmpty() && (real == base || real.startsWith(base + u'/'));
+}
+
+// A regular file itself, not a link to one, nor a device, a pipe or a folder.
+bool isPlainFile(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 QString resolveFolder(const QString &root, const QStringList &parts)
 {
     QDir dir(root);
@@ -41,6 +58,9 @@ QString resolveFolder(const QString &root, const QStringList &parts)
         if (entry.isEmpty() || !dir.cd(entry))
             return QString();
     }
+    // A link inside the device folder may point anywhere: nothing outside it is ever read or deleted.
+    if (!insideRoot(root, dir.absolutePath()))
+        return QString();
     return dir.absolutePath();
 }
 
@@ -133,7 +153,7 @@ QStringList DeviceFolder::listFiles(const QString &deviceFolder, const QString &
     QStringList names;
     const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString &e : entries)
-        if (anchored.match(e).hasMatch())
+        if (anchored.match(e).hasMatch() && isPlainFile(dir.filePath(e)))
             names << e;
     return names;
 }
@@ -142,15 +162,16 @@ bool DeviceFolder::copyToDesktop(const QString &deviceFile, const QString &deskt
 {
     Q_UNUSED(timeoutMs);
     const QString source = localFile(deviceFile);
-    if (source.isEmpty() || !QFileInfo(source).isFile())
+    if (source.isEmpty() || !isPlainFile(source))
         return false;
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return false;
     // Written aside and renamed at the end, so a failed copy leaves nothing half written.
     QSaveFile out(desktopPath);
-    if (!out.open(QIODevice::WriteOnly))
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
+    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     char buffer[64 * 1024];
     for (;;) {
         const qint64 n = in.read(buffer, sizeof buffer);
@@ -173,8 +194,11 @@ bool DeviceFolder::copyToDesktop(const QString &deviceFile, const QString &deskt
 bool DeviceFolder::deleteFile(const QString &deviceFile)
 {
     const QString path = localFile(deviceFile);
-    if (path.isEmpty() || !QFileInfo::exists(path))
+    if (path.isEmpty() || !QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
         return true;
+    // Only a regular file of the device folder itself is removed.
+    if (!isPlainFile(path))
+        return false;
     return QFile::remove(path);
 }
 
