@@ -16,6 +16,8 @@ QString TextAfter(const QString &text, const QString &separator);
 QString TextBefore(const QString &text, const QString &separator);
 QString TagValue(const QString &tag, const QString &text);
 QString StripTags(const QString &text);
+// Undoes QString::toHtmlEscaped (&lt; &gt; &amp; &quot; and &#39;): escaped text back to plain.
+QString UnescapeHtml(const QString &text);
 QString LinkTarget(const QString &html);
 QString RemoveSpaces(const QString &text);
 QString SpaceAfterHyphens(const QString &text);
