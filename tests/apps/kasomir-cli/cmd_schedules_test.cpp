@@ -106,6 +106,11 @@ TEST(CliSchedules, RefusesBadInput)
                           Case{{QStringLiteral("2008-02-01"), QStringLiteral("--value"), QStringLiteral("0")}, 1},
                           Case{{QStringLiteral("2008-02-01"), QStringLiteral("--value"), QStringLiteral("5"),
                                 QStringLiteral("--count"), QStringLiteral("0")}, 2},
+                          // The dialog's bound: 1..100 or -1 without end.
+                          Case{{QStringLiteral("2008-02-01"), QStringLiteral("--value"), QStringLiteral("5"),
+                                QStringLiteral("--count"), QStringLiteral("101")}, 2},
+                          Case{{QStringLiteral("2008-02-01"), QStringLiteral("--value"), QStringLiteral("5"),
+                                QStringLiteral("--count"), QStringLiteral("-2")}, 2},
                           Case{{QStringLiteral("2008-02-01"), QStringLiteral("--value"), QStringLiteral("5"),
                                 QStringLiteral("--every"), QStringLiteral("week")}, 2},
                           Case{{QStringLiteral("2008-02-01"), QStringLiteral("--value"), QStringLiteral("5"),
