@@ -41,7 +41,7 @@ TEST(CliAccountView, ViewCorrectDelete)
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3) << r.out.toStdString();
-    EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("AKonto\tKonto\tPKO ()\tSaldo: 250,50 PLN")));
+    EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("AKonto\tKonto\tPKO ()\tSaldo: 250.50 PLN")));
     EXPECT_TRUE(lines.at(2).startsWith(QStringLiteral("PVisa\tVisa\tkarta bankowa: debetowa / płatnicza ")))
         << r.out.toStdString();
 
@@ -49,7 +49,7 @@ TEST(CliAccountView, ViewCorrectDelete)
     r = cli(home, words(QStringLiteral("account delete Konto")));
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     r = cli(home, words(QStringLiteral("account view")));
-    EXPECT_EQ(r.out.trimmed(), QStringLiteral("APortfel\tPortfel\tPieniądze w postaci gotówki\tSaldo: 0,00 PLN\tWolne: 0,00 PLN"));
+    EXPECT_EQ(r.out.trimmed(), QStringLiteral("APortfel\tPortfel\tPieniądze w postaci gotówki\tSaldo: 0.00 PLN\tWolne: 0.00 PLN"));
     EXPECT_EQ(cli(home, words(QStringLiteral("account delete Konto"))).code, 1);
     EXPECT_EQ(cli(home, words(QStringLiteral("account delete Portfel --card --investment"))).code, 2);
     EXPECT_EQ(cli(home, words(QStringLiteral("account delete Portfel --card"))).code, 1);
