@@ -75,6 +75,11 @@ QString CleanName(const QString &text)
     return result;
 }
 
+QString HolderName(const QString &name)
+{
+    return CleanName(name).trimmed();
+}
+
 bool IsDigits(const QString &text)
 {
     if (text.isEmpty())

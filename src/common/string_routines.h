@@ -9,6 +9,9 @@ QString QuotedText(const QString &text, QChar quote = u'\'');
 bool IsBlank(const QString &text);
 // Removes the eleven characters ' ` ~ ? / \ ! # % & * from a name.
 QString CleanName(const QString &text);
+// The name of an account, card or investment account as it is stored and looked up: CleanName,
+// then trimmed. Stored and typed names are compared in this form.
+QString HolderName(const QString &name);
 bool IsDigits(const QString &text);
 QString DropLeft(const QString &text, int n);
 QString DropRight(const QString &text, int n);

@@ -1,6 +1,7 @@
 #include "database_routines.h"
 
 #include "app_context.h"
+#include "holder_name_upgrade.h"
 #include "profile_routines.h"
 #include "sql_dialect.h"
 
@@ -432,7 +433,13 @@ bool UpgradeSchema(QSqlDatabase &db, int fromVersion, QString *error)
             return false;
         fromVersion = 4;
     }
-    // Later upgrades: if (fromVersion < 5) { ...; fromVersion = 5; }
+    if (fromVersion < 7) {
+        // Holder names are stored cleaned, as the dialogs store them; older rows are renamed.
+        if (!CleanStoredHolderNames(db, error))
+            return false;
+        fromVersion = 7;
+    }
+    // Later upgrades: if (fromVersion < N) { ...; fromVersion = N; }
     return writeSchemaVersion(db, kSchemaVersion, error);
 }
 
