@@ -200,7 +200,8 @@ QString FloatToSQL(double value, int decimals)
     return QString::number(value, 'f', decimals);
 }
 
-namespace {
+namespace
+{
 
 const QLocale &polishLocale()
 {

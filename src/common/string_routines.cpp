@@ -167,8 +167,10 @@ QString UnescapeHtml(const QString &text)
     static const struct {
         QLatin1String entity;
         QChar plain;
-    } kEntities[] = {{QLatin1String("&lt;"), u'<'},   {QLatin1String("&gt;"), u'>'},
-                     {QLatin1String("&quot;"), u'"'}, {QLatin1String("&#39;"), u'\''},
+    } kEntities[] = {{QLatin1String("&lt;"), u'<'},
+                     {QLatin1String("&gt;"), u'>'},
+                     {QLatin1String("&quot;"), u'"'},
+                     {QLatin1String("&#39;"), u'\''},
                      {QLatin1String("&amp;"), u'&'}};
     QString result;
     result.reserve(text.size());

@@ -2,9 +2,9 @@
 // functions every connection carries.
 #include "support/temp_home.h"
 
+#include "common/log_routines.h"
 #include "datastore/app_context.h"
 #include "datastore/database_routines.h"
-#include "common/log_routines.h"
 
 #include <QFile>
 #include <QSqlError>

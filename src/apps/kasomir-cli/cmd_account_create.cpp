@@ -160,7 +160,8 @@ int accountAdd(cli::Context &ctx)
     const bool bank = kind == QLatin1String("bank");
     // The bank account dialog requires the bank's name, so the command does too.
     if (bank && !o.present(QStringLiteral("bank")))
-        return cli::usage(QStringLiteral("account add bank --name N --bank NAME (nazwa banku jest wymagana)"));
+        return cli::usage(
+            QStringLiteral("account add bank --name N --bank NAME (nazwa banku jest wymagana)"));
     if (bank) {
         bankOptions(o, f);
     } else {

@@ -130,8 +130,8 @@ int openListing(const cli::Context &ctx, const QString &category, CategoryTree &
 int documentCategoryId(const QString &category, Money value, QString &name)
 {
     name = category.trimmed().isEmpty()
-        ? (value > Money() ? QStringLiteral("Dochody") : QStringLiteral("Wydatki"))
-        : category;
+               ? (value > Money() ? QStringLiteral("Dochody") : QStringLiteral("Wydatki"))
+               : category;
     name.remove(u'\'');
     QSqlQuery q(App().db());
     q.prepare(QStringLiteral("SELECT ID FROM Categories WHERE (CWN=?) AND (CNM=?)"));
@@ -183,7 +183,8 @@ int docAdd(cli::Context &ctx)
                          QStringLiteral("Odczytanie kartoteki kategorii jest niemożliwe."));
     if (categoryId == 0)
         return cli::fail(QStringLiteral("Nieprawidłowa kategoria"),
-                         QStringLiteral("Nie odnaleziono kategorii \"") + categoryName + QStringLiteral("\"."));
+                         QStringLiteral("Nie odnaleziono kategorii \"") + categoryName +
+                             QStringLiteral("\"."));
     int id = -1;
     if (!CreateDocument(App().profile, contact, category, date, ref.accountId, ref.cardId, method, name, *value, *paid,
                         true, comment, &id))

@@ -97,7 +97,8 @@ int scheduleAdd(cli::Context &ctx)
     bool countOk = false;
     s.count = count.toInt(&countOk);
     if (!countOk || (s.count != kScheduleIndefinite && !IsScheduleCountInRange(s.count)))
-        return cli::usage(QStringLiteral("--count N|-1 (liczba powtórzeń od 1 do %1 albo -1 bez końca)").arg(kScheduleCountMax));
+        return cli::usage(QStringLiteral("--count N|-1 (liczba powtórzeń od 1 do %1 albo -1 bez końca)")
+                              .arg(kScheduleCountMax));
 
     try {
         s.value = TextToCurrency(value);

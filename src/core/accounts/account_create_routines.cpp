@@ -57,11 +57,12 @@ void cleanHolderName(QString &name)
     const QString typed = name.trimmed();
     name = StoredName(typed);
     if (name != typed)
-        ShowMessageDialog(QStringLiteral("Nazwa konta"),
-                          QStringLiteral("Nazwa \"%1\" zawiera znaki, których nie można używać w nazwach kont; "
-                                         "zostanie zapisana jako \"%2\".")
-                              .arg(typed, name),
-                          mkMessage);
+        ShowMessageDialog(
+            QStringLiteral("Nazwa konta"),
+            QStringLiteral("Nazwa \"%1\" zawiera znaki, których nie można używać w nazwach kont; "
+                           "zostanie zapisana jako \"%2\".")
+                .arg(typed, name),
+            mkMessage);
 }
 
 // Percentages and amounts written as SQL text keep two decimals.

@@ -153,7 +153,10 @@ QString ReminderAlreadyRunningText() { return QStringLiteral("Przypominacz Kasom
 
 QString ReminderCaption() { return QStringLiteral("Kasomir"); }
 
-void SetReminderNumberFormat() { SetDecimalSeparator(PolishDecimalSeparator()); }
+void SetReminderNumberFormat()
+{
+    SetDecimalSeparator(PolishDecimalSeparator());
+}
 
 QString ReminderCloseNoticeTitle() { return QStringLiteral("Informacja"); }
 

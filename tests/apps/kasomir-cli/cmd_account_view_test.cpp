@@ -49,7 +49,9 @@ TEST(CliAccountView, ViewCorrectDelete)
     r = cli(home, words(QStringLiteral("account delete Konto")));
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     r = cli(home, words(QStringLiteral("account view")));
-    EXPECT_EQ(r.out.trimmed(), QStringLiteral("APortfel\tPortfel\tPieniądze w postaci gotówki\tSaldo: 0.00 PLN\tWolne: 0.00 PLN"));
+    EXPECT_EQ(
+        r.out.trimmed(),
+        QStringLiteral("APortfel\tPortfel\tPieniądze w postaci gotówki\tSaldo: 0.00 PLN\tWolne: 0.00 PLN"));
     EXPECT_EQ(cli(home, words(QStringLiteral("account delete Konto"))).code, 1);
     EXPECT_EQ(cli(home, words(QStringLiteral("account delete Portfel --card --investment"))).code, 2);
     EXPECT_EQ(cli(home, words(QStringLiteral("account delete Portfel --card"))).code, 1);

@@ -107,16 +107,17 @@ TEST_F(CliDocumentModify, RefusalsExitWithOne)
 // no document left behind.
 TEST_F(CliDocumentModify, AddWithAnUnknownCategoryWritesNothing)
 {
-    CliRun r = cli(home, {"doc", "add", "--account", "Portfel", "--category", "Nieznana", "--contact", "Nowy Sklep",
-                          "--date", "2024-03-10", "--value", "-10"});
+    CliRun r = cli(home, {"doc", "add", "--account", "Portfel", "--category", "Nieznana", "--contact",
+                          "Nowy Sklep", "--date", "2024-03-10", "--value", "-10"});
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err.trimmed(), QStringLiteral("Nieprawidłowa kategoria: Nie odnaleziono kategorii \"Nieznana\"."));
+    EXPECT_EQ(r.err.trimmed(),
+              QStringLiteral("Nieprawidłowa kategoria: Nie odnaleziono kategorii \"Nieznana\"."));
     EXPECT_FALSE(r.err.contains(QStringLiteral("zablokowana"))) << r.err.toStdString();
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Contacts WHERE CSN='Nowy Sklep'")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Documents")), 0);
     // The same with a known category writes both.
-    r = cli(home, {"doc", "add", "--account", "Portfel", "--category", "Wydatki", "--contact", "Nowy Sklep", "--date",
-                   "2024-03-10", "--value", "-10"});
+    r = cli(home, {"doc", "add", "--account", "Portfel", "--category", "Wydatki", "--contact", "Nowy Sklep",
+                   "--date", "2024-03-10", "--value", "-10"});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Contacts WHERE CSN='Nowy Sklep'")), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Documents")), 1);

@@ -107,7 +107,8 @@ TEST(CliRestrictions, AddListDelete)
     // Monday the 20th opens a new week.
     r = restrictionCli(home, {QStringLiteral("restriction"), QStringLiteral("list"), QStringLiteral("--today"),
                               QStringLiteral("2024-05-20")});
-    EXPECT_TRUE(r.out.contains(QStringLiteral("\tPrzekroczono: 400.00 PLN\tJedzenie"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("\tPrzekroczono: 400.00 PLN\tJedzenie")))
+        << r.out.toStdString();
 
     r = restrictionCli(home, {QStringLiteral("restriction"), QStringLiteral("delete"), QStringLiteral("Za dużo")});
     EXPECT_EQ(r.code, 0) << r.err.toStdString();

@@ -190,8 +190,9 @@ TEST_F(Posting, DocumentsOfTheEarlierReferenceAreRecognised)
                            "2,2008-03-05,\"Chleb\",\"Piekarnia\",\"Żywność\",\"\",-3.50\r\n";
     const quint32 checksum = Crc32(handheldBytes(two));
     for (int row = 1; row <= 2; ++row)
-        ASSERT_EQ(AppendDevicePayment(account, QDate(2008, 3, 5), QStringLiteral("Chleb"), QStringLiteral("Piekarnia"),
-                                      QStringLiteral("Żywność"), Money::fromDouble(-3.5), QStringLiteral("Płatność gotówką"),
+        ASSERT_EQ(AppendDevicePayment(account, QDate(2008, 3, 5), QStringLiteral("Chleb"),
+                                      QStringLiteral("Piekarnia"), QStringLiteral("Żywność"),
+                                      Money::fromDouble(-3.5), QStringLiteral("Płatność gotówką"),
                                       DeviceReference(checksum, row)),
                   PostResult::Posted);
     const QList<Document> before = documents();

@@ -224,14 +224,15 @@ TEST_F(RestrictionTest, UserTextIsEscapedInItemsAndPrintout)
         const char *shownMessage;
         const char *printedName;
     } cases[] = {
-        {"AC", account, "Limit <500 zł & więcej", "<b>Konto &lt;i&gt;A&lt;/i&gt;</b>", "<3>Limit &lt;500 zł &amp; więcej</3>",
-         "Konto <i>A</i>"},
+        {"AC", account, "Limit <500 zł & więcej", "<b>Konto &lt;i&gt;A&lt;/i&gt;</b>",
+         "<3>Limit &lt;500 zł &amp; więcej</3>", "Konto <i>A</i>"},
         {"CT", category, "<a href=\"x\">klik</a>", "<b>Kat &lt;b&gt;x&lt;/b&gt; &amp; &quot;y&quot;</b>",
          "<3>&lt;a href=&quot;x&quot;&gt;klik&lt;/a&gt;</3>", "Kat <b>x</b> & \"y\""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.message);
-        const int id = insertRestriction(QLatin1String(c.kind), c.target, 1, 500, 30, QString::fromUtf8(c.message));
+        const int id =
+            insertRestriction(QLatin1String(c.kind), c.target, 1, 500, 30, QString::fromUtf8(c.message));
         const RestrictionRow row = *ReadRestriction(id);
         for (RestrictItemForm form : {RestrictItemForm::Kasomir, RestrictItemForm::Reminder}) {
             const QString item = RestrictionListItem(row, KasomirMonthBounds(), form, kWednesday);

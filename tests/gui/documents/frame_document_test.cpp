@@ -1,8 +1,8 @@
 // The documents view offscreen: tree, list items, header, statistics, chart, links, category dialogs.
+#include "common/currency_routines.h"
 #include "core/documents/category_routines.h"
 #include "core/documents/document_routines.h"
 #include "core/documents/document_seams.h"
-#include "common/currency_routines.h"
 #include "core/shell/shell_context.h"
 #include "core/shell/startup_routines.h"
 #include "datastore/app_context.h"
@@ -128,9 +128,11 @@ TEST_F(DocumentViewTest, KasomirNumberFormatGivesThePoint)
     view->RefreshView();
     auto *list = child<QListWidget>("lsvDocument");
     ASSERT_EQ(list->count(), 3);
-    EXPECT_TRUE(list->item(1)->text().contains(QStringLiteral("Wartość: <b>-200.00 PLN</b>"))) << list->item(1)->text().toStdString();
+    EXPECT_TRUE(list->item(1)->text().contains(QStringLiteral("Wartość: <b>-200.00 PLN</b>")))
+        << list->item(1)->text().toStdString();
     EXPECT_EQ(child<QLabel>("lblCategoryName")->text(),
-              QStringLiteral("Mieszkanie i podkategorie (bilans: -1") + nbsp + QStringLiteral("200.00 PLN )"));
+              QStringLiteral("Mieszkanie i podkategorie (bilans: -1") + nbsp +
+                  QStringLiteral("200.00 PLN )"));
     EXPECT_EQ(child<QLabel>("lblStatistic2")->text(),
               QStringLiteral("Bieżący miesiąc: <a href=\"changecurrency\">-38.71 PLN</a> dziennie"));
     SetDecimalSeparator(PolishDecimalSeparator());

@@ -11,13 +11,13 @@
 #include "support/temp_home.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QApplication>
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 #include "gui/shell/view_frame.h"
 #include "gui/shell/view_registry.h"
 
+#include "common/log_routines.h"
 #include "core/shell/startup_routines.h"
 #include "core/shell/web_addresses.h"
-#include "common/log_routines.h"
 
 #include <QAbstractButton>
 #include <QActionGroup>
@@ -109,7 +109,8 @@ TEST_F(ShellTest, MissingHintAndUpdateCheckAreLogged)
     QFile log(LogFilePath());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << LogFilePath().toStdString();
     const QString text = QString::fromUtf8(log.readAll());
-    EXPECT_TRUE(text.contains(QStringLiteral(",TfrmDefaultInterface.EnterProgram: hint of the day not available")));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral(",TfrmDefaultInterface.EnterProgram: hint of the day not available")));
     EXPECT_TRUE(text.contains(QStringLiteral(",TfrmDefaultInterface.FormShow: update check not available")));
 }
 

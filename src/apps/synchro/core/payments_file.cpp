@@ -332,14 +332,19 @@ QString DeviceReference(quint32 checksum, int row)
            + u':' + QString::number(row);
 }
 
-namespace {
+namespace
+{
 
 // The row's own fields, in one text that no two different rows share.
 QString paymentKey(const DevicePayment &p)
 {
     const QChar separator(0x1F);
-    return QStringList{p.date.isValid() ? p.date.toString(Qt::ISODate) : QString(), p.value.toDecimalText(4),
-                       p.title, p.contact, p.category, p.method}
+    return QStringList{p.date.isValid() ? p.date.toString(Qt::ISODate) : QString(),
+                       p.value.toDecimalText(4),
+                       p.title,
+                       p.contact,
+                       p.category,
+                       p.method}
         .join(separator);
 }
 
@@ -347,9 +352,10 @@ QString paymentKey(const DevicePayment &p)
 
 QString DevicePaymentReference(const DevicePayment &payment, int occurrence)
 {
-    const QByteArray hash = QCryptographicHash::hash(paymentKey(payment).toUtf8(), QCryptographicHash::Sha256);
-    return QStringLiteral("PPC:") + QString::fromLatin1(hash.left(8).toHex().toUpper()) + u':'
-           + QString::number(occurrence);
+    const QByteArray hash =
+        QCryptographicHash::hash(paymentKey(payment).toUtf8(), QCryptographicHash::Sha256);
+    return QStringLiteral("PPC:") + QString::fromLatin1(hash.left(8).toHex().toUpper()) + u':' +
+           QString::number(occurrence);
 }
 
 bool IsEarlierDeviceReference(const QString &reference)

@@ -218,12 +218,12 @@ PostResult AppendDevicePayment(int account, const QDate &date, const QString &ti
             "(DCT=?) AND (DPT=?) AND (DNB LIKE 'PPC:%') ORDER BY ID");
         QSqlQuery query(db);
         query.setForwardOnly(true);
-        if (!query.prepare(sql)
-            || (query.addBindValue(profile), query.addBindValue(day), query.addBindValue(amount.raw()),
-                query.addBindValue(titleText), query.addBindValue(contactId), query.addBindValue(categoryId),
-                query.addBindValue(methodText), !query.exec())) {
-            plainMessage(QStringLiteral("Zapisanie importowanej płatności jest niemożliwe.") + kBreak + kBreak
-                         + statementAndError(query, sql));
+        if (!query.prepare(sql) ||
+            (query.addBindValue(profile), query.addBindValue(day), query.addBindValue(amount.raw()),
+             query.addBindValue(titleText), query.addBindValue(contactId), query.addBindValue(categoryId),
+             query.addBindValue(methodText), !query.exec())) {
+            plainMessage(QStringLiteral("Zapisanie importowanej płatności jest niemożliwe.") + kBreak +
+                         kBreak + statementAndError(query, sql));
             return PostResult::Failed;
         }
         int earlier = 0;
@@ -314,8 +314,9 @@ PostingOutcome PostPaymentsFile(const QString &path, int account, bool showRepor
     }
     for (const ReferencedPayment &r : ReferencePayments(data.payments)) {
         const DevicePayment &p = r.payment;
-        const PostResult result = AppendDevicePayment(account, p.date, p.title, p.contact, p.category, p.value,
-                                                      PaymentMethodText(p.method), r.reference, r.occurrence);
+        const PostResult result =
+            AppendDevicePayment(account, p.date, p.title, p.contact, p.category, p.value,
+                                PaymentMethodText(p.method), r.reference, r.occurrence);
         if (result == PostResult::Failed) {
             db.rollback();
             notice(formatTitle, rollbackText);
