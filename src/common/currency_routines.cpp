@@ -200,11 +200,43 @@ QString FloatToSQL(double value, int decimals)
     return QString::number(value, 'f', decimals);
 }
 
-QString CurrencyToText(const Money &value, const QString &symbol)
+namespace
+{
+
+const QLocale &polishLocale()
 {
     static const QLocale polish(QLocale::Polish, QLocale::Poland);
-    const QString decimal = polish.decimalPoint();
-    const QString minus = polish.negativeSign();
+    return polish;
+}
+
+QChar &processDecimalSeparator()
+{
+    static QChar separator = PolishDecimalSeparator();
+    return separator;
+}
+
+} // namespace
+
+QChar PolishDecimalSeparator()
+{
+    const QString point = polishLocale().decimalPoint();
+    return point.isEmpty() ? QChar(u'.') : point.front();
+}
+
+QChar DecimalSeparator()
+{
+    return processDecimalSeparator();
+}
+
+void SetDecimalSeparator(QChar separator)
+{
+    processDecimalSeparator() = separator;
+}
+
+QString CurrencyToText(const Money &value, const QString &symbol)
+{
+    const QChar decimal = DecimalSeparator();
+    const QString minus = polishLocale().negativeSign();
     const QString digits = value.abs().toDecimalText(2); // "1234.50"
     const qsizetype point = digits.indexOf(u'.');
     const QString whole = digits.left(point);

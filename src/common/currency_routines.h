@@ -20,8 +20,14 @@ Money TextToCurrency(const QString &text, QChar decimalSeparator);
 // "-1234.50": two decimals, "." separator, no grouping (half-even rounding of the fourth decimals).
 QString CurrencyToSQL(const Money &value);
 QString FloatToSQL(double value, int decimals);
-// "1 234,50 PLN" in the Polish form: "," decimals, thousands grouped by three with a no-break space
-// (U+00A0) so that an amount never wraps; one plain blank before the symbol. Empty symbol means PLN.
+// The process's decimal separator of money shown to the user: the Polish locale's until a program
+// sets its own at start (Kasomir and kasomir-cli "."; Reminder keeps the Polish ",").
+QChar DecimalSeparator();
+void SetDecimalSeparator(QChar separator);
+QChar PolishDecimalSeparator();
+// "1 234,50 PLN": two decimals after the process's decimal separator, thousands grouped by three
+// with the Polish no-break space (U+00A0) so that an amount never wraps; one plain blank before the
+// symbol. Empty symbol means PLN.
 QString CurrencyToText(const Money &value, const QString &symbol = QString());
 // x - 0.49 rounded to nearest, ties to even.
 qint64 TruncRound(double x);

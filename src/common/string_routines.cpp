@@ -75,6 +75,11 @@ QString CleanName(const QString &text)
     return result;
 }
 
+QString HolderName(const QString &name)
+{
+    return CleanName(name).trimmed();
+}
+
 bool IsDigits(const QString &text)
 {
     if (text.isEmpty())
@@ -153,6 +158,36 @@ QString StripTags(const QString &text)
         } else {
             result += c;
         }
+    }
+    return result;
+}
+
+QString UnescapeHtml(const QString &text)
+{
+    static const struct {
+        QLatin1String entity;
+        QChar plain;
+    } kEntities[] = {{QLatin1String("&lt;"), u'<'},
+                     {QLatin1String("&gt;"), u'>'},
+                     {QLatin1String("&quot;"), u'"'},
+                     {QLatin1String("&#39;"), u'\''},
+                     {QLatin1String("&amp;"), u'&'}};
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        bool replaced = false;
+        if (text.at(i) == u'&') {
+            for (const auto &e : kEntities) {
+                if (QStringView(text).mid(i).startsWith(e.entity)) {
+                    result += e.plain;
+                    i += e.entity.size();
+                    replaced = true;
+                    break;
+                }
+            }
+        }
+        if (!replaced)
+            result += text.at(i++);
     }
     return result;
 }

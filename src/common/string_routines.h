@@ -9,6 +9,9 @@ QString QuotedText(const QString &text, QChar quote = u'\'');
 bool IsBlank(const QString &text);
 // Removes the eleven characters ' ` ~ ? / \ ! # % & * from a name.
 QString CleanName(const QString &text);
+// The name of an account, card or investment account as it is stored and looked up: CleanName,
+// then trimmed. Stored and typed names are compared in this form.
+QString HolderName(const QString &name);
 bool IsDigits(const QString &text);
 QString DropLeft(const QString &text, int n);
 QString DropRight(const QString &text, int n);
@@ -16,6 +19,8 @@ QString TextAfter(const QString &text, const QString &separator);
 QString TextBefore(const QString &text, const QString &separator);
 QString TagValue(const QString &tag, const QString &text);
 QString StripTags(const QString &text);
+// Undoes QString::toHtmlEscaped (&lt; &gt; &amp; &quot; and &#39;): escaped text back to plain.
+QString UnescapeHtml(const QString &text);
 QString LinkTarget(const QString &html);
 QString RemoveSpaces(const QString &text);
 QString SpaceAfterHyphens(const QString &text);

@@ -1,6 +1,7 @@
 #include "database_routines.h"
 
 #include "app_context.h"
+#include "holder_name_upgrade.h"
 #include "profile_routines.h"
 #include "settings_file.h"
 #include "sql_dialect.h"
@@ -33,7 +34,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 QString errorText(const QSqlError &error)
 {
@@ -88,7 +90,10 @@ int polishCompare(void *arg, int length1, const void *text1, int length2, const 
     return result < 0 ? -1 : (result > 0 ? 1 : 0);
 }
 
-void deleteCollator(void *arg) { delete static_cast<QCollator *>(arg); }
+void deleteCollator(void *arg)
+{
+    delete static_cast<QCollator *>(arg);
+}
 
 sqlite3 *sqliteHandle(const QSqlDatabase &db)
 {
@@ -278,9 +283,10 @@ bool connectAndInitialize(QString *error, bool createWhenMissing)
 }
 
 const QString kDriverTitle = QStringLiteral("Ładowanie sterownika");
-const QString kDriverMessage = QStringLiteral("Ładowanie sterownika bazy danych zakończyło się niepowodzeniem.");
-const QString kDriverDetail =
-    QStringLiteral("Załadowanie sterownika nie jest możliwe z powodu nieprawidłowej konfiguracji bazy danych");
+const QString kDriverMessage =
+    QStringLiteral("Ładowanie sterownika bazy danych zakończyło się niepowodzeniem.");
+const QString kDriverDetail = QStringLiteral(
+    "Załadowanie sterownika nie jest możliwe z powodu nieprawidłowej konfiguracji bazy danych");
 
 } // namespace
 
@@ -411,16 +417,19 @@ bool RegisterSqlFunctions(const QSqlDatabase &db)
     bool ok = sqlite3_create_function_v2(handle, "upper", 1, flags, nullptr, sqlUpper, nullptr, nullptr,
                                          nullptr) == SQLITE_OK;
     ok = sqlite3_create_function_v2(handle, "lower", 1, flags, nullptr, sqlLower, nullptr, nullptr,
-                                    nullptr) == SQLITE_OK && ok;
+                                    nullptr) == SQLITE_OK &&
+         ok;
     auto *collator = new QCollator(QLocale(QLocale::Polish, QLocale::Poland));
     collator->setCaseSensitivity(Qt::CaseInsensitive);
     // On failure SQLite calls the destructor itself.
     ok = sqlite3_create_collation_v2(handle, "POLISH", SQLITE_UTF16, collator, polishCompare,
-                                     deleteCollator) == SQLITE_OK && ok;
+                                     deleteCollator) == SQLITE_OK &&
+         ok;
     return ok;
 }
 
-namespace {
+namespace
+{
 
 // While another program switches a new file to the write-ahead journal or recovers it, SQLite
 // answers "busy" at once, without waiting for the busy time-out; such a statement is tried again
@@ -528,7 +537,8 @@ QStringList SplitSqlScript(const QString &script)
             // A trigger's body holds statements of its own; it ends with END.
             static const QRegularExpression trigger(QStringLiteral("^CREATE\\s+(TEMP\\w*\\s+)?TRIGGER\\b"),
                                                     QRegularExpression::CaseInsensitiveOption);
-            static const QRegularExpression end(QStringLiteral("\\bEND$"), QRegularExpression::CaseInsensitiveOption);
+            static const QRegularExpression end(QStringLiteral("\\bEND$"),
+                                                QRegularExpression::CaseInsensitiveOption);
             const QString statement = current.trimmed();
             if (trigger.match(statement).hasMatch() && !end.match(statement).hasMatch()) {
                 current += c;
@@ -631,8 +641,9 @@ bool UpgradeSchema(QSqlDatabase &db, int fromVersion, QString *error)
     }
     if (fromVersion < 2) {
         // Balances sum DPD per account up to a day; this index answers them without the rows.
-        if (!ExecuteSqlScript(db, QStringLiteral("CREATE INDEX IF NOT EXISTS idxDocumentsBalance ON Documents "
-                                                 "(DWN, DAI, DDT, DPD);"),
+        if (!ExecuteSqlScript(db,
+                              QStringLiteral("CREATE INDEX IF NOT EXISTS idxDocumentsBalance ON Documents "
+                                             "(DWN, DAI, DDT, DPD);"),
                               error))
             return false;
         fromVersion = 2;
@@ -640,13 +651,14 @@ bool UpgradeSchema(QSqlDatabase &db, int fromVersion, QString *error)
     if (fromVersion < 3) {
         // The monthly paid totals of the accounts, then filled from the documents already there.
         const QString schema = readResource(SqlDialect::schemaResource(db), error);
-        if (schema.isEmpty() || !ExecuteSqlScript(db, schema, error)
-            || !ExecuteSqlScript(db, QStringLiteral("DELETE FROM AccountMonths;"
-                                                    "INSERT INTO AccountMonths (AMWN, AMAI, AMYM, AMPD) "
-                                                    "SELECT DWN, DAI, substr(DDT, 1, 7), SUM(COALESCE(DPD, 0)) "
-                                                    "FROM Documents WHERE DDT IS NOT NULL AND DWN IS NOT NULL "
-                                                    "AND DAI IS NOT NULL GROUP BY DWN, DAI, substr(DDT, 1, 7);"),
-                                 error))
+        if (schema.isEmpty() || !ExecuteSqlScript(db, schema, error) ||
+            !ExecuteSqlScript(db,
+                              QStringLiteral("DELETE FROM AccountMonths;"
+                                             "INSERT INTO AccountMonths (AMWN, AMAI, AMYM, AMPD) "
+                                             "SELECT DWN, DAI, substr(DDT, 1, 7), SUM(COALESCE(DPD, 0)) "
+                                             "FROM Documents WHERE DDT IS NOT NULL AND DWN IS NOT NULL "
+                                             "AND DAI IS NOT NULL GROUP BY DWN, DAI, substr(DDT, 1, 7);"),
+                              error))
             return false;
         fromVersion = 3;
     }
@@ -663,7 +675,13 @@ bool UpgradeSchema(QSqlDatabase &db, int fromVersion, QString *error)
             return false;
         fromVersion = 6;
     }
-    // Later upgrades: if (fromVersion < 7) { ...; fromVersion = 7; }
+    if (fromVersion < 7) {
+        // Holder names are stored cleaned, as the dialogs store them; older rows are renamed.
+        if (!CleanStoredHolderNames(db, error))
+            return false;
+        fromVersion = 7;
+    }
+    // Later upgrades: if (fromVersion < N) { ...; fromVersion = N; }
     return writeSchemaVersion(db, kSchemaVersion, error);
 }
 
@@ -720,7 +738,8 @@ bool LoadDatabaseSettings(DatabaseSettings *settings)
     QGuiApplication::setApplicationDisplayName(s.title);
     WriteLog(QStringLiteral("LoadDatabaseSettings,UsesRegistry=False,ConnectPath=") + s.connectPath);
     WriteLog(QStringLiteral("LoadDatabaseSettings,UsesRegistry=False,Application.Title=") + s.title);
-    WriteLog(QStringLiteral("LoadDatabaseSettings,UsesRegistry=False,frmDefaultInterface.Caption=") + s.caption);
+    WriteLog(QStringLiteral("LoadDatabaseSettings,UsesRegistry=False,frmDefaultInterface.Caption=") +
+             s.caption);
     if (settings)
         *settings = s;
     if (s.connectPath.isEmpty()) {
@@ -738,7 +757,8 @@ bool ConnectKasomirDatabase(QString *error, DatabaseSettings *settings)
     QString text;
     // Kasomir's first start creates the database; a file that is there but damaged is never touched.
     if (!prepareFolder(&text) || !connectAndInitialize(&text, true)) {
-        WriteLog(QStringLiteral("ConnectKasomirDatabase,") + DatabaseFolder() + QStringLiteral(",error: ") + text);
+        WriteLog(QStringLiteral("ConnectKasomirDatabase,") + DatabaseFolder() + QStringLiteral(",error: ") +
+                 text);
         setError(error, text);
         return false;
     }
@@ -789,7 +809,10 @@ bool ConnectReminderDatabase(QString *error)
     return true;
 }
 
-QString ReminderConnectionFailureTitle() { return QStringLiteral("Nieprawidłowe połączenie"); }
+QString ReminderConnectionFailureTitle()
+{
+    return QStringLiteral("Nieprawidłowe połączenie");
+}
 
 QString ReminderConnectionFailureText(const QString &error)
 {
@@ -815,13 +838,13 @@ bool TruncateTable(const QString &name)
 
 QStringList ClearedTables()
 {
-    return {QStringLiteral("Accounts"),     QStringLiteral("Categories"),    QStringLiteral("Contacts"),
-            QStringLiteral("CurrencyRates"), QStringLiteral("DepositRates"), QStringLiteral("Deposits"),
-            QStringLiteral("Documents"),    QStringLiteral("Elements"),      QStringLiteral("Estimates"),
-            QStringLiteral("ExchangeFunds"), QStringLiteral("ExchangeRates"), QStringLiteral("Exchanges"),
-            QStringLiteral("ExchangeStocks"), QStringLiteral("Intervals"),   QStringLiteral("Keywords"),
-            QStringLiteral("Leasings"),     QStringLiteral("Managers"),      QStringLiteral("Paycards"),
-            QStringLiteral("ReadingUnits"), QStringLiteral("ReadingValues"), QStringLiteral("Restricts"),
+    return {QStringLiteral("Accounts"),       QStringLiteral("Categories"),    QStringLiteral("Contacts"),
+            QStringLiteral("CurrencyRates"),  QStringLiteral("DepositRates"),  QStringLiteral("Deposits"),
+            QStringLiteral("Documents"),      QStringLiteral("Elements"),      QStringLiteral("Estimates"),
+            QStringLiteral("ExchangeFunds"),  QStringLiteral("ExchangeRates"), QStringLiteral("Exchanges"),
+            QStringLiteral("ExchangeStocks"), QStringLiteral("Intervals"),     QStringLiteral("Keywords"),
+            QStringLiteral("Leasings"),       QStringLiteral("Managers"),      QStringLiteral("Paycards"),
+            QStringLiteral("ReadingUnits"),   QStringLiteral("ReadingValues"), QStringLiteral("Restricts"),
             QStringLiteral("Schedules")};
 }
 
@@ -842,13 +865,13 @@ bool ClearDatabaseSettings()
             query.addBindValue(QString::fromLatin1(kDemonstrationProfile));
             done = query.exec();
             if (!done)
-                WriteLog(QStringLiteral("srcDatabaseRoutines TruncateTable(Categories) error: ")
-                         + errorText(query.lastError()));
+                WriteLog(QStringLiteral("srcDatabaseRoutines TruncateTable(Categories) error: ") +
+                         errorText(query.lastError()));
         } else {
             done = TruncateTable(table);
         }
-        WriteLog(QStringLiteral("ClearDatabaseSettings: ") + table + QStringLiteral(" table truncated = ")
-                 + (done ? QStringLiteral("True") : QStringLiteral("False")));
+        WriteLog(QStringLiteral("ClearDatabaseSettings: ") + table + QStringLiteral(" table truncated = ") +
+                 (done ? QStringLiteral("True") : QStringLiteral("False")));
         all = all && done;
     }
     // Nothing is kept half-emptied: a half-emptied database is worse than none.

@@ -10,7 +10,7 @@
 #include <QStringList>
 
 // Version of the schema this program creates (kept in the table SchemaVersion).
-inline constexpr int kSchemaVersion = 6;
+inline constexpr int kSchemaVersion = 7;
 // Busy time-out of every connection: a writer waits this long for another program's lock (a
 // long import or a backup of the other program may hold it for many seconds). Readers of a WAL
 // file never wait.
@@ -46,6 +46,7 @@ int StoredSchemaVersion(const QSqlDatabase &db);
 // transaction. Version 0 -> 1: missing tables and indexes, the ETP column of ExchangeRates,
 // access passwords still kept in clear replaced by their hash. 1 -> 2: the balance index of
 // Documents. 6: months stored twice for a profile merged (logged), then a unique index on them.
+// 7: account, card and investment-account names cleaned (CleanStoredHolderNames).
 bool UpgradeSchema(QSqlDatabase &db, int fromVersion, QString *error = nullptr);
 // Adds ExchangeRates.ETP when missing ("ALTER TABLE ExchangeRates ADD COLUMN ETP CHAR(8)").
 // Also for the investments view, which retries its statement after it.

@@ -179,6 +179,22 @@ TEST(CurrencyToText, PolishForm)
               QStringLiteral("10") + nb + QStringLiteral("000,00  zł"));
 }
 
+// The decimal mark is the process's own: Polish until a program sets "." (Kasomir), the grouping
+// stays the no-break space, and the statement values keep "." whatever it is.
+TEST(CurrencyToText, ProcessDecimalSeparator)
+{
+    const QString nb(QChar(0x00A0));
+    EXPECT_EQ(DecimalSeparator(), PolishDecimalSeparator());
+    EXPECT_EQ(PolishDecimalSeparator(), QChar(u','));
+    SetDecimalSeparator(u'.');
+    EXPECT_EQ(CurrencyToText(Money::fromUnits(-50)), QStringLiteral("-50.00 PLN"));
+    EXPECT_EQ(CurrencyToText(Money::fromRaw(12345000), QStringLiteral("EUR")),
+              QStringLiteral("1") + nb + QStringLiteral("234.50 EUR"));
+    EXPECT_EQ(CurrencyToSQL(Money::fromRaw(-12345000)), QStringLiteral("-1234.50"));
+    SetDecimalSeparator(PolishDecimalSeparator());
+    EXPECT_EQ(CurrencyToText(Money::fromUnits(-50)), QStringLiteral("-50,00 PLN"));
+}
+
 TEST(Rounding, TruncRound)
 {
     struct Case {

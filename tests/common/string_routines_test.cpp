@@ -109,6 +109,10 @@ TEST(StringRoutines, StripTagsAndLinks)
     EXPECT_EQ(StripTags(u8("a<b")), u8("a"));        // an unclosed tag runs to the end
     EXPECT_EQ(StripTags(u8("a>b<c>d")), u8("a>bd")); // a ">" before any "<" is text
     EXPECT_EQ(StripTags(u8("<<x>>y")), u8(">y"));
+    // Escaped text comes back as typed; "&amp;lt;" is the text "&lt;", not "<".
+    for (const char *plain : {"Limit <500 zł & więcej", "\"a\" 'b' &lt;", "&", "bez znaków"})
+        EXPECT_EQ(UnescapeHtml(u8(plain).toHtmlEscaped()), u8(plain));
+    EXPECT_EQ(UnescapeHtml(u8("&#39;x&#39; &nbsp; &am")), u8("'x' &nbsp; &am"));
 
     EXPECT_EQ(LinkTarget(u8("<A HREF=\"doc:12\">Dokument</A>")), u8("doc:12"));
     EXPECT_EQ(LinkTarget(u8("zobacz <a href=\"http://example.org/x\">tu</a>")), u8("http://example.org/x"));

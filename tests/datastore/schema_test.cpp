@@ -2,12 +2,15 @@
 // functions every connection carries.
 #include "support/temp_home.h"
 
+#include "common/log_routines.h"
 #include "datastore/app_context.h"
 #include "datastore/database_routines.h"
 
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -179,6 +182,61 @@ TEST(Schema, OlderFileWithoutTypeColumnIsUpgraded)
     // The upgrade is done once; a second run is a no-op.
     EXPECT_TRUE(InitializeDatabase(App().connectionName, &error));
     EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM ExchangeRates")), 1);
+}
+
+// Step 7: holder names stored before cleaning are cleaned, one log line per rename; a name the
+// profile already uses gets " (2)", then " (3)"; other profiles and clean names stay.
+TEST(Schema, HolderNamesAreCleanedByTheUpgrade)
+{
+    TempHome home(QStringLiteral("Dom"));
+    ASSERT_TRUE(home.ok()) << home.error().toStdString();
+    QTemporaryDir logDir;
+    ASSERT_TRUE(OpenLogAt(logDir.filePath(QStringLiteral("upgrade.log"))));
+    QSqlDatabase db = home.db();
+    QSqlQuery q(db);
+    for (const char *sql : {
+             "INSERT INTO Accounts (ID, ATI, AWN, ANS) VALUES (1, 6, 'Dom', 'Skarbonka')",
+             "INSERT INTO Accounts (ID, ATI, AWN, ANS) VALUES (2, 6, 'Dom', 'Skarbonka!')",
+             "INSERT INTO Accounts (ID, ATI, AWN, ANS) VALUES (3, 1, 'Dom', 'Skarbonka?')",
+             "INSERT INTO Accounts (ID, ATI, AWN, ANS) VALUES (4, 1, 'Dom', 'Konto A&B 100%')",
+             "INSERT INTO Accounts (ID, ATI, AWN, ANS) VALUES (5, 1, 'Dom', '!!!')",
+             "INSERT INTO Accounts (ID, ATI, AWN, ANS) VALUES (6, 6, 'Inny', 'Skarbonka!')",
+             "INSERT INTO Paycards (ID, CWN, CNM, CAI) VALUES (1, 'Dom', 'Visa Gold!', 4)",
+             "INSERT INTO Paycards (ID, CWN, CNM, CAI) VALUES (2, 'Dom', 'Maestro', 4)",
+             "INSERT INTO Exchanges (ID, EWN, ENM, EAI) VALUES (1, 'Dom', 'Makler/Dom', 4)",
+             "UPDATE SchemaVersion SET SVN = 4",
+         })
+        ASSERT_TRUE(q.exec(QString::fromUtf8(sql))) << sql << q.lastError().text().toStdString();
+    QString error;
+    ASSERT_TRUE(InitializeDatabase(App().connectionName, &error)) << error.toStdString();
+    EXPECT_EQ(StoredSchemaVersion(db), kSchemaVersion);
+    const struct {
+        const char *sql;
+        const char *name;
+    } expected[] = {
+        {"SELECT ANS FROM Accounts WHERE ID = 1", "Skarbonka"},
+        {"SELECT ANS FROM Accounts WHERE ID = 2", "Skarbonka (2)"},
+        {"SELECT ANS FROM Accounts WHERE ID = 3", "Skarbonka (3)"},
+        {"SELECT ANS FROM Accounts WHERE ID = 4", "Konto AB 100"},
+        {"SELECT ANS FROM Accounts WHERE ID = 5", "Konto"},
+        {"SELECT ANS FROM Accounts WHERE ID = 6", "Skarbonka"},
+        {"SELECT CNM FROM Paycards WHERE ID = 1", "Visa Gold"},
+        {"SELECT CNM FROM Paycards WHERE ID = 2", "Maestro"},
+        {"SELECT ENM FROM Exchanges WHERE ID = 1", "MaklerDom"},
+    };
+    for (const auto &e : expected)
+        EXPECT_EQ(scalar(db, QString::fromUtf8(e.sql)), QString::fromUtf8(e.name)) << e.sql;
+    CloseLog();
+    QFile log(logDir.filePath(QStringLiteral("upgrade.log")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.filter(QStringLiteral("renamed from")).size(), 7);
+    EXPECT_TRUE(lines.join(u'\n').contains(QStringLiteral(
+        "UpgradeSchema: Accounts 2 of profile \"Dom\" renamed from \"Skarbonka!\" to \"Skarbonka (2)\"")));
+    // Done once: a current file is left alone.
+    ASSERT_TRUE(q.exec(QStringLiteral("UPDATE Accounts SET ANS = 'Nowe!' WHERE ID = 1")));
+    ASSERT_TRUE(InitializeDatabase(App().connectionName, &error));
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT ANS FROM Accounts WHERE ID = 1")), QStringLiteral("Nowe!"));
 }
 
 TEST(Schema, UpperAndLowerKnowPolishLetters)

@@ -139,7 +139,8 @@ cli::Record holderRecord(const char *kind, int id, const QString &name)
 }
 
 const QString kAddUsage = QStringLiteral(
-    "account add bank|cash --name N [--currency SYM] [--bank NAME] [--branch B] [--number NRB] [--comment C] "
+    "account add bank|cash --name N --bank NAME (tylko bank) [--currency SYM] [--branch B] [--number NRB] "
+    "[--comment C] "
     "[--balance V --date YYYY-MM-DD] [--default] [--debit-limit V] [--credit-limit V] [--cash-in PCT MIN] "
     "[--cash-out PCT MIN] [--same-bank PCT MIN] [--other-bank PCT MIN]");
 
@@ -156,7 +157,12 @@ int accountAdd(cli::Context &ctx)
     o.money("balance", f.balance);
     o.text("date", f.date);
     const bool makeDefault = ctx.flag(QStringLiteral("default"));
-    if (kind == QLatin1String("bank")) {
+    const bool bank = kind == QLatin1String("bank");
+    // The bank account dialog requires the bank's name, so the command does too.
+    if (bank && !o.present(QStringLiteral("bank")))
+        return cli::usage(
+            QStringLiteral("account add bank --name N --bank NAME (nazwa banku jest wymagana)"));
+    if (bank) {
         bankOptions(o, f);
     } else {
         o.text("name", f.name);

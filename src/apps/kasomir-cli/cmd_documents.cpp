@@ -10,9 +10,11 @@
 #include "datastore/app_context.h"
 #include "datastore/database_routines.h"
 #include "datastore/profile_routines.h"
+#include "datastore/transaction_guard.h"
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QSqlQuery>
 
 using namespace AccountRoutines;
 using namespace CategoryRoutines;
@@ -122,6 +124,24 @@ int openListing(const cli::Context &ctx, const QString &category, CategoryTree &
     return cli::Ok;
 }
 
+// The category a new document of that value is booked on, as CreateDocument looks it up (an empty
+// name: "Dochody" or "Wydatki", apostrophes dropped, compared exactly): its id, 0 when the profile
+// has none, -1 when the query fails.
+int documentCategoryId(const QString &category, Money value, QString &name)
+{
+    name = category.trimmed().isEmpty()
+               ? (value > Money() ? QStringLiteral("Dochody") : QStringLiteral("Wydatki"))
+               : category;
+    name.remove(u'\'');
+    QSqlQuery q(App().db());
+    q.prepare(QStringLiteral("SELECT ID FROM Categories WHERE (CWN=?) AND (CNM=?)"));
+    q.addBindValue(App().profile);
+    q.addBindValue(name);
+    if (!q.exec())
+        return -1;
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
 int docAdd(cli::Context &ctx)
 {
     const QString synopsis = QStringLiteral(
@@ -152,10 +172,25 @@ int docAdd(cli::Context &ctx)
         return cli::fail(QStringLiteral("Nieprawidłowe konto"),
                          QStringLiteral("Nie odnaleziono konta \"") + accountName + QStringLiteral("\" dla metody \"")
                              + method + u'"');
+    // Checked first, then written in one transaction: an unknown category leaves no new contact.
+    TransactionGuard tx(App().db());
+    if (!tx.ok())
+        return cli::fail(QStringLiteral("Problem zapisywania"), tx.error());
+    QString categoryName;
+    const int categoryId = documentCategoryId(category, *value, categoryName);
+    if (categoryId < 0)
+        return cli::fail(QStringLiteral("Problem kwerendy"),
+                         QStringLiteral("Odczytanie kartoteki kategorii jest niemożliwe."));
+    if (categoryId == 0)
+        return cli::fail(QStringLiteral("Nieprawidłowa kategoria"),
+                         QStringLiteral("Nie odnaleziono kategorii \"") + categoryName +
+                             QStringLiteral("\"."));
     int id = -1;
     if (!CreateDocument(App().profile, contact, category, date, ref.accountId, ref.cardId, method, name, *value, *paid,
                         true, comment, &id))
         return cli::Failure;
+    if (!tx.commit())
+        return cli::fail(QStringLiteral("Problem zapisywania"), tx.error());
     DocumentRecord d;
     if (!ReadDocument(id, d))
         return cli::fail(QStringLiteral("Problem kwerendy"), QStringLiteral("Odczytanie płatności jest niemożliwe."));

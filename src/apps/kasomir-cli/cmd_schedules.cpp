@@ -3,6 +3,7 @@
 
 #include "common/currency_routines.h"
 #include "common/date_routines.h"
+#include "core/planning/schedule_form.h"
 #include "core/planning/schedule_routines.h"
 #include "datastore/app_context.h"
 #include "datastore/database_routines.h"
@@ -95,8 +96,9 @@ int scheduleAdd(cli::Context &ctx)
 
     bool countOk = false;
     s.count = count.toInt(&countOk);
-    if (!countOk || (s.count < 1 && s.count != kScheduleIndefinite))
-        return cli::usage(QStringLiteral("--count N|-1 (liczba powtórzeń większa od zera albo -1 bez końca)"));
+    if (!countOk || (s.count != kScheduleIndefinite && !IsScheduleCountInRange(s.count)))
+        return cli::usage(QStringLiteral("--count N|-1 (liczba powtórzeń od 1 do %1 albo -1 bez końca)")
+                              .arg(kScheduleCountMax));
 
     try {
         s.value = TextToCurrency(value);

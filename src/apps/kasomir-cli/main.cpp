@@ -2,6 +2,7 @@
 #include "cli.h"
 
 #include "common/message_routines.h"
+#include "core/shell/startup_routines.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -56,6 +57,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kasomir"));
     QCoreApplication::setOrganizationName(QStringLiteral("veltaro"));
+    // As Kasomir: amounts with "." in every text it writes.
+    SetKasomirNumberFormat();
 
     cli::Context ctx;
     QStringList rest;

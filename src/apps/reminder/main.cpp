@@ -57,6 +57,7 @@ int main(int argc, char **argv)
     }
 
     QGuiApplication::setApplicationDisplayName(ReminderCaption());
+    SetReminderNumberFormat();
     reminder::TfrmDefaultInterface window;
     if (!window.FormCreate())
         return kExitNoConnection;

@@ -50,6 +50,21 @@ void reportNameUsed() { ShowMessageDialog(kNameUsedTitle, kNameUsedText, mkMessa
 // What CleanName and trimming leave of a text.
 QString cleaned(const QString &text) { return CleanName(text).trimmed(); }
 
+// A holder's name is cleaned once, here; the user learns the name it is stored under when that is
+// not what was typed.
+void cleanHolderName(QString &name)
+{
+    const QString typed = name.trimmed();
+    name = StoredName(typed);
+    if (name != typed)
+        ShowMessageDialog(
+            QStringLiteral("Nazwa konta"),
+            QStringLiteral("Nazwa \"%1\" zawiera znaki, których nie można używać w nazwach kont; "
+                           "zostanie zapisana jako \"%2\".")
+                .arg(typed, name),
+            mkMessage);
+}
+
 // Percentages and amounts written as SQL text keep two decimals.
 double twoDecimals(double value) { return std::round(value * 100.0) / 100.0; }
 qint64 cents(Money value) { return value.roundedToCents().raw(); }
@@ -240,7 +255,7 @@ bool IsValidDialogDate(const QString &text) { return DialogDate(text).isValid();
 Marks CashAccountMarks(const CashAccountForm &form, bool valueTab)
 {
     Marks marks;
-    if (form.name.trimmed().isEmpty())
+    if (cleaned(form.name).isEmpty())
         marks << QStringLiteral("ANS");
     if (valueTab) {
         if (form.currency.trimmed().isEmpty())
@@ -255,7 +270,7 @@ bool ConfirmCashAccountForm(CashAccountForm &form, bool valueTab)
 {
     if (!CashAccountMarks(form, valueTab).isEmpty())
         return refuseMarks();
-    form.name = form.name.trimmed();
+    cleanHolderName(form.name);
     form.comment = form.comment.trimmed();
     form.currency = form.currency.trimmed();
     return true;
@@ -301,7 +316,7 @@ bool ConfirmBankAccountForm(BankAccountForm &form, bool valueTab)
     marks.removeAll(QStringLiteral("ACV"));
     if (!marks.isEmpty())
         return refuseMarks();
-    form.name = cleaned(form.name);
+    cleanHolderName(form.name);
     form.number = cleaned(form.number);
     form.bank = cleaned(form.bank);
     form.branch = cleaned(form.branch);
@@ -360,7 +375,7 @@ QString CardNumberVerdict(const QString &number)
 Marks PaycardMarks(const PaycardForm &form, const QStringList &accountNames)
 {
     Marks marks;
-    if (form.name.trimmed().isEmpty())
+    if (cleaned(form.name).isEmpty())
         marks << QStringLiteral("CNM");
     if (!accountNames.contains(form.account.trimmed()))
         marks << QStringLiteral("CAI");
@@ -381,7 +396,7 @@ bool ConfirmPaycardForm(PaycardForm &form, const QStringList &accountNames)
 {
     if (!PaycardMarks(form, accountNames).isEmpty())
         return refuseMarks();
-    form.name = form.name.trimmed();
+    cleanHolderName(form.name);
     form.number = form.number.trimmed();
     form.typeText = form.typeText.trimmed();
     form.account = form.account.trimmed();
@@ -409,7 +424,7 @@ void ReportNoCardAccount()
 Marks ExchangeMarks(const ExchangeForm &form)
 {
     Marks marks;
-    if (form.name.trimmed().isEmpty())
+    if (cleaned(form.name).isEmpty())
         marks << QStringLiteral("ENM");
     if (form.account.trimmed().isEmpty())
         marks << QStringLiteral("EAI");
@@ -420,7 +435,7 @@ bool ConfirmExchangeForm(ExchangeForm &form)
 {
     if (!ExchangeMarks(form).isEmpty())
         return refuseMarks();
-    form.name = form.name.trimmed();
+    cleanHolderName(form.name);
     form.number = form.number.trimmed();
     form.account = form.account.trimmed();
     form.comment = form.comment.trimmed();
@@ -479,8 +494,8 @@ SaveOutcome SaveNewCashAccount(const CashAccountForm &form)
     q.prepare(QStringLiteral("INSERT INTO Accounts (ATI, AWN, ANS, ACR, ACS) VALUES (6, ?, ?, ?, ?)"));
     q.addBindValue(App().profile);
     q.addBindValue(StoredName(form.name));
-    q.addBindValue(StoredName(form.currency));
-    q.addBindValue(StoredName(form.comment));
+    q.addBindValue(AccountRoutines::StoredText(form.currency));
+    q.addBindValue(AccountRoutines::StoredText(form.comment));
     if (!q.exec()) {
         ShowMessageDialog(kInvalidTitle, kBadParameters, mkMessage);
         return outcome;
@@ -511,9 +526,9 @@ SaveOutcome SaveNewBankAccount(const BankAccountForm &form)
                              "VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     q.addBindValue(App().profile);
     q.addBindValue(StoredName(form.name));
-    q.addBindValue(StoredName(form.currency));
-    q.addBindValue(StoredName(AccountRoutines::JoinBankName(form.bank, form.branch)));
-    q.addBindValue(StoredName(form.number));
+    q.addBindValue(AccountRoutines::StoredText(form.currency));
+    q.addBindValue(AccountRoutines::StoredText(AccountRoutines::JoinBankName(form.bank, form.branch)));
+    q.addBindValue(AccountRoutines::StoredText(form.number));
     q.addBindValue(cents(form.debitLimit));
     q.addBindValue(cents(form.creditLimit));
     q.addBindValue(twoDecimals(form.cashInPercent));
@@ -524,7 +539,7 @@ SaveOutcome SaveNewBankAccount(const BankAccountForm &form)
     q.addBindValue(cents(form.sameBankMinimum));
     q.addBindValue(twoDecimals(form.otherBankPercent));
     q.addBindValue(cents(form.otherBankMinimum));
-    q.addBindValue(StoredName(form.comment));
+    q.addBindValue(AccountRoutines::StoredText(form.comment));
     if (!q.exec()) {
         ShowMessageDialog(kInvalidTitle, kBadParameters, mkMessage);
         return outcome;

@@ -3,6 +3,7 @@
 #include "common/date_routines.h"
 #include "common/log_routines.h"
 #include "common/message_routines.h"
+#include "common/string_routines.h"
 #include "datastore/app_context.h"
 #include "datastore/transaction_guard.h"
 
@@ -59,7 +60,12 @@ QString dayLimit(const QDate &date)
 
 QString StoredName(const QString &name)
 {
-    QString s = name;
+    return HolderName(name);
+}
+
+QString StoredText(const QString &text)
+{
+    QString s = text;
     s.remove(u'\'');
     return s;
 }

@@ -117,7 +117,11 @@ bool AccountNameUsed(const QString &name, int exceptId = 0);
 bool CardNameUsed(const QString &name, int exceptId = 0);
 bool ExchangeNameUsed(const QString &name, int exceptId = 0);
 
-// Name as stored and looked up: apostrophes removed (what the quoting rule of SQL text did).
+// An account, card or investment-account name as stored and looked up: HolderName (the characters
+// CleanName removes dropped, then trimmed), so a typed name and a stored one compare cleaned.
 QString StoredName(const QString &name);
+// Other texts of a holder (comment, currency, number): apostrophes removed, as the quoting rule of
+// SQL text did.
+QString StoredText(const QString &text);
 
 } // namespace AccountRoutines

@@ -1,6 +1,7 @@
 #include "accounts.h"
 
 #include "common/message_routines.h"
+#include "common/string_routines.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -13,9 +14,7 @@ int TAccounts::GetID(const QString &name)
     QSqlQuery q(m_db);
     q.prepare(QStringLiteral("SELECT ID FROM Accounts WHERE (AWN = ?) AND (ANS = ?) ORDER BY ID"));
     q.addBindValue(profile);
-    QString stored = name;
-    stored.remove(u'\'');
-    q.addBindValue(stored);
+    q.addBindValue(HolderName(name));
     if (!q.exec()) {
         lastError = q.lastError().text();
         ShowInfoDialog(QStringLiteral("Query failed"), QStringLiteral("TAccounts.GetID failed."), lastError,

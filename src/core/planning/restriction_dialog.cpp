@@ -2,6 +2,7 @@
 
 #include "common/currency_routines.h"
 #include "common/message_routines.h"
+#include "common/string_routines.h"
 #include "datastore/app_context.h"
 #include "datastore/sql_dialect.h"
 
@@ -163,7 +164,7 @@ int RestrictionTargetID(const QString &kind, const QString &name, const QString 
     q.prepare(isCategory(kind) ? QStringLiteral("SELECT ID, CWN, CNM FROM Categories WHERE (CWN = ?) AND (CNM = ?)")
                                : QStringLiteral("SELECT ID, AWN, ANS FROM Accounts WHERE (AWN = ?) AND (ANS = ?)"));
     q.addBindValue(profileOr(profile));
-    q.addBindValue(name);
+    q.addBindValue(isCategory(kind) ? name : HolderName(name));
     if (q.exec() && q.next())
         return q.value(0).toInt();
     return -1;

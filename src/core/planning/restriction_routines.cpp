@@ -228,10 +228,10 @@ QString RestrictionListItem(const RestrictionRow &row, const DateBounds &month, 
     q.finish();
 
     QString item = QStringLiteral("<:%1:>").arg(row.ID) + QStringLiteral("<img src=\"idx:0\">");
-    item += QStringLiteral("<p align=\"left\">") + pad
-            + (category ? QStringLiteral("<1>Kiedy wartość kategorii <b>%1</b> jest ")
-                        : QStringLiteral("<1>Kiedy wartość konta <b>%1</b> jest "))
-                  .arg(name);
+    item += QStringLiteral("<p align=\"left\">") + pad +
+            (category ? QStringLiteral("<1>Kiedy wartość kategorii <b>%1</b> jest ")
+                      : QStringLiteral("<1>Kiedy wartość konta <b>%1</b> jest "))
+                .arg(name.toHtmlEscaped());
     if (row.RFC > 0)
         item += QStringLiteral("<b>większa</b>");
     else if (row.RFC < 0)
@@ -241,7 +241,8 @@ QString RestrictionListItem(const RestrictionRow &row, const DateBounds &month, 
     item += periodWord(row.RIT) + QStringLiteral("</1></p>");
     item += QStringLiteral("<p align=\"left\">") + pad
             + QStringLiteral("<2>Ostrzegaj mnie następującym komunikatem</2></p>");
-    item += QStringLiteral("<p align=\"left\">") + pad + QStringLiteral("<b><3>%1</3></b></p>").arg(row.RNM);
+    item += QStringLiteral("<p align=\"left\">") + pad +
+            QStringLiteral("<b><3>%1</3></b></p>").arg(row.RNM.toHtmlEscaped());
 
     const RestrictionEvaluation e = EvaluateRestrictionRow(row, month, today, profile);
     const QString colon = category ? QStringLiteral(":") : QString();
@@ -340,8 +341,11 @@ int RestrictionItemID(const QString &item) { return ListItemID(item); }
 
 RestrictionPrintLine RestrictionItemPrintLine(const QString &item)
 {
-    return {StripTags(TagValue(QStringLiteral("<1>"), item)), StripTags(TagValue(QStringLiteral("<2>"), item)),
-            StripTags(TagValue(QStringLiteral("<3>"), item)), StripTags(TagValue(QStringLiteral("<4>"), item))};
+    // The item escapes the user's text; the printed line is plain text again.
+    const auto part = [&item](const char *tag) {
+        return UnescapeHtml(StripTags(TagValue(QLatin1String(tag), item)));
+    };
+    return {part("<1>"), part("<2>"), part("<3>"), part("<4>")};
 }
 
 QString RestrictionReportTitle()

@@ -224,7 +224,7 @@ ScheduleMarkers ScheduleForm::markers() const
     m.category = !IsScheduleListItem(categoryNames(), category);
     m.contact = !IsScheduleListItem(contactNames(), contact);
     m.startDate = !parsedStartDate().isValid();
-    m.count = limited && (count < 1 || count > kScheduleCountMax);
+    m.count = limited && !IsScheduleCountInRange(count);
     m.amount = amount.isZero();
     return m;
 }

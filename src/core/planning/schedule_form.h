@@ -13,6 +13,11 @@
 // The number editor of the count accepts 1..255; the marker allows 1..100.
 inline constexpr int kScheduleCountEditorMax = 255;
 inline constexpr int kScheduleCountMax = 100;
+// A limited schedule's count: 1..kScheduleCountMax (the dialog and kasomir-cli ask the same).
+inline constexpr bool IsScheduleCountInRange(int count)
+{
+    return count >= 1 && count <= kScheduleCountMax;
+}
 // The amount field takes at most 8 characters.
 inline constexpr int kScheduleAmountLength = 8;
 

@@ -528,7 +528,8 @@ QList<ScheduleChoice> LoadScheduleContacts(bool *ok)
 
 int ResolveScheduleAccount(const QString &name)
 {
-    return ResolveChoice(QStringLiteral("Accounts"), QStringLiteral("AWN"), QStringLiteral("ANS"), name);
+    return ResolveChoice(QStringLiteral("Accounts"), QStringLiteral("AWN"), QStringLiteral("ANS"),
+                         HolderName(name));
 }
 
 int ResolveScheduleCategory(const QString &name)

@@ -153,6 +153,11 @@ QString ReminderAlreadyRunningText() { return QStringLiteral("Przypominacz Kasom
 
 QString ReminderCaption() { return QStringLiteral("Kasomir"); }
 
+void SetReminderNumberFormat()
+{
+    SetDecimalSeparator(PolishDecimalSeparator());
+}
+
 QString ReminderCloseNoticeTitle() { return QStringLiteral("Informacja"); }
 
 QString ReminderCloseNoticeText()

@@ -68,6 +68,8 @@ bool IsProgramOpenAnchor(const QString &href);
 // "Przypominacz Kasomir został już uruchomiony." (a second start), caption "Kasomir".
 QString ReminderAlreadyRunningText();
 QString ReminderCaption();
+// Reminder keeps the Polish number format: amounts with "," (CurrencyToText), set at its start.
+void SetReminderNumberFormat();
 // The notice of "Zamknij" while autorun is off: "Informacja" / "Po zamknięciu przypomnienia ...".
 QString ReminderCloseNoticeTitle();
 QString ReminderCloseNoticeText();

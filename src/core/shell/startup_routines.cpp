@@ -1,11 +1,13 @@
 #include "startup_routines.h"
 
+#include "common/currency_routines.h"
 #include "common/folder_routines.h"
 #include "common/message_routines.h"
 #include "common/shell_routines.h"
 #include "datastore/transaction_guard.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -20,6 +22,12 @@ QString StatementText(const QSqlQuery &query)
 }
 
 } // namespace
+
+void SetKasomirNumberFormat()
+{
+    QLocale::setDefault(QLocale::c());
+    SetDecimalSeparator(u'.');
+}
 
 bool OlderGenerationPresent(const QString &programFolder)
 {

@@ -7,6 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+// Start step 2: numbers are written with "." — the default locale's and that of the money texts
+// (CurrencyToText); the texts stay Polish. kasomir-cli does the same.
+void SetKasomirNumberFormat();
+
 // Data of an older generation of the program: program folder + "Globals.mdb".
 bool OlderGenerationPresent(const QString &programFolder);
 // "Wcześniejsze dane użytkownika" (the start then ends).

@@ -619,7 +619,11 @@ void TfrmDefaultInterface::FormShow()
         WaitCursor wait;
         ShowStartupView();
     }
-    if (Shell().preferences.prgmUpdateCheck && Seams().checkForUpdate && IsOnline())
+    if (!Shell().preferences.prgmUpdateCheck)
+        return;
+    if (!Seams().checkForUpdate)
+        WriteLog(QStringLiteral("TfrmDefaultInterface.FormShow: update check not available"));
+    else if (IsOnline())
         Seams().checkForUpdate();
     CheckDatabaseInBackground();
 }
@@ -780,8 +784,12 @@ void TfrmDefaultInterface::EnterProgram()
     RefreshView(QStringLiteral("fraDocument"));
 
     // 7. Hint of the day.
-    if (Shell().preferences.prgmShowHint >= 0)
-        SeamShowHintOfTheDay();
+    if (Shell().preferences.prgmShowHint >= 0) {
+        if (Seams().showHintOfTheDay)
+            Seams().showHintOfTheDay();
+        else
+            WriteLog(QStringLiteral("TfrmDefaultInterface.EnterProgram: hint of the day not available"));
+    }
 
     // 8. Welcome.
     AssistantThink(QStringLiteral("Tutaj znajduje się główne okno programu, które podzielone jest na kategorie oraz "

@@ -3,12 +3,12 @@
 #include "common/log_routines.h"
 #include "common/message_routines.h"
 #include "core/shell/instance_lock.h"
+#include "core/shell/startup_routines.h"
 #include "gui/common/qt_prompt.h"
 #include "gui/shell/default_interface.h"
 #include "gui/shell/kasomir_application.h"
 #include "gui/shell/shell_pictures.h"
 
-#include <QLocale>
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QSplashScreen>
@@ -52,7 +52,7 @@ int RunKasomir(TKasomirApplication &app)
     server.listen();
 
     // 2. Numbers are written with "." (the texts stay Polish).
-    QLocale::setDefault(QLocale::c());
+    SetKasomirNumberFormat();
 
     // 3. The splash window.
     std::unique_ptr<QSplashScreen> splash;

@@ -68,7 +68,7 @@ TEST_F(Scenario, AMonthOfOneHouseholdAddsUp)
              QStringLiteral("2008-03-15"), QStringLiteral("--month"), QStringLiteral("2008-03")});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("882.5000"))) << r.out.toStdString();
-    EXPECT_TRUE(r.out.contains(QStringLiteral("Przekroczono 17,50 PLN"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Przekroczono 17.50 PLN"))) << r.out.toStdString();
 
     // The handheld's payments go into the default account, once however often the file is read.
     for (int pass = 0; pass < 2; ++pass) {

@@ -34,9 +34,20 @@ TEST(CliAccountCreate, HoldersWithTheDialogsChecks)
     r = cli(home, words(QStringLiteral("account add bank --name Portfel --bank PKO")));
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("Konto o podanej nazwie już istnieje."))) << r.err.toStdString();
+    // The bank's name is required, as in the dialog: without --bank a usage error that says so and
+    // nothing stored; a blank one the dialog's refusal.
     r = cli(home, words(QStringLiteral("account add bank --name Nowe")));
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("--bank NAME (nazwa banku jest wymagana)")))
+        << r.err.toStdString();
+    r = cli(home, {QStringLiteral("account"), QStringLiteral("add"), QStringLiteral("bank"),
+                   QStringLiteral("--name"), QStringLiteral("Nowe"), QStringLiteral("--bank"),
+                   QStringLiteral(" ")});
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("Nieprawidłowe informacje")));
+    r = cli(home, words(QStringLiteral("help")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("account add bank|cash --name N --bank NAME (tylko bank)")))
+        << r.out.toStdString();
     EXPECT_EQ(cli(home, words(QStringLiteral("account add bank --name Y --same-bank 1"))).code, 2);
     EXPECT_EQ(cli(home, words(QStringLiteral("account add savings --name Y"))).code, 2);
 

@@ -48,7 +48,7 @@ TEST(CliAccountView, ViewCorrectDelete)
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3) << r.out.toStdString();
-    EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("AKonto\tKonto\tPKO ()\tSaldo: 250,50 PLN")));
+    EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("AKonto\tKonto\tPKO ()\tSaldo: 250.50 PLN")));
     EXPECT_TRUE(lines.at(2).startsWith(QStringLiteral("PVisa\tVisa\tkarta bankowa: debetowa / płatnicza ")))
         << r.out.toStdString();
 
@@ -57,7 +57,7 @@ TEST(CliAccountView, ViewCorrectDelete)
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     r = cli(home, words(QStringLiteral("account view")));
     EXPECT_TRUE(r.out.trimmed().startsWith(
-        QStringLiteral("APortfel\tPortfel\tPieniądze w postaci gotówki\tSaldo: 0,00 PLN\tWolne: 0,00 PLN\t")))
+        QStringLiteral("APortfel\tPortfel\tPieniądze w postaci gotówki\tSaldo: 0.00 PLN\tWolne: 0.00 PLN\t")))
         << r.out.toStdString();
     EXPECT_EQ(cli(home, words(QStringLiteral("account delete Konto"))).code, 1);
     EXPECT_EQ(cli(home, words(QStringLiteral("account delete Portfel --card --investment"))).code, 2);
@@ -90,8 +90,8 @@ protected:
                   "--date 2026-02-01"),
               QStringLiteral("account add cash --name Portfel"),
               QStringLiteral("account card add --account Konto --name Visa"),
-              QStringLiteral(
-                  "doc add --account Konto --category Żywność --contact Lidl --date 2026-03-05 --value -200 --paid -200"),
+              QStringLiteral("doc add --account Konto --category Żywność --contact Lidl --date 2026-03-05 "
+                             "--value -200 --paid -200"),
               QStringLiteral(
                   "doc add --account Konto --category Pensja --contact Firma --date 2026-03-10 --value 3000 "
                   "--paid 0"),

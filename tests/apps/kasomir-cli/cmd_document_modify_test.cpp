@@ -36,6 +36,21 @@ protected:
         }
         QSqlDatabase::removeDatabase(QStringLiteral("cliTest"));
     }
+    int count(const QString &sql)
+    {
+        int n = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("cliTest"));
+            db.setDatabaseName(home + QStringLiteral("/Shared/kasomir.sqlite"));
+            if (db.open()) {
+                QSqlQuery q(db);
+                if (q.exec(sql) && q.next())
+                    n = q.value(0).toInt();
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("cliTest"));
+        return n;
+    }
     static QStringList fields(const QString &out) { return out.trimmed().split(u'\t'); }
 };
 
@@ -86,6 +101,26 @@ TEST_F(CliDocumentModify, RefusalsExitWithOne)
     exec(QStringLiteral("UPDATE Documents SET DWN='Inny'"));
     r = cli(home, {"doc", "modify", id, "--name", "Cudzy"});
     EXPECT_EQ(r.code, 1);
+}
+
+// An unknown category is found out before anything is written: the right message, no contact and
+// no document left behind.
+TEST_F(CliDocumentModify, AddWithAnUnknownCategoryWritesNothing)
+{
+    CliRun r = cli(home, {"doc", "add", "--account", "Portfel", "--category", "Nieznana", "--contact",
+                          "Nowy Sklep", "--date", "2024-03-10", "--value", "-10"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err.trimmed(),
+              QStringLiteral("Nieprawidłowa kategoria: Nie odnaleziono kategorii \"Nieznana\"."));
+    EXPECT_FALSE(r.err.contains(QStringLiteral("zablokowana"))) << r.err.toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Contacts WHERE CSN='Nowy Sklep'")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Documents")), 0);
+    // The same with a known category writes both.
+    r = cli(home, {"doc", "add", "--account", "Portfel", "--category", "Wydatki", "--contact", "Nowy Sklep",
+                   "--date", "2024-03-10", "--value", "-10"});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Contacts WHERE CSN='Nowy Sklep'")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Documents")), 1);
 }
 
 TEST_F(CliDocumentModify, Templates)

@@ -45,7 +45,7 @@ TEST(CliReminder, RestrictionsThenOverduePayments)
     EXPECT_EQ(lines[0][QStringLiteral("kind")].toString(), QStringLiteral("restriction"));
     EXPECT_EQ(lines[0][QStringLiteral("id")].toInt(), f.restriction);
     EXPECT_EQ(lines[0][QStringLiteral("message")].toString(), QStringLiteral("Uważaj na konto"));
-    EXPECT_EQ(lines[0][QStringLiteral("state")].toString(), QStringLiteral("Przekroczono 330,12 PLN"));
+    EXPECT_EQ(lines[0][QStringLiteral("state")].toString(), QStringLiteral("Przekroczono 330.12 PLN"));
 
     struct Expected {
         int id;

@@ -97,17 +97,18 @@ TEST(CliRestrictions, AddListDelete)
     EXPECT_EQ(account.value(QStringLiteral("current")).toString(), QStringLiteral("720.0000"));
     EXPECT_EQ(account.value(QStringLiteral("limit")).toString(), QStringLiteral("500.0000"));
     EXPECT_EQ(account.value(QStringLiteral("margin")).toString(), QStringLiteral("-220.0000"));
-    EXPECT_EQ(account.value(QStringLiteral("state")).toString(), QStringLiteral("Przekroczono 220,00 PLN"));
+    EXPECT_EQ(account.value(QStringLiteral("state")).toString(), QStringLiteral("Przekroczono 220.00 PLN"));
     const QJsonObject food = QJsonDocument::fromJson(lines.at(1).toUtf8()).object();
     EXPECT_EQ(food.value(QStringLiteral("current")).toString(), QStringLiteral("300.0000"));
     EXPECT_EQ(food.value(QStringLiteral("margin")).toString(), QStringLiteral("-100.0000"));
-    EXPECT_EQ(food.value(QStringLiteral("state")).toString(), QStringLiteral("Przekroczono: 100,00 PLN"));
+    EXPECT_EQ(food.value(QStringLiteral("state")).toString(), QStringLiteral("Przekroczono: 100.00 PLN"));
     EXPECT_EQ(food.value(QStringLiteral("period")).toString(), QStringLiteral("tygodniowo"));
 
     // Monday the 20th opens a new week.
     r = restrictionCli(home, {QStringLiteral("restriction"), QStringLiteral("list"), QStringLiteral("--today"),
                               QStringLiteral("2024-05-20")});
-    EXPECT_TRUE(r.out.contains(QStringLiteral("\tPrzekroczono: 400,00 PLN\tJedzenie"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("\tPrzekroczono: 400.00 PLN\tJedzenie")))
+        << r.out.toStdString();
 
     r = restrictionCli(home, {QStringLiteral("restriction"), QStringLiteral("delete"), QStringLiteral("Za dużo")});
     EXPECT_EQ(r.code, 0) << r.err.toStdString();

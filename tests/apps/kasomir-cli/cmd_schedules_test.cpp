@@ -101,15 +101,26 @@ TEST(CliSchedules, RefusesBadInput)
         QStringList tail;
         int code;
     };
-    for (const Case &c : {Case{{QStringLiteral("2008-02-30"), QStringLiteral("--value"), QStringLiteral("5")}, 2},
-                          Case{{QStringLiteral("2008-02-01"), QStringLiteral("--value"), QStringLiteral("abc")}, 2},
-                          Case{{QStringLiteral("2008-02-01"), QStringLiteral("--value"), QStringLiteral("0")}, 1},
-                          Case{{QStringLiteral("2008-02-01"), QStringLiteral("--value"), QStringLiteral("5"),
-                                QStringLiteral("--count"), QStringLiteral("0")}, 2},
-                          Case{{QStringLiteral("2008-02-01"), QStringLiteral("--value"), QStringLiteral("5"),
-                                QStringLiteral("--every"), QStringLiteral("week")}, 2},
-                          Case{{QStringLiteral("2008-02-01"), QStringLiteral("--value"), QStringLiteral("5"),
-                                QStringLiteral("--every"), QStringLiteral("30")}, 2}}) {
+    for (const Case &c :
+         {Case{{QStringLiteral("2008-02-30"), QStringLiteral("--value"), QStringLiteral("5")}, 2},
+          Case{{QStringLiteral("2008-02-01"), QStringLiteral("--value"), QStringLiteral("abc")}, 2},
+          Case{{QStringLiteral("2008-02-01"), QStringLiteral("--value"), QStringLiteral("0")}, 1},
+          Case{{QStringLiteral("2008-02-01"), QStringLiteral("--value"), QStringLiteral("5"),
+                QStringLiteral("--count"), QStringLiteral("0")},
+               2},
+          // The dialog's bound: 1..100 or -1 without end.
+          Case{{QStringLiteral("2008-02-01"), QStringLiteral("--value"), QStringLiteral("5"),
+                QStringLiteral("--count"), QStringLiteral("101")},
+               2},
+          Case{{QStringLiteral("2008-02-01"), QStringLiteral("--value"), QStringLiteral("5"),
+                QStringLiteral("--count"), QStringLiteral("-2")},
+               2},
+          Case{{QStringLiteral("2008-02-01"), QStringLiteral("--value"), QStringLiteral("5"),
+                QStringLiteral("--every"), QStringLiteral("week")},
+               2},
+          Case{{QStringLiteral("2008-02-01"), QStringLiteral("--value"), QStringLiteral("5"),
+                QStringLiteral("--every"), QStringLiteral("30")},
+               2}}) {
         const CliRun r = Cli(home, base + c.tail);
         EXPECT_EQ(r.code, c.code) << c.tail.join(u' ').toStdString() << r.err.toStdString();
     }

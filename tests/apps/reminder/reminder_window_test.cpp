@@ -3,10 +3,11 @@
 #include "frm_default_interface.h"
 #include "reminder_list_delegate.h"
 
+#include "common/currency_routines.h"
+#include "common/folder_routines.h"
 #include "core/reminder/autorun_routines.h"
 #include "core/reminder/reminder_fixture.h"
 #include "core/reminder/reminder_routines.h"
-#include "common/folder_routines.h"
 #include "datastore/app_context.h"
 #include "support/scripted_prompt.h"
 
@@ -107,6 +108,23 @@ TEST_F(ReminderWindow, ShowsTheListOfTheProfileOfTheSettingsFile)
     EXPECT_TRUE(prompt.empty());
     EXPECT_FALSE(window.findChild<QLabel *>(QStringLiteral("imgHeader"))->pixmap().isNull());
     EXPECT_FALSE(window.findChild<QLabel *>(QStringLiteral("imgFooter"))->pixmap().isNull());
+}
+
+// Reminder keeps the Polish "," whatever mark the process had before its start-up set it.
+TEST_F(ReminderWindow, AmountsKeepThePolishComma)
+{
+    const Fixture f = build();
+    ASSERT_TRUE(f.ok);
+    SetDecimalSeparator(u'.');
+    SetReminderNumberFormat();
+    TfrmDefaultInterface window;
+    ASSERT_TRUE(window.FormCreate(kToday));
+    const QStringList items = window.items();
+    ASSERT_EQ(items.size(), 5);
+    EXPECT_TRUE(items.at(4).contains(QStringLiteral("Zaległość: <b>30,00 PLN</b>")))
+        << items.at(4).toStdString();
+    EXPECT_TRUE(items.at(0).contains(QStringLiteral(",00 PLN"))) << items.at(0).toStdString();
+    EXPECT_FALSE(items.join(QString()).contains(QStringLiteral(".00 PLN")));
 }
 
 TEST_F(ReminderWindow, AnUnreadableSettingsFileGivesAdministrator)

@@ -2,6 +2,7 @@
 #include "apps/synchro/core/payments_file.h"
 
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace synchro;
@@ -181,6 +182,62 @@ TEST(PaymentsFile, ReferenceIsTheChecksumAndTheRow)
     EXPECT_EQ(DeviceReference(0x1Au, 12), QStringLiteral("PPC:0000001A:12"));
     const QByteArray bytes = fixture("Payments.csv");
     EXPECT_EQ(ReadPaymentsData(bytes).checksum, Crc32(bytes));
+}
+
+// A row's reference comes from its own fields and its place among identical rows, never from the
+// file around it or its row number.
+TEST(PaymentsFile, ReferenceOfTheRowsOwnFields)
+{
+    DevicePayment a;
+    a.row = 1;
+    a.date = QDate(2008, 3, 5);
+    a.title = QStringLiteral("Chleb");
+    a.contact = QStringLiteral("Piekarnia");
+    a.category = QStringLiteral("Żywność");
+    a.method = QStringLiteral("gotówka");
+    a.value = Money::fromDouble(-3.5);
+    const QString ref = DevicePaymentReference(a, 1);
+    EXPECT_TRUE(ref.startsWith(QStringLiteral("PPC:")));
+    EXPECT_TRUE(ref.endsWith(QStringLiteral(":1")));
+    EXPECT_EQ(ref.size(), 22);
+    EXPECT_FALSE(IsEarlierDeviceReference(ref));
+    EXPECT_TRUE(IsEarlierDeviceReference(DeviceReference(0xCBF43926u, 7)));
+    EXPECT_FALSE(IsEarlierDeviceReference(QStringLiteral("PPC:CBF4392G:7")));
+    EXPECT_FALSE(IsEarlierDeviceReference(QString()));
+    DevicePayment moved = a;
+    moved.row = 40;
+    EXPECT_EQ(DevicePaymentReference(moved, 1), ref);
+    EXPECT_NE(DevicePaymentReference(a, 2), ref);
+    // Every field counts.
+    const std::function<void(DevicePayment &)> changes[] = {
+        [](DevicePayment &p) { p.date = p.date.addDays(1); },
+        [](DevicePayment &p) { p.value = Money::fromDouble(-3.51); },
+        [](DevicePayment &p) { p.title += u'!'; },
+        [](DevicePayment &p) { p.contact = QStringLiteral("Sklep"); },
+        [](DevicePayment &p) { p.category = QStringLiteral("Inne"); },
+        [](DevicePayment &p) { p.method = QStringLiteral("karta"); },
+        // Fields do not run into each other.
+        [](DevicePayment &p) {
+            p.title = QStringLiteral("ChlebPiekarnia");
+            p.contact.clear();
+        },
+    };
+    for (const auto &change : changes) {
+        DevicePayment other = a;
+        change(other);
+        EXPECT_NE(DevicePaymentReference(other, 1), ref);
+    }
+    // Identical rows are numbered in file order; the others start at 1.
+    DevicePayment b = a;
+    b.title = QStringLiteral("Mleko");
+    const QList<ReferencedPayment> refs = ReferencePayments({a, b, a, a});
+    ASSERT_EQ(refs.size(), 4);
+    EXPECT_EQ(refs[0].occurrence, 1);
+    EXPECT_EQ(refs[1].occurrence, 1);
+    EXPECT_EQ(refs[2].occurrence, 2);
+    EXPECT_EQ(refs[3].occurrence, 3);
+    EXPECT_EQ(refs[0].reference, ref);
+    EXPECT_EQ(refs[3].reference, DevicePaymentReference(a, 3));
 }
 
 TEST(PaymentsFile, ArbitraryBytesNeverBreakTheReader)

@@ -50,7 +50,7 @@ TEST_F(Posting, SettledDocumentsOfTheDefaultAccount)
     EXPECT_EQ(docs[0].category, QStringLiteral("Żywność"));
     EXPECT_TRUE(docs[0].reference.startsWith(QStringLiteral("PPC:")));
     EXPECT_TRUE(docs[0].reference.endsWith(QStringLiteral(":1")));
-    EXPECT_EQ(docs[0].reference.size(), 14);
+    EXPECT_EQ(docs[0].reference.size(), 22); // "PPC:" + 16 hex digits + ":1"
     // The final report.
     EXPECT_EQ(prompt.lastTitle(), QStringLiteral("Synchronizacja"));
     EXPECT_EQ(prompt.lastText(), FinalReportText(1, 0));
@@ -146,11 +146,67 @@ TEST_F(Posting, ReadingTheSameFileAgainChangesNothing)
     }
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Contacts")), 2);
 
-    // A different file with the same payment is a new payment.
+    // Another file holding the same payment (its first such row) is the same payment; a third
+    // identical row is a new one.
     ASSERT_TRUE(ReadChosenFile(localFile("9,2008-03-05,\"Chleb\",\"Piekarnia\",\"Żywność\",\"\",-3.50\r\n",
                                          QStringLiteral("other.csv")))
                     .committed);
+    EXPECT_EQ(documents().size(), 3);
+    ASSERT_TRUE(ReadChosenFile(localFile("1,2008-03-05,\"Chleb\",\"Piekarnia\",\"Żywność\",\"\",-3.50\r\n"
+                                         "2,2008-03-05,\"Chleb\",\"Piekarnia\",\"Żywność\",\"\",-3.50\r\n"
+                                         "3,2008-03-05,\"Chleb\",\"Piekarnia\",\"Żywność\",\"\",-3.50\r\n",
+                                         QStringLiteral("third.csv")))
+                    .committed);
     EXPECT_EQ(documents().size(), 4);
+}
+
+// Rows left on the device after "Nie udało się usunąć zbędnych danych" come back in a grown file:
+// each keeps its reference, so 2 rows, then the same 2 + 1, then the same 3 again give 3 documents.
+TEST_F(Posting, GrownDeviceFileDoesNotPostRowsAgain)
+{
+    const QByteArray two = "1,2008-03-05,\"Chleb\",\"Piekarnia\",\"Żywność\",\"\",-3.50\r\n"
+                           "2,2008-03-05,\"Mleko\",\"Sklep\",\"Żywność\",\"gotówka\",-2.80\r\n";
+    const QByteArray three = two + "3,2008-03-06,\"Paliwo\",\"Stacja\",\"Paliwo\",\"karta\",-150\r\n";
+    for (const QByteArray &rows : {two, three, three})
+        ASSERT_TRUE(ReadChosenFile(localFile(rows)).committed);
+    const QList<Document> docs = documents();
+    ASSERT_EQ(docs.size(), 3);
+    QSet<QString> references;
+    for (const Document &d : docs)
+        references << d.reference;
+    EXPECT_EQ(references.size(), 3);
+    // Moving a row within the file keeps its reference too.
+    ASSERT_TRUE(ReadChosenFile(localFile("1,2008-03-06,\"Paliwo\",\"Stacja\",\"Paliwo\",\"karta\",-150\r\n"
+                                         "2,2008-03-05,\"Chleb\",\"Piekarnia\",\"Żywność\",\"\",-3.50\r\n"))
+                    .committed);
+    EXPECT_EQ(documents().size(), 3);
+}
+
+// Documents stored under the earlier reference (the whole file's checksum and the row) are still
+// recognised when their rows come back in a grown file; identical rows are told apart by order.
+TEST_F(Posting, DocumentsOfTheEarlierReferenceAreRecognised)
+{
+    const QByteArray two = "1,2008-03-05,\"Chleb\",\"Piekarnia\",\"Żywność\",\"\",-3.50\r\n"
+                           "2,2008-03-05,\"Chleb\",\"Piekarnia\",\"Żywność\",\"\",-3.50\r\n";
+    const quint32 checksum = Crc32(handheldBytes(two));
+    for (int row = 1; row <= 2; ++row)
+        ASSERT_EQ(AppendDevicePayment(account, QDate(2008, 3, 5), QStringLiteral("Chleb"),
+                                      QStringLiteral("Piekarnia"), QStringLiteral("Żywność"),
+                                      Money::fromDouble(-3.5), QStringLiteral("Płatność gotówką"),
+                                      DeviceReference(checksum, row)),
+                  PostResult::Posted);
+    const QList<Document> before = documents();
+    ASSERT_EQ(before.size(), 2);
+    EXPECT_TRUE(IsEarlierDeviceReference(before[0].reference));
+    const QByteArray three = two + "3,2008-03-05,\"Chleb\",\"Piekarnia\",\"Żywność\",\"\",-3.50\r\n";
+    for (int run = 0; run < 2; ++run)
+        ASSERT_TRUE(ReadChosenFile(localFile(three)).committed);
+    const QList<Document> after = documents();
+    ASSERT_EQ(after.size(), 3);
+    EXPECT_EQ(after[0].id, before[0].id);
+    EXPECT_EQ(after[0].reference, before[0].reference);
+    EXPECT_EQ(after[1].reference, before[1].reference);
+    EXPECT_FALSE(IsEarlierDeviceReference(after[2].reference));
 }
 
 TEST_F(Posting, HandEnteredDocumentOfTheSameDateAndValueIsLeftAlone)

@@ -187,6 +187,82 @@ TEST_F(AccountCreate, NamesAreUniquePerTableAndProfile)
     EXPECT_EQ(rows::count(QStringLiteral("SELECT COUNT(*) FROM Exchanges")), 1);
 }
 
+// A name holding a character CleanName removes is cleaned once, on creation, the user is told the
+// stored name, and the name as typed then books on it: for a wallet, a bank account and a card.
+TEST_F(AccountCreate, NamesWithCleanedCharactersCanBeBookedOn)
+{
+    const int konto = rows::account(QStringLiteral("Konto główne"));
+    const QString removed = QStringLiteral("'`~?/\\!#%&*");
+    int n = 0;
+    for (const QChar c : removed) {
+        SCOPED_TRACE(QString(c).toStdString());
+        const QString suffix = QString::number(++n);
+        // The cash wallet.
+        CashAccountForm w = wallet(QStringLiteral("Skarbonka") + c + suffix);
+        prompt.clear();
+        ASSERT_TRUE(ConfirmCashAccountForm(w, true));
+        EXPECT_EQ(w.name, QStringLiteral("Skarbonka") + suffix);
+        EXPECT_EQ(prompt.lastTitle(), QStringLiteral("Nazwa konta"));
+        EXPECT_TRUE(prompt.lastText().contains(QStringLiteral("\"Skarbonka%1\"").arg(suffix)));
+        const SaveOutcome wallet = SaveNewCashAccount(w);
+        ASSERT_EQ(wallet.result, SaveResult::Saved);
+        AccountRoutines::AccountRef ref;
+        ASSERT_TRUE(AccountRoutines::GetAccount(QStringLiteral("Skarbonka") + c + suffix,
+                                                QStringLiteral("Płatność gotówką"), ref));
+        EXPECT_EQ(ref.accountId, wallet.id);
+        // The bank account.
+        BankAccountForm b = bank(QStringLiteral("Konto A") + c + QStringLiteral("B ") + suffix);
+        ASSERT_TRUE(ConfirmBankAccountForm(b, true));
+        const SaveOutcome account = SaveNewBankAccount(b);
+        ASSERT_EQ(account.result, SaveResult::Saved);
+        ASSERT_TRUE(AccountRoutines::GetAccount(QStringLiteral("Konto A") + c + QStringLiteral("B ") + suffix,
+                                                QStringLiteral("Płatność przelewem"), ref));
+        EXPECT_EQ(ref.accountId, account.id);
+        EXPECT_EQ(AccountRoutines::GetAccountBankName(QStringLiteral("Konto A") + c + QStringLiteral("B ") +
+                                                      suffix),
+                  QStringLiteral("PKO"));
+        // The card.
+        PaycardForm card;
+        card.name = QStringLiteral("Visa Gold") + c + suffix;
+        card.account = QStringLiteral("Konto główne");
+        card.typeText = PaycardTypeText(0);
+        card.intervalText = SettlementIntervalText(0);
+        card.date = QStringLiteral("2008-01-31");
+        prompt.clear();
+        ASSERT_TRUE(ConfirmPaycardForm(card, BankAccountNames()));
+        EXPECT_EQ(card.name, QStringLiteral("Visa Gold") + suffix);
+        EXPECT_EQ(prompt.lastTitle(), QStringLiteral("Nazwa konta"));
+        const SaveOutcome saved = SaveNewPaycard(card);
+        ASSERT_EQ(saved.result, SaveResult::Saved);
+        ASSERT_TRUE(AccountRoutines::GetAccount(QStringLiteral("Visa Gold") + c + suffix,
+                                                QStringLiteral("Płatność kartą"), ref));
+        EXPECT_EQ(ref.accountId, konto);
+        EXPECT_EQ(ref.cardId, saved.id);
+    }
+    // Stored cleaned, so the typed name and its cleaned form are one name.
+    EXPECT_EQ(rows::count(QStringLiteral("SELECT COUNT(*) FROM Accounts WHERE ANS LIKE 'Skarbonka%'")),
+              int(removed.size()));
+    EXPECT_EQ(SaveNewCashAccount(wallet(QStringLiteral("Skarbonka1"))).result, SaveResult::NameUsed);
+    // A name of nothing but such characters is refused like a blank one; a clean name says nothing.
+    EXPECT_EQ(CashAccountMarks(wallet(QStringLiteral("!!!")), true), Marks({QStringLiteral("ANS")}));
+    ExchangeForm exchange;
+    exchange.name = QStringLiteral("#%");
+    exchange.account = QStringLiteral("Konto główne");
+    EXPECT_EQ(ExchangeMarks(exchange), Marks({QStringLiteral("ENM")}));
+    exchange.name = QStringLiteral("Makler 100%");
+    prompt.clear();
+    ASSERT_TRUE(ConfirmExchangeForm(exchange));
+    EXPECT_EQ(exchange.name, QStringLiteral("Makler 100"));
+    EXPECT_EQ(prompt.lastTitle(), QStringLiteral("Nazwa konta"));
+    ASSERT_EQ(SaveNewExchange(exchange).result, SaveResult::Saved);
+    EXPECT_EQ(AccountRoutines::GetExchangeValue(QStringLiteral("Makler 100%"), QDate(2008, 3, 1)),
+              AccountRoutines::kNoExchangeValue);
+    CashAccountForm plain = wallet(QStringLiteral(" Portfel "));
+    prompt.clear();
+    ASSERT_TRUE(ConfirmCashAccountForm(plain, true));
+    EXPECT_TRUE(prompt.empty());
+}
+
 TEST_F(AccountCreate, RenamesAreChecked)
 {
     const int konto = SaveNewBankAccount(bank(QStringLiteral("Konto"))).id;

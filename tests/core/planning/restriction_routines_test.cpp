@@ -210,6 +210,44 @@ TEST_F(RestrictionTest, CategoryItemInBothForms)
                                    "<p align=\"right\"><u><4>Przekroczono: 800,00 PLN</4></u>  </p>"));
 }
 
+// The user's message and the account and category names are text, never markup: the item shows
+// them escaped in both forms, the printout gives them back as typed and escapes them once.
+TEST_F(RestrictionTest, UserTextIsEscapedInItemsAndPrintout)
+{
+    const int account = insertAccount(QStringLiteral("Konto <i>A</i>"), QString());
+    const int category = insertCategory(QStringLiteral("Kat <b>x</b> & \"y\""));
+    struct {
+        const char *kind;
+        int target;
+        const char *message;
+        const char *shownName;
+        const char *shownMessage;
+        const char *printedName;
+    } cases[] = {
+        {"AC", account, "Limit <500 zł & więcej", "<b>Konto &lt;i&gt;A&lt;/i&gt;</b>",
+         "<3>Limit &lt;500 zł &amp; więcej</3>", "Konto <i>A</i>"},
+        {"CT", category, "<a href=\"x\">klik</a>", "<b>Kat &lt;b&gt;x&lt;/b&gt; &amp; &quot;y&quot;</b>",
+         "<3>&lt;a href=&quot;x&quot;&gt;klik&lt;/a&gt;</3>", "Kat <b>x</b> & \"y\""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message);
+        const int id =
+            insertRestriction(QLatin1String(c.kind), c.target, 1, 500, 30, QString::fromUtf8(c.message));
+        const RestrictionRow row = *ReadRestriction(id);
+        for (RestrictItemForm form : {RestrictItemForm::Kasomir, RestrictItemForm::Reminder}) {
+            const QString item = RestrictionListItem(row, KasomirMonthBounds(), form, kWednesday);
+            EXPECT_TRUE(item.contains(QString::fromUtf8(c.shownName))) << item.toStdString();
+            EXPECT_TRUE(item.contains(QString::fromUtf8(c.shownMessage))) << item.toStdString();
+            const RestrictionPrintLine line = RestrictionItemPrintLine(item);
+            EXPECT_TRUE(line.name1.contains(QString::fromUtf8(c.printedName))) << line.name1.toStdString();
+            EXPECT_EQ(line.name3.trimmed(), QString::fromUtf8(c.message));
+            const QString html = RestrictionReportHtml({item}, QStringLiteral("N"), kWednesday);
+            EXPECT_TRUE(html.contains(QString::fromUtf8(c.message).toHtmlEscaped())) << html.toStdString();
+            EXPECT_FALSE(html.contains(QStringLiteral("&amp;lt;")));
+        }
+    }
+}
+
 TEST_F(RestrictionTest, WeeklyItemAndUnknownPeriodWord)
 {
     const int weekly = insertRestriction(QStringLiteral("AC"), f.weekly, -1, 100, 7, QStringLiteral("T"));

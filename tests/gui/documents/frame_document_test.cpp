@@ -1,8 +1,10 @@
 // The documents view offscreen: tree, list items, header, statistics, chart, links, category dialogs.
+#include "common/currency_routines.h"
 #include "core/documents/category_routines.h"
 #include "core/documents/document_routines.h"
 #include "core/documents/document_seams.h"
 #include "core/shell/shell_context.h"
+#include "core/shell/startup_routines.h"
 #include "datastore/app_context.h"
 #include "gui/documents/category_create.h"
 #include "gui/documents/category_rename.h"
@@ -24,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -114,6 +117,26 @@ TEST_F(DocumentViewTest, RememberedCategoryIsSelectedAndItsSubtreeListed)
     EXPECT_EQ(child<QLabel>("lblStatistic2")->text(),
               QStringLiteral("Bieżący miesiąc: <a href=\"changecurrency\">-38,71 PLN</a> dziennie"));
     EXPECT_EQ(child<QLabel>("lblStatisticCurrency")->text(), QStringLiteral("PLN"));
+}
+
+// Kasomir writes its amounts with "." (its start-up step): the list items, the header and the
+// statistics labels of the documents view.
+TEST_F(DocumentViewTest, KasomirNumberFormatGivesThePoint)
+{
+    const QLocale before;
+    SetKasomirNumberFormat();
+    view->RefreshView();
+    auto *list = child<QListWidget>("lsvDocument");
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_TRUE(list->item(1)->text().contains(QStringLiteral("Wartość: <b>-200.00 PLN</b>")))
+        << list->item(1)->text().toStdString();
+    EXPECT_EQ(child<QLabel>("lblCategoryName")->text(),
+              QStringLiteral("Mieszkanie i podkategorie (bilans: -1") + nbsp +
+                  QStringLiteral("200.00 PLN )"));
+    EXPECT_EQ(child<QLabel>("lblStatistic2")->text(),
+              QStringLiteral("Bieżący miesiąc: <a href=\"changecurrency\">-38.71 PLN</a> dziennie"));
+    SetDecimalSeparator(PolishDecimalSeparator());
+    QLocale::setDefault(before);
 }
 
 TEST_F(DocumentViewTest, ChartHasTheTwoMonthBars)

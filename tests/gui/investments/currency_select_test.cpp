@@ -4,17 +4,21 @@
 #include "gui/investments/aggregate_currency.h"
 #include "gui/investments/currency_interface.h"
 #include "gui/investments/currency_select.h"
+#include "gui/investments/investments_area.h"
+#include "gui/shell/command_map.h"
 #include "support/local_web_site.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_home.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -52,6 +56,25 @@ protected:
     TempHome home;
     ScriptedPrompt prompt;
 };
+
+// "Ustawienia → Kartoteka walut" opens the register, not the notice.
+TEST_F(CurrencyWindow, SettingsCommandOpensTheRegister)
+{
+    InstallInvestmentsArea();
+    ASSERT_TRUE(CommandMap::instance().has(QStringLiteral("settings-currencies")));
+    EXPECT_FALSE(CommandMap::instance().isDefault(QStringLiteral("settings-currencies")));
+    QString opened;
+    QTimer::singleShot(0, [&opened] {
+        if (auto *dialog = qobject_cast<TfrmCurrencySelect *>(QApplication::activeModalWidget())) {
+            opened = dialog->windowTitle();
+            dialog->reject();
+        }
+    });
+    EXPECT_TRUE(CommandMap::instance().run(QStringLiteral("settings-currencies")));
+    EXPECT_EQ(opened, QStringLiteral("Kartoteka walut"));
+    EXPECT_TRUE(prompt.empty());
+    CommandMap::instance().remove(QStringLiteral("settings-currencies"));
+}
 
 TEST_F(CurrencyWindow, ListsAndCreates)
 {

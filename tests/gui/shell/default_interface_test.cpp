@@ -4,6 +4,7 @@
 #include "gui/shell/view_frame.h"
 #include "gui/shell/view_registry.h"
 
+#include "common/log_routines.h"
 #include "core/shell/startup_routines.h"
 #include "core/shell/web_addresses.h"
 
@@ -93,6 +94,24 @@ TEST_F(ShellTest, EnteringWithAccountsShowsDocumentsAndHint)
     EXPECT_EQ(hints, 1);
     EXPECT_EQ(keywords, 1);
     EXPECT_EQ(accounts, 0);
+}
+
+// Until the hint window and the update check are built, the log says so at the two points.
+TEST_F(ShellTest, MissingHintAndUpdateCheckAreLogged)
+{
+    AddManager(QStringLiteral("Dom"));
+    AddAccount(QStringLiteral("Dom"));
+    ASSERT_EQ(Start(), TfrmDefaultInterface::StartResult::Running);
+    Shell().preferences.prgmShowHint = 0;
+    Shell().preferences.prgmUpdateCheck = true;
+    window().FormShow();
+    window().EnterProgram();
+    QFile log(LogFilePath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << LogFilePath().toStdString();
+    const QString text = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(
+        text.contains(QStringLiteral(",TfrmDefaultInterface.EnterProgram: hint of the day not available")));
+    EXPECT_TRUE(text.contains(QStringLiteral(",TfrmDefaultInterface.FormShow: update check not available")));
 }
 
 TEST_F(ShellTest, ProfileDialogNotConfirmedEndsEnteringEarly)

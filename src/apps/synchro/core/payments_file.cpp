@@ -2,6 +2,7 @@
 
 #include "common/codepage.h"
 
+#include <QCryptographicHash>
 #include <QHash>
 #include <QStringList>
 
@@ -329,6 +330,56 @@ QString DeviceReference(quint32 checksum, int row)
 {
     return QStringLiteral("PPC:") + QStringLiteral("%1").arg(checksum, 8, 16, QLatin1Char('0')).toUpper()
            + u':' + QString::number(row);
+}
+
+namespace
+{
+
+// The row's own fields, in one text that no two different rows share.
+QString paymentKey(const DevicePayment &p)
+{
+    const QChar separator(0x1F);
+    return QStringList{p.date.isValid() ? p.date.toString(Qt::ISODate) : QString(),
+                       p.value.toDecimalText(4),
+                       p.title,
+                       p.contact,
+                       p.category,
+                       p.method}
+        .join(separator);
+}
+
+} // namespace
+
+QString DevicePaymentReference(const DevicePayment &payment, int occurrence)
+{
+    const QByteArray hash =
+        QCryptographicHash::hash(paymentKey(payment).toUtf8(), QCryptographicHash::Sha256);
+    return QStringLiteral("PPC:") + QString::fromLatin1(hash.left(8).toHex().toUpper()) + u':' +
+           QString::number(occurrence);
+}
+
+bool IsEarlierDeviceReference(const QString &reference)
+{
+    if (!reference.startsWith(QLatin1String("PPC:")) || reference.size() < 14 || reference.at(12) != u':')
+        return false;
+    for (int i = 4; i < 12; ++i) {
+        const char16_t c = reference.at(i).unicode();
+        if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F')))
+            return false;
+    }
+    return true;
+}
+
+QList<ReferencedPayment> ReferencePayments(const QList<DevicePayment> &payments)
+{
+    QList<ReferencedPayment> out;
+    out.reserve(payments.size());
+    QHash<QString, int> seen;
+    for (const DevicePayment &p : payments) {
+        const int occurrence = ++seen[paymentKey(p)];
+        out.append({p, DevicePaymentReference(p, occurrence), occurrence});
+    }
+    return out;
 }
 
 } // namespace synchro

@@ -68,7 +68,24 @@ QString PaymentMethodText(const QString &method);
 
 // CRC-32 (the one of zip and PNG).
 quint32 Crc32(const QByteArray &bytes);
-// The reference a device payment carries in DNB: "PPC:" + checksum as 8 hex digits + ":" + row.
+// The earlier reference of device payments: "PPC:" + the file's checksum as 8 hex digits + ":" +
+// row. It changed whenever the file around the row changed; documents stored with it are still
+// recognised (AppendDevicePayment).
 QString DeviceReference(quint32 checksum, int row);
+// The reference a device payment carries in DNB: "PPC:" + 16 hex digits of a hash of the row's own
+// fields (date, amount, title, contact, category, method) + ":" + the occurrence, the row's number
+// among the identical rows of the file (1 for the first). A row keeps it however the file around it
+// grows or shrinks.
+QString DevicePaymentReference(const DevicePayment &payment, int occurrence);
+// Whether a reference has the earlier form (8 hex digits after "PPC:").
+bool IsEarlierDeviceReference(const QString &reference);
+
+struct ReferencedPayment {
+    DevicePayment payment;
+    QString reference;
+    int occurrence = 1;
+};
+// The payments of a file with their references, in file order.
+QList<ReferencedPayment> ReferencePayments(const QList<DevicePayment> &payments);
 
 } // namespace synchro

@@ -114,7 +114,7 @@ bool CheckPostingPossible(int *account)
 
 PostResult AppendDevicePayment(int account, const QDate &date, const QString &title, const QString &contact,
                                const QString &category, const Money &amount, const QString &method,
-                               const QString &reference)
+                               const QString &reference, int occurrence)
 {
     QSqlDatabase db = App().db();
     const QString profile = App().profile;
@@ -209,6 +209,33 @@ PostResult AppendDevicePayment(int account, const QDate &date, const QString &ti
         if (query.next())
             documentId = query.value(0).toLongLong();
     }
+    QString storedReference = reference;
+    if (documentId < 0 && occurrence > 0) {
+        // Posted under the earlier reference, which changed with the file: the same fields say
+        // it is this row. ORDER BY ID and the occurrence keep identical rows apart.
+        const QString sql = QStringLiteral(
+            "SELECT ID, DNB FROM Documents WHERE (DWN=?) AND (DDT=?) AND (DVL=?) AND (DNM=?) AND (DCN=?) AND "
+            "(DCT=?) AND (DPT=?) AND (DNB LIKE 'PPC:%') ORDER BY ID");
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (!query.prepare(sql) ||
+            (query.addBindValue(profile), query.addBindValue(day), query.addBindValue(amount.raw()),
+             query.addBindValue(titleText), query.addBindValue(contactId), query.addBindValue(categoryId),
+             query.addBindValue(methodText), !query.exec())) {
+            plainMessage(QStringLiteral("Zapisanie importowanej płatności jest niemożliwe.") + kBreak +
+                         kBreak + statementAndError(query, sql));
+            return PostResult::Failed;
+        }
+        int earlier = 0;
+        while (query.next()) {
+            const QString dnb = query.value(1).toString();
+            if (IsEarlierDeviceReference(dnb) && ++earlier == occurrence) {
+                documentId = query.value(0).toLongLong();
+                storedReference = dnb;
+                break;
+            }
+        }
+    }
     const QString sql = documentId > 0
                             ? QStringLiteral("UPDATE Documents SET DWN=?, DAI=?, DPI=?, DCT=?, DNM=?, DNB=?, DCN=?, "
                                              "DDT=?, DVL=?, DPD=?, DCF=?, DPT=? WHERE ID=?")
@@ -222,7 +249,7 @@ PostResult AppendDevicePayment(int account, const QDate &date, const QString &ti
         write.addBindValue(0);
         write.addBindValue(categoryId);
         write.addBindValue(titleText);
-        write.addBindValue(reference);
+        write.addBindValue(storedReference);
         write.addBindValue(contactId);
         write.addBindValue(day);
         write.addBindValue(amount.raw());
@@ -285,10 +312,11 @@ PostingOutcome PostPaymentsFile(const QString &path, int account, bool showRepor
         notice(formatTitle, rollbackText + kBreak + kBreak + error);
         return outcome;
     }
-    for (const DevicePayment &p : data.payments) {
+    for (const ReferencedPayment &r : ReferencePayments(data.payments)) {
+        const DevicePayment &p = r.payment;
         const PostResult result =
-            AppendDevicePayment(account, p.date, p.title, p.contact, p.category, p.value, PaymentMethodText(p.method),
-                                DeviceReference(data.checksum, p.row));
+            AppendDevicePayment(account, p.date, p.title, p.contact, p.category, p.value,
+                                PaymentMethodText(p.method), r.reference, r.occurrence);
         if (result == PostResult::Failed) {
             db.rollback();
             notice(formatTitle, rollbackText);

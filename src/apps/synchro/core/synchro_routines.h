@@ -45,10 +45,13 @@ inline constexpr int kMethodColumnWidth = 50;    // DPT
 
 // Posts one device payment as a settled document of the account, found again by its own
 // reference (with profile, date and value), so that reading a file twice changes nothing and no
-// other document is ever overwritten. Runs inside the caller's transaction.
+// other document is ever overwritten. With an occurrence above 0, a document stored under the
+// earlier reference form with the same date, value, title, contact, category and method is the
+// same payment too (the occurrence-th of them); it keeps its reference. Runs inside the caller's
+// transaction.
 PostResult AppendDevicePayment(int account, const QDate &date, const QString &title, const QString &contact,
                                const QString &category, const Money &amount, const QString &method,
-                               const QString &reference);
+                               const QString &reference, int occurrence = 0);
 
 struct PostingOutcome {
     bool read = false;      // the file was found and read
