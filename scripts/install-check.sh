@@ -29,7 +29,9 @@ run() { env -u KASOMIR_HOME -u XDG_DATA_HOME HOME="$dest/home" "$prefix/bin/kaso
 out=$(run help)
 grep -q '^kasomir-cli \[--home DIR\]' <<<"$out" || { echo "install-check: unexpected help text: $out" >&2; exit 1; }
 # A command that creates the database from the schema built into the program.
+# Only init creates a database; the next command finds it in the per-user data folder.
+run init >/dev/null
 run category list >/dev/null
 db="$dest/home/.local/share/veltaro/kasomir/Shared/kasomir.sqlite"
 [ -s "$db" ] || { echo "install-check: the installed kasomir-cli made no database in $db" >&2; exit 1; }
-echo "install-check: installed into DESTDIR, kasomir-cli help and category list ran from there"
+echo "install-check: installed into DESTDIR, kasomir-cli help, init and category list ran from there"
