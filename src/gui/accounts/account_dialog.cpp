@@ -1,4 +1,5 @@
 #include "account_dialog.h"
+#include "gui/common/list_completion.h"
 
 #include "common/folder_routines.h"
 #include "core/accounts/account_create_routines.h"
@@ -25,7 +26,8 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 QPixmap sidePicture()
 {
@@ -154,7 +156,10 @@ QString TAccountDialog::amountText(Money value)
     return value.toDecimalText(fine ? 4 : 2);
 }
 
-QString TAccountDialog::percentText(double value) { return QString::number(value, 'g', 15); }
+QString TAccountDialog::percentText(double value)
+{
+    return QString::number(value, 'g', 15);
+}
 
 TAccountDialog::AmountPicker &TAccountDialog::amountPicker()
 {
@@ -246,7 +251,8 @@ QWidget *TAccountDialog::amountField(QLineEdit *edit, QLabel *mark)
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(edit, 1);
-    auto *button = sideButton(QStringLiteral("btn") + edit->objectName(), QStringLiteral("Otwórz kalkulator"));
+    auto *button =
+        sideButton(QStringLiteral("btn") + edit->objectName(), QStringLiteral("Otwórz kalkulator"));
     button->setEnabled(bool(amountPicker()));
     connect(button, &QPushButton::clicked, this, [this, edit] {
         if (!amountPicker())
@@ -306,7 +312,10 @@ void TAccountDialog::btnConfirmClick()
         accept();
 }
 
-void TAccountDialog::btnCancelClick() { reject(); }
+void TAccountDialog::btnCancelClick()
+{
+    reject();
+}
 
 void TAccountDialog::showEvent(QShowEvent *event)
 {
@@ -359,6 +368,7 @@ TAccountDialog::OpeningBalance TAccountDialog::addOpeningBalanceTab(const QStrin
     fields.currency->addItems(AccountCreateRoutines::CurrencySymbols());
     fields.currency->lineEdit()->setMaxLength(3);
     fields.currency->setEditText(QStringLiteral("PLN"));
+    CompleteFromList(fields.currency);
     setHint(fields.currency, currencyHint);
     connect(fields.currency, &QComboBox::editTextChanged, this, &TAccountDialog::fieldChanged);
     auto *balanceRow = new QWidget;

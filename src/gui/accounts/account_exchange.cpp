@@ -1,18 +1,19 @@
 #include "account_exchange.h"
+#include "gui/common/list_completion.h"
 
 #include <QComboBox>
-#include <QCompleter>
 #include <QFormLayout>
 #include <QLineEdit>
 
 using namespace AccountCreateRoutines;
 
 TfrmAccountExchange::TfrmAccountExchange(QWidget *parent)
-    : TAccountDialog(QStringLiteral("frmAccountExchange"), QStringLiteral("Właściwości rachunku inwestycyjnego"),
-                     QStringLiteral("Tutaj wprowadzasz parametry konta inwestycyjnego. Konto inwestycyjne powinno "
-                                    "zostać powiązane z istniejącym rachunkiem bankowym, opcjonalnie można wprowadzić "
-                                    "również numer rachunku jeżeli dostępny."),
-                     parent)
+    : TAccountDialog(
+          QStringLiteral("frmAccountExchange"), QStringLiteral("Właściwości rachunku inwestycyjnego"),
+          QStringLiteral("Tutaj wprowadzasz parametry konta inwestycyjnego. Konto inwestycyjne powinno "
+                         "zostać powiązane z istniejącym rachunkiem bankowym, opcjonalnie można wprowadzić "
+                         "również numer rachunku jeżeli dostępny."),
+          parent)
 {
     QFormLayout *name = addTab(
         QStringLiteral("tabName"), QStringLiteral("&Nazwa"),
@@ -25,7 +26,7 @@ TfrmAccountExchange::TfrmAccountExchange(QWidget *parent)
     cboEAI->setInsertPolicy(QComboBox::NoInsert);
     cboEAI->addItems(BankAccountNames());
     cboEAI->setEditText(QString());
-    cboEAI->completer()->setCompletionMode(QCompleter::InlineCompletion);
+    CompleteFromList(cboEAI);
     connect(cboEAI, &QComboBox::editTextChanged, this, &TfrmAccountExchange::fieldChanged);
     txtENB = lineEdit(QStringLiteral("txtENB"), 255);
     txtECM = lineEdit(QStringLiteral("txtECM"), 255);
@@ -55,7 +56,10 @@ ExchangeForm TfrmAccountExchange::form() const
     return f;
 }
 
-void TfrmAccountExchange::updateMarks() { showMarks(ExchangeMarks(form())); }
+void TfrmAccountExchange::updateMarks()
+{
+    showMarks(ExchangeMarks(form()));
+}
 
 bool TfrmAccountExchange::confirm()
 {

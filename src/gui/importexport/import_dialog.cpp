@@ -3,6 +3,7 @@
 #include "payments_model.h"
 
 #include "common/folder_routines.h"
+#include "common/message_routines.h"
 #include "common/shell_routines.h"
 #include "core/accounts/account_routines.h"
 #include "core/importexport/import_posting.h"
@@ -37,12 +38,14 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
-const QString kLearnHint = QStringLiteral(
-    "Zaznacz kolumnę Naucz jeżeli chcesz automatycznie przypisywać płatności do wybranych kategorii na podstawie "
-    "kontrahenta. \r\nW ten sposób kolejne podobne płatności, które będziesz importować zostaną automatycznie "
-    "przyporządkowane do nauczonej kategorii.");
+const QString kLearnHint = QStringLiteral("Zaznacz kolumnę Naucz jeżeli chcesz automatycznie przypisywać "
+                                          "płatności do wybranych kategorii na podstawie "
+                                          "kontrahenta. \r\nW ten sposób kolejne podobne płatności, które "
+                                          "będziesz importować zostaną automatycznie "
+                                          "przyporządkowane do nauczonej kategorii.");
 
 const QString kInstructions = QStringLiteral(
     "<h3>Jak importować transakcje?</h3>"
@@ -54,9 +57,12 @@ const QString kInstructions = QStringLiteral(
     "<li>Kliknij przycisk <b>Importuj</b>.</li></ol>");
 
 // The editor of the Contact and Category columns: an editable list of the profile's names.
-class NameListDelegate : public QStyledItemDelegate {
+class NameListDelegate : public QStyledItemDelegate
+{
 public:
-    NameListDelegate(const QStringList *names, QObject *parent) : QStyledItemDelegate(parent), m_names(names) {}
+    NameListDelegate(const QStringList *names, QObject *parent) : QStyledItemDelegate(parent), m_names(names)
+    {
+    }
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
     {
         auto *box = new QComboBox(parent);
@@ -80,7 +86,8 @@ private:
 };
 
 // Delete removes the current row (the grid inserts none).
-class DeleteKeyFilter : public QObject {
+class DeleteKeyFilter : public QObject
+{
 public:
     DeleteKeyFilter(TfrmImport *dialog) : QObject(dialog), m_dialog(dialog) {}
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -110,8 +117,8 @@ QLabel *picture(const QString &name, const QString &file, QWidget *parent)
 bool diagnosticMode()
 {
     const QStringList args = QCoreApplication::arguments();
-    return args.size() > 1 && args.at(1).compare(QStringLiteral("/M"), Qt::CaseInsensitive) == 0
-           && App().profile == QLatin1String("Administrator");
+    return args.size() > 1 && args.at(1).compare(QStringLiteral("/M"), Qt::CaseInsensitive) == 0 &&
+           App().profile == QLatin1String("Administrator");
 }
 
 } // namespace
@@ -184,8 +191,8 @@ TfrmImport::TfrmImport(QWidget *parent) : QDialog(parent)
     m_tbvPayments->setColumnHidden(TPaymentsModel::colID, true);
     m_tbvPayments->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tbvPayments->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_tbvPayments->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                                   | QAbstractItemView::AnyKeyPressed);
+    m_tbvPayments->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                   QAbstractItemView::AnyKeyPressed);
     m_tbvPayments->verticalHeader()->setVisible(false);
     m_tbvPayments->verticalHeader()->setDefaultSectionSize(m_tbvPayments->fontMetrics().height() + 6);
     QHeaderView *header = m_tbvPayments->horizontalHeader();
@@ -195,8 +202,10 @@ TfrmImport::TfrmImport(QWidget *parent) : QDialog(parent)
     header->resizeSection(TPaymentsModel::colDate, 96);
     header->resizeSection(TPaymentsModel::colContact, 170);
     header->resizeSection(TPaymentsModel::colCategory, 150);
-    m_tbvPayments->setItemDelegateForColumn(TPaymentsModel::colContact, new NameListDelegate(&m_contacts, this));
-    m_tbvPayments->setItemDelegateForColumn(TPaymentsModel::colCategory, new NameListDelegate(&m_categories, this));
+    m_tbvPayments->setItemDelegateForColumn(TPaymentsModel::colContact,
+                                            new NameListDelegate(&m_contacts, this));
+    m_tbvPayments->setItemDelegateForColumn(TPaymentsModel::colCategory,
+                                            new NameListDelegate(&m_categories, this));
     m_tbvPayments->installEventFilter(new DeleteKeyFilter(this));
     m_tbvPayments->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto *deleteRow = new QAction(QStringLiteral("Usuń wiersz"), m_tbvPayments);
@@ -259,12 +268,16 @@ TfrmImport::TfrmImport(QWidget *parent) : QDialog(parent)
     connect(m_model, &QAbstractItemModel::dataChanged, this, &TfrmImport::updateFooter);
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &TfrmImport::updateFooter);
     connect(m_model, &QAbstractItemModel::modelReset, this, &TfrmImport::updateFooter);
+    // Nothing to post: "Importuj" stays off until a statement gave rows.
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &TfrmImport::updateConfirm);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &TfrmImport::updateConfirm);
 
     resize(960, 680);
     if (!diagnosticMode())
         setFixedSize(size());
     updateMarkers();
     updateFooter();
+    updateConfirm();
 }
 
 TfrmImport::~TfrmImport() = default;
@@ -292,7 +305,10 @@ bool TfrmImport::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-QStringList TfrmImport::FileFilters() { return ImportReading::ImportFileNameFilters(); }
+QStringList TfrmImport::FileFilters()
+{
+    return ImportReading::ImportFileNameFilters();
+}
 
 void TfrmImport::showEvent(QShowEvent *event)
 {
@@ -315,7 +331,8 @@ void TfrmImport::FormShow()
 void TfrmImport::RefreshAccounts()
 {
     m_cboAccount->clear();
-    const AccountRoutines::AccountList list = AccountRoutines::PopulateAccountList(AccountRoutines::pmTransfer, false, 0);
+    const AccountRoutines::AccountList list =
+        AccountRoutines::PopulateAccountList(AccountRoutines::pmTransfer, false, 0);
     int selected = -1;
     for (const auto &item : list.items) {
         if (item.id == m_preselectedAccount)
@@ -332,9 +349,20 @@ void TfrmImport::updateMarkers()
     m_lblFileNameX->setVisible(m_txtFileName->text().trimmed().isEmpty());
 }
 
-QString TfrmImport::footerText() const { return QStringLiteral("Suma: ") + m_model->total().toDecimalText(2); }
+QString TfrmImport::footerText() const
+{
+    return QStringLiteral("Suma: ") + m_model->total().toDecimalText(2);
+}
 
-void TfrmImport::updateFooter() { m_lblFooter->setText(footerText()); }
+void TfrmImport::updateFooter()
+{
+    m_lblFooter->setText(footerText());
+}
+
+void TfrmImport::updateConfirm()
+{
+    m_btnConfirm->setEnabled(m_model->rowCount() > 0);
+}
 
 QString TfrmImport::chooseFile()
 {
@@ -379,7 +407,10 @@ void TfrmImport::showProgress(int done, int total, const QString &text)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void TfrmImport::hideProgress() { m_prgImport->setVisible(false); }
+void TfrmImport::hideProgress()
+{
+    m_prgImport->setVisible(false);
+}
 
 bool TfrmImport::OpenStatement(const QString &path)
 {
@@ -415,6 +446,14 @@ bool TfrmImport::OpenStatement(const QString &path)
         m_tbvPayments->setCurrentIndex(m_sorted->index(0, TPaymentsModel::colDate));
     hideProgress();
     QGuiApplication::restoreOverrideCursor();
+    if (m_model->rowCount() == 0)
+        ShowMessageDialog(
+            QStringLiteral("Importowanie transakcji"),
+            QStringLiteral("Wczytany plik nie zawiera żadnych transakcji do importowania.\n\n"
+                           "Sprawdź, czy wybrany format importu (%1) odpowiada formatowi pliku i "
+                           "czy plik pochodzi z właściwego banku.")
+                .arg(m_txtFileFormat->currentText()),
+            mkMessage);
     return true;
 }
 
@@ -428,16 +467,21 @@ void TfrmImport::DeleteCurrentRow()
 
 void TfrmImport::btnConfirmClick()
 {
+    // Nothing read, nothing to post (the button is off then).
+    if (m_model->rowCount() == 0)
+        return;
     const int accountId = m_cboAccount->currentIndex() < 0 ? -1 : m_cboAccount->currentData().toInt();
     m_btnConfirm->setEnabled(false);
     m_btnOpen->setEnabled(false);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     ImportPosting::PostingOptions options;
-    options.progress = [this](int done, int total) { showProgress(done, total, QStringLiteral("Zapisywanie")); };
+    options.progress = [this](int done, int total) {
+        showProgress(done, total, QStringLiteral("Zapisywanie"));
+    };
     const ImportPosting::PostingResult result = ImportPosting::PostPayments(m_table, accountId, options);
     hideProgress();
     QGuiApplication::restoreOverrideCursor();
-    m_btnConfirm->setEnabled(true);
+    updateConfirm();
     m_btnOpen->setEnabled(true);
     if (result.posted > 0 && !result.failed)
         m_changed = true;

@@ -22,7 +22,8 @@ class QStackedWidget;
 class QTableView;
 class TPaymentsModel;
 
-class TfrmImport : public QDialog {
+class TfrmImport : public QDialog
+{
     Q_OBJECT
 public:
     explicit TfrmImport(QWidget *parent = nullptr);
@@ -77,6 +78,7 @@ protected:
 private:
     void updateMarkers();
     void updateFooter();
+    void updateConfirm();
     void showProgress(int done, int total, const QString &text);
     void hideProgress();
     void showDiagnostics(bool input);

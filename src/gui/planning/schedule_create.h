@@ -8,12 +8,14 @@
 #include <QDialog>
 #include <memory>
 
-namespace Ui {
+namespace Ui
+{
 class TfrmScheduleCreate;
 }
 class QComboBox;
 
-class TfrmScheduleCreate : public QDialog {
+class TfrmScheduleCreate : public QDialog
+{
     Q_OBJECT
 public:
     explicit TfrmScheduleCreate(QWidget *parent = nullptr);
@@ -49,7 +51,6 @@ protected:
 private:
     void updateMarkers();
     void fillCombo(QComboBox *combo, const QStringList &names);
-    void completeTyped(QComboBox *combo, const QString &typed);
     void applySign();
 
     std::unique_ptr<Ui::TfrmScheduleCreate> ui;

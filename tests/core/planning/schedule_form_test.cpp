@@ -12,9 +12,11 @@
 
 using namespace schedule_rows;
 
-namespace {
+namespace
+{
 
-class ScheduleFormTest : public ::testing::Test {
+class ScheduleFormTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -63,11 +65,13 @@ TEST_F(ScheduleFormTest, Markers)
     };
     const Case cases[] = {
         {"blank name", [](ScheduleForm &f) { f.name = QStringLiteral("   "); }, &ScheduleMarkers::name},
-        {"unknown account", [](ScheduleForm &f) { f.account = QStringLiteral("Konto"); }, &ScheduleMarkers::account},
+        {"unknown account", [](ScheduleForm &f) { f.account = QStringLiteral("Konto"); },
+         &ScheduleMarkers::account},
         {"unknown category", [](ScheduleForm &f) { f.category = QString(); }, &ScheduleMarkers::category},
-        {"unknown contact", [](ScheduleForm &f) { f.contact = QStringLiteral("Spółdzielnia 2"); },
+        {"blank contact", [](ScheduleForm &f) { f.contact = QStringLiteral("  "); },
          &ScheduleMarkers::contact},
-        {"no date", [](ScheduleForm &f) { f.startDate = QStringLiteral("2008-02-30"); }, &ScheduleMarkers::startDate},
+        {"no date", [](ScheduleForm &f) { f.startDate = QStringLiteral("2008-02-30"); },
+         &ScheduleMarkers::startDate},
         {"date of the mask, empty", [](ScheduleForm &f) { f.startDate = QStringLiteral("    -  -  "); },
          &ScheduleMarkers::startDate},
         {"date in another form", [](ScheduleForm &f) { f.startDate = QStringLiteral("20.05.2008"); },
@@ -81,7 +85,8 @@ TEST_F(ScheduleFormTest, Markers)
         c.change(f);
         const ScheduleMarkers m = f.markers();
         EXPECT_TRUE(m.*c.marker) << c.title;
-        EXPECT_EQ(m.name + m.account + m.category + m.contact + m.startDate + m.count + m.amount, 1) << c.title;
+        EXPECT_EQ(m.name + m.account + m.category + m.contact + m.startDate + m.count + m.amount, 1)
+            << c.title;
     }
     // Names in another letter case are list items; a count of 100 and a free count pass.
     ScheduleForm f = form;
@@ -119,7 +124,8 @@ TEST_F(ScheduleFormTest, AmountTextAndCompletion)
     EXPECT_EQ(ScheduleAmountText(money("-1234.5")), QStringLiteral("-1234.50"));
     EXPECT_EQ(ScheduleAmountText(Money()), QStringLiteral("0.00"));
 
-    const QStringList names{QStringLiteral("Konto osobiste"), QStringLiteral("Konto firmowe"), QStringLiteral("Ślimak")};
+    const QStringList names{QStringLiteral("Konto osobiste"), QStringLiteral("Konto firmowe"),
+                            QStringLiteral("Ślimak")};
     EXPECT_EQ(CompleteScheduleName(names, QStringLiteral("Kon")), QString());
     EXPECT_EQ(CompleteScheduleName(names, QStringLiteral("kont")), QStringLiteral("Konto osobiste"));
     EXPECT_EQ(CompleteScheduleName(names, QStringLiteral("Konto f")), QStringLiteral("Konto firmowe"));
@@ -135,9 +141,10 @@ TEST_F(ScheduleFormTest, ConfirmRefusesMarkedFields)
     EXPECT_FALSE(form.confirm(march2008));
     ASSERT_EQ(prompt.messageCount(), 1);
     EXPECT_EQ(prompt.lastTitle(), QStringLiteral("Nieprawidłowe informacje"));
-    EXPECT_EQ(prompt.lastText(), QStringLiteral("Niektóre pola oznaczone symbolem gwiazdki nie zostały poprawnie "
-                                                "wypełnione. Wprowadź prawidłowe dane oraz wybierz odpowiednie elementy "
-                                                "z list."));
+    EXPECT_EQ(prompt.lastText(),
+              QStringLiteral("Niektóre pola oznaczone symbolem gwiazdki nie zostały poprawnie "
+                             "wypełnione. Wprowadź prawidłowe dane oraz wybierz odpowiednie elementy "
+                             "z list."));
     EXPECT_EQ(prompt.lastKind(), int(mkInformation));
     form.count = 3;
     form.amount = Money();
@@ -176,8 +183,9 @@ TEST_F(ScheduleFormTest, StartDateQuestion)
         const char *after;
     };
     // The current month is March 2008: the first day that still gets documents is 1 April.
-    for (const Case &c : {Case{"2008-03-31", mrYes, true, "2008-04-30"}, Case{"2008-03-31", mrNo, false, "2008-03-31"},
-                          Case{"2008-01-15", mrYes, true, "2008-02-15"}, Case{"2008-04-01", mrNo, true, "2008-04-01"}}) {
+    for (const Case &c :
+         {Case{"2008-03-31", mrYes, true, "2008-04-30"}, Case{"2008-03-31", mrNo, false, "2008-03-31"},
+          Case{"2008-01-15", mrYes, true, "2008-02-15"}, Case{"2008-04-01", mrNo, true, "2008-04-01"}}) {
         ScriptedPrompt p(c.answer);
         ScheduleForm f = form;
         f.startDate = QString::fromLatin1(c.start);
@@ -204,16 +212,39 @@ TEST_F(ScheduleFormTest, StartDateQuestion)
     EXPECT_TRUE(p.empty());
 }
 
-TEST_F(ScheduleFormTest, ConfirmRefusesANameWhoseRowVanished)
+TEST_F(ScheduleFormTest, ConfirmCreatesATypedContactOnce)
+{
+    auto contacts = [] {
+        QSqlQuery q(App().db());
+        q.prepare(QStringLiteral("SELECT COUNT(*) FROM Contacts WHERE (CWN=?) AND (CSN=?)"));
+        q.addBindValue(App().profile);
+        q.addBindValue(QStringLiteral("Nowa spółdzielnia"));
+        return q.exec() && q.next() ? q.value(0).toInt() : -1;
+    };
+    // A contact the profile has not got is not marked, and confirming creates it (trimmed).
+    form.contact = QStringLiteral("  Nowa spółdzielnia ");
+    EXPECT_FALSE(form.markers().any());
+    EXPECT_TRUE(form.confirm(march2008));
+    EXPECT_TRUE(prompt.empty());
+    EXPECT_EQ(contacts(), 1);
+    EXPECT_GT(form.contactId, con);
+    EXPECT_TRUE(form.contactNames().contains(QStringLiteral("Nowa spółdzielnia")));
+    const int created = form.contactId;
+    EXPECT_TRUE(form.confirm(march2008));
+    EXPECT_EQ(form.contactId, created);
+    EXPECT_EQ(contacts(), 1);
+}
+
+TEST_F(ScheduleFormTest, ConfirmRefusedCreatesNoContact)
 {
     QSqlQuery q(App().db());
+    ASSERT_TRUE(q.exec(QStringLiteral("DELETE FROM Accounts")));
     ASSERT_TRUE(q.exec(QStringLiteral("DELETE FROM Contacts")));
+    form.accountId = 0;
     EXPECT_FALSE(form.confirm(march2008));
     EXPECT_EQ(prompt.lastTitle(), QStringLiteral("Nieprawidłowe informacje"));
-    // A change keeps the previous ID when the name has no row.
-    form.contactId = 77;
-    EXPECT_TRUE(form.confirm(march2008));
-    EXPECT_EQ(form.contactId, 77);
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM Contacts")) && q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0);
 }
 
 TEST_F(ScheduleFormTest, FillFromAStoredSchedule)
@@ -252,7 +283,8 @@ TEST(ScheduleHelp, TextsOfTheFields)
 {
     EXPECT_EQ(ScheduleFieldHelp(QStringLiteral("txtSED")),
               QStringLiteral("Wprowadź w to pole ilość powtórzeń występowania płatności."));
-    EXPECT_TRUE(ScheduleFieldHelp(QStringLiteral("txtSVL")).startsWith(QStringLiteral("Wprowadź wartość związaną")));
+    EXPECT_TRUE(
+        ScheduleFieldHelp(QStringLiteral("txtSVL")).startsWith(QStringLiteral("Wprowadź wartość związaną")));
     for (const char *name : {"txtSNM", "txtSCM", "txtSAC", "txtSCT", "txtSCN", "txtSSD"})
         EXPECT_FALSE(ScheduleFieldHelp(QString::fromLatin1(name)).isEmpty()) << name;
     EXPECT_TRUE(ScheduleFieldHelp(QStringLiteral("btnConfirm")).isEmpty());

@@ -25,7 +25,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 int Insert(const QString &sql, const QVariantList &values)
 {
@@ -37,15 +38,20 @@ int Insert(const QString &sql, const QVariantList &values)
     return q.lastInsertId().toInt();
 }
 
-class ScheduleCreateDialog : public ::testing::Test {
+class ScheduleCreateDialog : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.ok()) << home.error().toStdString();
-        acc = Insert(QStringLiteral("INSERT INTO Accounts (AWN, ANS) VALUES (?, ?)"), {App().profile, QStringLiteral("Konto osobiste")});
-        Insert(QStringLiteral("INSERT INTO Accounts (AWN, ANS) VALUES (?, ?)"), {App().profile, QStringLiteral("Gotówka")});
-        cat = Insert(QStringLiteral("INSERT INTO Categories (CWN, CNM) VALUES (?, ?)"), {App().profile, QStringLiteral("Mieszkanie")});
-        con = Insert(QStringLiteral("INSERT INTO Contacts (CWN, CSN) VALUES (?, ?)"), {App().profile, QStringLiteral("Spółdzielnia")});
+        acc = Insert(QStringLiteral("INSERT INTO Accounts (AWN, ANS) VALUES (?, ?)"),
+                     {App().profile, QStringLiteral("Konto osobiste")});
+        Insert(QStringLiteral("INSERT INTO Accounts (AWN, ANS) VALUES (?, ?)"),
+               {App().profile, QStringLiteral("Gotówka")});
+        cat = Insert(QStringLiteral("INSERT INTO Categories (CWN, CNM) VALUES (?, ?)"),
+                     {App().profile, QStringLiteral("Mieszkanie")});
+        con = Insert(QStringLiteral("INSERT INTO Contacts (CWN, CSN) VALUES (?, ?)"),
+                     {App().profile, QStringLiteral("Spółdzielnia")});
         savedMonth = App().intervalFirst;
         App().intervalFirst = QDate(2008, 3, 1);
     }
@@ -228,6 +234,44 @@ TEST_F(ScheduleCreateDialog, EnterInAComboConfirms)
     EXPECT_EQ(d.form().contactId, con);
 }
 
+TEST_F(ScheduleCreateDialog, TypingIntoTheListsNeverDoublesTheText)
+{
+    TfrmScheduleCreate d;
+    d.show();
+    for (const char *name : {"txtSAC", "txtSCT", "txtSCN"}) {
+        QComboBox *list = child<QComboBox>(&d, name);
+        list->setEditText(QString());
+        list->lineEdit()->setFocus();
+        // Every key typed, as a person types the whole name over the completion.
+        QTest::keyClicks(list->lineEdit(), list->itemText(0));
+        EXPECT_EQ(list->currentText(), list->itemText(0)) << name;
+    }
+    QComboBox *accounts = child<QComboBox>(&d, "txtSAC");
+    accounts->setEditText(QString());
+    QTest::keyClicks(accounts->lineEdit(), QStringLiteral("Konto osobiste"));
+    EXPECT_EQ(accounts->currentText(), QStringLiteral("Konto osobiste"));
+    // Typed past the list's names, the text is what was typed.
+    QTest::keyClicks(accounts->lineEdit(), QStringLiteral(" 2"));
+    EXPECT_EQ(accounts->currentText(), QStringLiteral("Konto osobiste 2"));
+}
+
+TEST_F(ScheduleCreateDialog, TypedNewContactIsCreatedOnConfirm)
+{
+    TfrmScheduleCreate d;
+    fillValid(&d);
+    child<QComboBox>(&d, "txtSCN")->setEditText(QStringLiteral("Wodociągi"));
+    EXPECT_FALSE(marker(&d, "mrkSCN"));
+    QTest::mouseClick(child<QPushButton>(&d, "btnConfirm"), Qt::LeftButton);
+    EXPECT_EQ(d.result(), int(QDialog::Accepted));
+    EXPECT_TRUE(prompt.empty()) << prompt.lastText().toStdString();
+    QSqlQuery q(App().db());
+    q.prepare(QStringLiteral("SELECT ID FROM Contacts WHERE (CWN=?) AND (CSN=?)"));
+    q.addBindValue(App().profile);
+    q.addBindValue(QStringLiteral("Wodociągi"));
+    ASSERT_TRUE(q.exec() && q.next());
+    EXPECT_EQ(d.form().contactId, q.value(0).toInt());
+}
+
 TEST_F(ScheduleCreateDialog, FillsAStoredSchedule)
 {
     ScheduleRecord s;
@@ -276,18 +320,19 @@ TEST_F(ScheduleCreateDialog, CompletionPickersAndHelp)
     int contactDialogs = 0;
     ScheduleDialogs().createContact = [&](QWidget *) {
         ++contactDialogs;
-        Insert(QStringLiteral("INSERT INTO Contacts (CWN, CSN) VALUES (?, ?)"), {App().profile, QStringLiteral("Nowy")});
+        Insert(QStringLiteral("INSERT INTO Contacts (CWN, CSN) VALUES (?, ?)"),
+               {App().profile, QStringLiteral("Nowy")});
     };
     fillValid(&d);
     QTest::mouseClick(child<QToolButton>(&d, "btnSSD"), Qt::LeftButton);
     EXPECT_EQ(child<QLineEdit>(&d, "txtSSD")->text(), QStringLiteral("2009-01-31"));
     QTest::mouseClick(child<QToolButton>(&d, "btnSVL"), Qt::LeftButton);
     EXPECT_EQ(child<QLineEdit>(&d, "txtSVL")->text(), QStringLiteral("-450.00")); // "Wydatek" stays in force
-    child<QComboBox>(&d, "txtSCN")->setEditText(QStringLiteral("Nowy"));
+    child<QComboBox>(&d, "txtSCN")->setEditText(QString());
     EXPECT_TRUE(marker(&d, "mrkSCN"));
     QTest::mouseClick(child<QToolButton>(&d, "btnContact"), Qt::LeftButton);
     EXPECT_EQ(contactDialogs, 1);
-    EXPECT_FALSE(marker(&d, "mrkSCN"));
+    EXPECT_EQ(child<QComboBox>(&d, "txtSCN")->findText(QStringLiteral("Nowy")), 1); // the list is reloaded
 
     QStringList said;
     Seams().assistantThink = [&](const QString &text) {
@@ -301,7 +346,9 @@ TEST_F(ScheduleCreateDialog, CompletionPickersAndHelp)
     QFocusEvent in(QEvent::FocusIn);
     QApplication::sendEvent(accounts->lineEdit(), &in);
     ASSERT_EQ(said.size(), 3);
-    EXPECT_EQ(said.at(0), QStringLiteral("Wprowadź w to pole nazwę powtarzającej się płatności, np.: miesięczne wynagrodzenie"));
+    EXPECT_EQ(said.at(0),
+              QStringLiteral(
+                  "Wprowadź w to pole nazwę powtarzającej się płatności, np.: miesięczne wynagrodzenie"));
     EXPECT_TRUE(said.at(1).startsWith(QStringLiteral("Wprowadź wartość związaną z płatnością.")));
     EXPECT_TRUE(said.at(2).startsWith(QStringLiteral("Wybierz z listy odpowiedni budżet lub konto")));
 }
