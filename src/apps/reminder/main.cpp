@@ -4,6 +4,7 @@
 
 #include "core/reminder/reminder_routines.h"
 #include "core/shell/instance_lock.h"
+#include "gui/common/polish_interface.h"
 #include "gui/common/qt_prompt.h"
 
 #include <QAbstractButton>
@@ -13,18 +14,23 @@
 
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 // Exit codes: a second start, and a start without a connection.
 constexpr int kExitAlreadyRunning = 3;
 constexpr int kExitNoConnection = 1;
 
-bool BatchMode() { return qEnvironmentVariableIntValue("KASOMIR_BATCH") != 0; }
+bool BatchMode()
+{
+    return qEnvironmentVariableIntValue("KASOMIR_BATCH") != 0;
+}
 
 void ShowAlreadyRunning()
 {
     if (BatchMode()) {
-        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(ReminderCaption()), qUtf8Printable(ReminderAlreadyRunningText()));
+        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(ReminderCaption()),
+                     qUtf8Printable(ReminderAlreadyRunningText()));
         return;
     }
     QMessageBox box(QMessageBox::Critical, ReminderCaption(), ReminderAlreadyRunningText(), QMessageBox::Ok);
@@ -47,6 +53,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("reminder"));
     QApplication::setOrganizationName(QStringLiteral("veltaro"));
+    InstallPolishInterface();
     if (!BatchMode())
         InstallQtPrompt();
 

@@ -3,12 +3,12 @@
 #include "common/log_routines.h"
 #include "common/message_routines.h"
 #include "core/shell/instance_lock.h"
+#include "gui/common/polish_interface.h"
 #include "gui/common/qt_prompt.h"
 #include "gui/shell/default_interface.h"
 #include "gui/shell/kasomir_application.h"
 #include "gui/shell/shell_pictures.h"
 
-#include <QLocale>
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QSplashScreen>
@@ -17,9 +17,13 @@
 #include <cstdio>
 #include <memory>
 
-namespace {
+namespace
+{
 
-bool BatchMode() { return qEnvironmentVariableIntValue("KASOMIR_BATCH") != 0; }
+bool BatchMode()
+{
+    return qEnvironmentVariableIntValue("KASOMIR_BATCH") != 0;
+}
 
 void ShowAlreadyRunning()
 {
@@ -51,8 +55,9 @@ int RunKasomir(TKasomirApplication &app)
     TInstanceServer server(KasomirInstanceName());
     server.listen();
 
-    // 2. Numbers are written with "." (the texts stay Polish).
-    QLocale::setDefault(QLocale::c());
+    // 2. Polish widgets and standard dialogs; the program's own numbers keep their "." (they are
+    // written by the number routines, never through the widgets' locale).
+    InstallPolishInterface();
 
     // 3. The splash window.
     std::unique_ptr<QSplashScreen> splash;
