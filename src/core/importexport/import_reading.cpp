@@ -11,12 +11,15 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 
-namespace ImportReading {
+namespace ImportReading
+{
 
-namespace {
+namespace
+{
 const QString kTitle = QStringLiteral("Importowanie wyciągów");
 }
 
@@ -52,17 +55,24 @@ int ImportFormatIndex(const QString &value)
 
 QString ImportFileFilter()
 {
-    return QStringLiteral("Wszystkie pliki (*.*)|*.*|Oddzielone przecinkiem (.csv)|*.csv|Pliki Tekstowe (.txt)|*.txt|"
-                          "Pliki XML (.xml)|*.xml|Open Financial Exchange (.ofx)|*.ofx|Quicken Import Format "
-                          "(.qif)|*.qif");
+    return QStringLiteral(
+        "Wszystkie pliki (*.*)|*.*|Oddzielone przecinkiem (.csv)|*.csv|Pliki Tekstowe (.txt)|*.txt|"
+        "Pliki XML (.xml)|*.xml|Open Financial Exchange (.ofx)|*.ofx|Quicken Import Format "
+        "(.qif)|*.qif");
 }
 
 QStringList ImportFileNameFilters()
 {
     const QStringList parts = ImportFileFilter().split(u'|');
     QStringList filters;
-    for (int i = 0; i + 1 < parts.size(); i += 2)
-        filters << parts[i] + QStringLiteral(" (") + parts[i + 1] + u')';
+    // The pattern shows once, in the parentheses Qt reads it from: a description that names its
+    // extension ("Pliki XML (.xml)") gets the pattern in place of that name.
+    static const QRegularExpression trailing(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i];
+        description.remove(trailing);
+        filters << description + QStringLiteral(" (") + parts[i + 1] + u')';
+    }
     return filters;
 }
 
@@ -72,34 +82,38 @@ bool CheckImportFormat(const QString &value)
         WriteLog(QStringLiteral("TfrmImport.btnOpenClick - using import format: \"%1\"").arg(value));
         return true;
     }
-    ShowMessageDialog(kTitle,
-                      QStringLiteral("Nie wybrano żadnego formatu do importowania.\r\n\r\nWybierz format w którym "
-                                     "zapisany jest wyciąg który chcesz importować."),
-                      mkMessage);
+    ShowMessageDialog(
+        kTitle,
+        QStringLiteral("Nie wybrano żadnego formatu do importowania.\r\n\r\nWybierz format w którym "
+                       "zapisany jest wyciąg który chcesz importować."),
+        mkMessage);
     return false;
 }
 
 bool CheckImportFile(const QString &path)
 {
     if (path.trimmed().isEmpty()) {
-        ShowMessageDialog(kTitle,
-                          QStringLiteral("Nie wybrano żadnego pliku do importowania.\r\n\r\nKliknij przycisk "
-                                         "\"Przeglądaj\" obok pola \"nazwa pliku\" aby wybrać plik do zaimportowania."),
-                          mkMessage);
+        ShowMessageDialog(
+            kTitle,
+            QStringLiteral("Nie wybrano żadnego pliku do importowania.\r\n\r\nKliknij przycisk "
+                           "\"Przeglądaj\" obok pola \"nazwa pliku\" aby wybrać plik do zaimportowania."),
+            mkMessage);
         return false;
     }
     if (!QFileInfo(path).isFile()) {
-        ShowMessageDialog(kTitle,
-                          QStringLiteral("Nie znaleziono wskazanego pliku do importowania.\r\n\r\nUpewnij się że masz "
-                                         "prawa dostępu do wskazanego pliku oraz że wskazany dysk znajduje się w "
-                                         "napędzie."),
-                          mkMessage);
+        ShowMessageDialog(
+            kTitle,
+            QStringLiteral("Nie znaleziono wskazanego pliku do importowania.\r\n\r\nUpewnij się że masz "
+                           "prawa dostępu do wskazanego pliku oraz że wskazany dysk znajduje się w "
+                           "napędzie."),
+            mkMessage);
         return false;
     }
     return true;
 }
 
-namespace {
+namespace
+{
 QStringList names(const QString &sql, const QString &failure)
 {
     QStringList list;
@@ -129,17 +143,19 @@ QStringList ImportContactNames()
                  QStringLiteral("TfrmImport.RefreshContacts query failed: "));
 }
 
-StatementRead ReadStatementFile(const QString &formatValue, const QString &path, PaymentsTable &table, bool debug)
+StatementRead ReadStatementFile(const QString &formatValue, const QString &path, PaymentsTable &table,
+                                bool debug)
 {
     StatementRead result;
     const StatementFormat *format = FindStatementFormat(formatValue);
     QFile file(path);
     QByteArray bytes;
     if (!file.open(QIODevice::ReadOnly) || (bytes = file.readAll(), file.error() != QFileDevice::NoError)) {
-        ShowInfoDialog(QStringLiteral("Problem otwierania pliku"),
-                       QStringLiteral("Otworzenie wskazanego pliku jest niemożliwe. Upewnij się masz dostęp do "
-                                      "pliku i że nie jest otworzony przez inną aplikację."),
-                       path, file.errorString());
+        ShowInfoDialog(
+            QStringLiteral("Problem otwierania pliku"),
+            QStringLiteral("Otworzenie wskazanego pliku jest niemożliwe. Upewnij się masz dostęp do "
+                           "pliku i że nie jest otworzony przez inną aplikację."),
+            path, file.errorString());
         return result;
     }
     result.opened = true;
