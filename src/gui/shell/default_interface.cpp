@@ -1,6 +1,7 @@
 #include "default_interface.h"
 
 #include "common/date_routines.h"
+#include "common/desktop_entry.h"
 #include "common/folder_routines.h"
 #include "common/log_routines.h"
 #include "common/message_routines.h"
@@ -18,6 +19,7 @@
 #include "datastore/database_routines.h"
 #include "datastore/profile_routines.h"
 #include "datastore/settings_file.h"
+#include "gui/pickers/calculate_interface.h"
 #include "gui/profile/manager_modify.h"
 #include "gui/shell/about_dialog.h"
 #include "gui/shell/command_map.h"
@@ -434,15 +436,7 @@ void TfrmDefaultInterface::BindCommands()
             ApplyShortcuts();
     });
 
-    bindDefault(QStringLiteral("utilities-calculator"), [](QObject *) {
-        for (const char *program : {"gnome-calculator", "kcalc", "galculator", "mate-calc", "xcalc"}) {
-            const QString path = QStandardPaths::findExecutable(QString::fromLatin1(program));
-            if (!path.isEmpty()) {
-                RunProgram(path, {}, false);
-                return;
-            }
-        }
-    });
+    bindDefault(QStringLiteral("utilities-calculator"), [this](QObject *) { OpenCalculator(); });
     bindDefault(QStringLiteral("utilities-archive"), [this](QObject *sender) {
         const bool fromClose = sender && sender->objectName() == QLatin1String("mnuDocumentClose");
         RunArchiveTool(fromClose ? QStringLiteral("Archive") : QString());
@@ -1029,6 +1023,25 @@ void TfrmDefaultInterface::RefreshView(const QString &frameName)
 }
 
 // --- Commands ---------------------------------------------------------------------------------
+
+void TfrmDefaultInterface::OpenCalculator()
+{
+    // The desktop's calculator, started as its menu starts it; else the program's own.
+    if (const std::optional<DesktopEntry> entry = FindCalculatorEntry())
+        if (RunProgram(entry->program, entry->arguments, false))
+            return;
+    if (m_calculator) {
+        m_calculator->raise();
+        m_calculator->activateWindow();
+        return;
+    }
+    auto *calculator = new TfrmCalculateInterface(this);
+    calculator->setObjectName(QStringLiteral("frmCalculator"));
+    calculator->setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    calculator->setAttribute(Qt::WA_DeleteOnClose);
+    m_calculator = calculator;
+    calculator->show();
+}
 
 bool TfrmDefaultInterface::runCommand(const QString &name, QObject *sender)
 {

@@ -21,7 +21,8 @@ class QToolBar;
 class TViewFrame;
 
 // A status-bar label that answers a click.
-class TClickLabel : public QLabel {
+class TClickLabel : public QLabel
+{
     Q_OBJECT
 public:
     using QLabel::QLabel;
@@ -32,7 +33,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 };
 
-class TfrmDefaultInterface : public QMainWindow {
+class TfrmDefaultInterface : public QMainWindow
+{
     Q_OBJECT
 public:
     // arguments: the command line after the program's name.
@@ -69,6 +71,8 @@ public:
 
     void ShowStartupView();
     void ShowDocumentsView();
+    // "Narzędzia → Kalkulator": the desktop's calculator, or the program's own window.
+    void OpenCalculator();
     void ShowAccountsView();
     void ShowContactsView();
     void ShowExchangeView();
@@ -147,6 +151,7 @@ private:
     QStringList m_defaults; // command names this window bound as defaults
     QString m_statusText;
     bool m_working = false;
+    QPointer<QWidget> m_calculator; // the program's own calculator window, while open
     bool m_terminated = false;
     bool m_closing = false;
     bool m_closed = false;
