@@ -8,9 +8,13 @@
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
+#include <QTextDocument>
+
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -20,8 +24,14 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <cmath>
 
-namespace {
+namespace
+{
+// The message box: its least size, and the room the rest of the dialog takes on the screen.
+constexpr int kMessageWidth = 320;
+constexpr int kMessageHeight = 90;
+constexpr int kDialogChrome = 220;
 
 QString g_supportAddress;
 
@@ -37,28 +47,42 @@ const QString kClose = QStringLiteral("Zamknij");
 QString HeaderOf(int kind)
 {
     switch (kind) {
-    case mkMessage: return QStringLiteral("zwróć uwagę, komunikat");
-    case mkInformation: return QStringLiteral("zwróć uwagę, potwierdzenie");
-    case mkQuestion: return QStringLiteral("zwróć uwagę, zapytanie");
-    case mkWarning: return QStringLiteral("zwróć uwagę, ostrzeżenie");
-    default: return QString();
+    case mkMessage:
+        return QStringLiteral("zwróć uwagę, komunikat");
+    case mkInformation:
+        return QStringLiteral("zwróć uwagę, potwierdzenie");
+    case mkQuestion:
+        return QStringLiteral("zwróć uwagę, zapytanie");
+    case mkWarning:
+        return QStringLiteral("zwróć uwagę, ostrzeżenie");
+    default:
+        return QString();
     }
 }
 
 QStyle::StandardPixmap PictureOf(int kind)
 {
     switch (kind) {
-    case mkInformation: return QStyle::SP_MessageBoxInformation;
-    case mkQuestion: return QStyle::SP_MessageBoxQuestion;
-    default: return QStyle::SP_MessageBoxWarning;
+    case mkInformation:
+        return QStyle::SP_MessageBoxInformation;
+    case mkQuestion:
+        return QStyle::SP_MessageBoxQuestion;
+    default:
+        return QStyle::SP_MessageBoxWarning;
     }
 }
 
 } // namespace
 
-void SetSupportAddress(const QString &address) { g_supportAddress = address.trimmed(); }
+void SetSupportAddress(const QString &address)
+{
+    g_supportAddress = address.trimmed();
+}
 
-QString SupportAddress() { return g_supportAddress; }
+QString SupportAddress()
+{
+    return g_supportAddress;
+}
 
 QUrl SupportMailUrl(const QString &address, const QString &subject, const QString &body)
 {
@@ -158,14 +182,27 @@ TfrmMessageDialog::TfrmMessageDialog(const QString &title, const QString &text, 
     txtMessage->setFont(QFont(QStringLiteral("Tahoma"), 10));
     txtMessage->setFrameShape(QFrame::NoFrame);
     txtMessage->viewport()->setCursor(Qt::ArrowCursor);
-    txtMessage->setMinimumSize(320, 90);
     {
-        // As high as the wrapped text needs (within reason), so a short message has no empty box below it.
-        const QFontMetrics metrics(txtMessage->font());
-        const int margins = 2 * int(txtMessage->document()->documentMargin()) + 2 * txtMessage->frameWidth() + 4;
-        const int needed = metrics.boundingRect(QRect(0, 0, 320 - margins, 100000), Qt::TextWordWrap, text).height() +
-                           margins;
-        txtMessage->setMinimumHeight(qBound(90, needed, 360));
+        // The box grows with its text, first in height, then in width, up to what the screen
+        // holds; only a text longer than the screen scrolls.
+        const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+        const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+        const int widest = qMax(kMessageWidth, room.width() * 2 / 3);
+        const int highest = qMax(kMessageHeight, room.height() - kDialogChrome);
+        QTextDocument laidOut;
+        laidOut.setDefaultFont(txtMessage->font());
+        laidOut.setDocumentMargin(txtMessage->document()->documentMargin());
+        laidOut.setPlainText(text);
+        const int frame = 2 * txtMessage->frameWidth() + 4;
+        auto neededAt = [&](int width) {
+            laidOut.setTextWidth(width - frame);
+            // A line to spare: the plain-text box lays lines out a little higher than the document.
+            return int(std::ceil(laidOut.size().height())) + frame + txtMessage->fontMetrics().lineSpacing();
+        };
+        int width = kMessageWidth;
+        while (neededAt(width) > highest && width < widest)
+            width = qMin(widest, width + 80);
+        txtMessage->setMinimumSize(width, qBound(kMessageHeight, neededAt(width), highest));
     }
     column->addWidget(txtMessage, 1);
     body->addLayout(column, 1);
@@ -201,9 +238,9 @@ TfrmMessageDialog::TfrmMessageDialog(const QString &title, const QString &text, 
         m_default->setDefault(true);
     resize(minimumSizeHint());
 
-    for (QWidget *w : {static_cast<QWidget *>(frame), static_cast<QWidget *>(lblTitle),
-                       static_cast<QWidget *>(lblHeader), static_cast<QWidget *>(imgPicture),
-                       txtMessage->viewport()})
+    for (QWidget *w :
+         {static_cast<QWidget *>(frame), static_cast<QWidget *>(lblTitle), static_cast<QWidget *>(lblHeader),
+          static_cast<QWidget *>(imgPicture), txtMessage->viewport()})
         watchForDrag(w);
 }
 
@@ -233,9 +270,12 @@ int TfrmMessageDialog::escapeResult() const
 {
     switch (m_kind) {
     case mkMessage:
-    case mkInformation: return mrOk;
-    case mkQuestion: return mrNo;
-    default: return mrCancel;
+    case mkInformation:
+        return mrOk;
+    case mkQuestion:
+        return mrNo;
+    default:
+        return mrCancel;
     }
 }
 
@@ -245,7 +285,10 @@ void TfrmMessageDialog::buttonClick()
         done(resultForCaption(button->text()));
 }
 
-void TfrmMessageDialog::reject() { done(mrCancel); }
+void TfrmMessageDialog::reject()
+{
+    done(mrCancel);
+}
 
 void TfrmMessageDialog::keyPressEvent(QKeyEvent *event)
 {
@@ -263,7 +306,10 @@ void TfrmMessageDialog::showEvent(QShowEvent *event)
         m_default->setFocus(Qt::OtherFocusReason);
 }
 
-void TfrmMessageDialog::watchForDrag(QWidget *widget) { widget->installEventFilter(this); }
+void TfrmMessageDialog::watchForDrag(QWidget *widget)
+{
+    widget->installEventFilter(this);
+}
 
 bool TfrmMessageDialog::eventFilter(QObject *watched, QEvent *event)
 {

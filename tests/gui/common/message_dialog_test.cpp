@@ -11,15 +11,19 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // The real dialogs answer ShowMessageDialog while a test runs.
-class MessageDialog : public ::testing::Test {
+class MessageDialog : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -88,7 +92,8 @@ TEST_F(MessageDialog, HeaderPictureAndButtonsByKind)
         {mkMessage, "zwróć uwagę, komunikat", {QStringLiteral("OK")}},
         {mkInformation, "zwróć uwagę, potwierdzenie", {QStringLiteral("OK")}},
         {mkQuestion, "zwróć uwagę, zapytanie", {QStringLiteral("Nie"), QStringLiteral("Tak")}},
-        {mkWarning, "zwróć uwagę, ostrzeżenie",
+        {mkWarning,
+         "zwróć uwagę, ostrzeżenie",
          {QStringLiteral("Anuluj"), QStringLiteral("Nie"), QStringLiteral("Tak")}},
         {7, "", {}},
     };
@@ -123,9 +128,8 @@ TEST_F(MessageDialog, ButtonsByName)
         int result;
     };
     const Case cases[] = {
-        {mkMessage, "btnOK", mrOk},      {mkQuestion, "btnNo", mrNo},
-        {mkQuestion, "btnYes", mrYes},   {mkWarning, "btnCancel", mrCancel},
-        {mkWarning, "btnNo", mrNo},      {mkWarning, "btnYes", mrYes},
+        {mkMessage, "btnOK", mrOk},         {mkQuestion, "btnNo", mrNo}, {mkQuestion, "btnYes", mrYes},
+        {mkWarning, "btnCancel", mrCancel}, {mkWarning, "btnNo", mrNo},  {mkWarning, "btnYes", mrYes},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.button);
@@ -143,7 +147,9 @@ TEST_F(MessageDialog, ClosingTheWindowGivesCancel)
     // The window's close, the title line's close button and the menu's "Zamknij" all cancel.
     const std::function<void(QWidget *)> closers[] = {
         [](QWidget *d) { d->close(); },
-        [](QWidget *d) { QTest::mouseClick(d->findChild<QToolButton *>(QStringLiteral("btnClose")), Qt::LeftButton); },
+        [](QWidget *d) {
+            QTest::mouseClick(d->findChild<QToolButton *>(QStringLiteral("btnClose")), Qt::LeftButton);
+        },
         [](QWidget *d) { d->findChild<QAction *>(QStringLiteral("popClose"))->trigger(); },
     };
     for (int kind : {int(mkWarning), int(mkMessage)}) {
@@ -178,7 +184,8 @@ TEST_F(MessageDialog, MenuCopiesTheText)
     for (QAction *a : menu->menu()->actions())
         if (!a->isSeparator())
             entries << a->text();
-    EXPECT_EQ(entries, (QStringList{QStringLiteral("Kopiuj"), QStringLiteral("Wyślij"), QStringLiteral("Zamknij")}));
+    EXPECT_EQ(entries,
+              (QStringList{QStringLiteral("Kopiuj"), QStringLiteral("Wyślij"), QStringLiteral("Zamknij")}));
 }
 
 TEST_F(MessageDialog, SendIsDisabledWithoutAnAddress)
@@ -229,3 +236,38 @@ TEST_F(MessageDialog, DraggedByItsSurface)
     QTest::mouseRelease(header, Qt::LeftButton, {}, start + QPoint(40, 25));
     EXPECT_EQ(dialog.pos(), before + QPoint(40, 25));
 }
+
+namespace
+{
+
+// A long message makes the window grow, up to the screen, rather than scroll a small box.
+TEST(MessageDialogSize, GrowsWithItsTextUpToTheScreen)
+{
+    const QString shortText = QStringLiteral("Krótko.");
+    QStringList lines;
+    for (int i = 1; i <= 18; ++i)
+        lines << QStringLiteral("Wiersz %1 dłuższego komunikatu, który opisuje kilka spraw naraz.").arg(i);
+    const QString longText = lines.join(u'\n');
+    TfrmMessageDialog small(QStringLiteral("Tytuł"), shortText, mkMessage);
+    TfrmMessageDialog large(QStringLiteral("Tytuł"), longText, mkMessage);
+    small.show();
+    large.show();
+    auto *box = large.findChild<QPlainTextEdit *>(QStringLiteral("txtMessage"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_GT(large.height(), small.height());
+    EXPECT_EQ(box->verticalScrollBar()->maximum(), 0); // the whole text in sight
+    const QRect screen = large.screen()->availableGeometry();
+    EXPECT_LE(large.height(), screen.height());
+    EXPECT_LE(large.width(), screen.width());
+
+    // Longer than any screen: as high as the screen, and the box scrolls.
+    const QString endless = QStringList(200, longText).join(u'\n');
+    TfrmMessageDialog huge(QStringLiteral("Tytuł"), endless, mkMessage);
+    huge.show();
+    EXPECT_LE(huge.height(), screen.height());
+    EXPECT_GE(huge.height(), large.height());
+    EXPECT_GT(huge.findChild<QPlainTextEdit *>(QStringLiteral("txtMessage"))->verticalScrollBar()->maximum(),
+              0);
+}
+
+} // namespace
