@@ -12,6 +12,7 @@
 #include "core/shell/shell_seams.h"
 #include "gui/common/named_controls.h"
 #include "gui/documents/document_item_delegate.h"
+#include "gui/shell/chart_axis.h"
 #include "gui/shell/command_map.h"
 #include "gui/shell/default_interface.h"
 #include "gui/shell/report_printing.h"
@@ -34,12 +35,13 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 using namespace AccountViewRoutines;
 
-namespace {
+namespace
+{
 
 // The default account: the account picture with a gold star.
 QPixmap defaultAccountPicture()
@@ -146,9 +148,10 @@ TfraAccount::TfraAccount(QWidget *parent) : TViewFrame(parent)
     m_panHint->setObjectName(QStringLiteral("panHint"));
     m_panHint->setFrameShape(QFrame::StyledPanel);
     auto *lblHint = new QLabel(
-        QStringLiteral("Zaznacz konto aby zobaczyć historię jego salda w wybranym miesiącu. Kliknij dwukrotnie konto "
-                       "aby zmienić jego właściwości; odnośniki pod kontem pozwalają skorygować saldo, wczytać wyciąg "
-                       "bankowy i przejrzeć płatności."),
+        QStringLiteral(
+            "Zaznacz konto aby zobaczyć historię jego salda w wybranym miesiącu. Kliknij dwukrotnie konto "
+            "aby zmienić jego właściwości; odnośniki pod kontem pozwalają skorygować saldo, wczytać wyciąg "
+            "bankowy i przejrzeć płatności."),
         m_panHint);
     lblHint->setObjectName(QStringLiteral("lblHint"));
     lblHint->setWordWrap(true);
@@ -198,9 +201,7 @@ TfraAccount::TfraAccount(QWidget *parent) : TViewFrame(parent)
     m_axisX->setRange(0, 1);
     chart->addAxis(m_axisX, Qt::AlignBottom);
     m_area->attachAxis(m_axisX);
-    m_axisY = new QValueAxis;
-    m_axisY->setLabelFormat(QStringLiteral("%.2f"));
-    m_axisY->setRange(0, 1);
+    m_axisY = NewRoundValueAxis();
     chart->addAxis(m_axisY, Qt::AlignLeft);
     m_area->attachAxis(m_axisY);
     m_chtAccount = new QChartView(chart, m_panStatistic);
@@ -259,7 +260,8 @@ TfraAccount::TfraAccount(QWidget *parent) : TViewFrame(parent)
     // Layout: the command buttons on the left bar, the list, the hint and the analysis panel.
     auto *buttons = new QVBoxLayout;
     buttons->setContentsMargins(4, 4, 4, 4);
-    for (QPushButton *b : {m_btnCreate, m_btnModify, m_btnDelete, m_btnDefault, m_btnTransfer, m_btnBalance, m_btnImport})
+    for (QPushButton *b :
+         {m_btnCreate, m_btnModify, m_btnDelete, m_btnDefault, m_btnTransfer, m_btnBalance, m_btnImport})
         buttons->addWidget(b);
     buttons->addStretch(1);
     auto *content = new QVBoxLayout;
@@ -383,9 +385,15 @@ QStringList TfraAccount::items() const
     return list;
 }
 
-QString TfraAccount::headerText() const { return m_lblHeader->text(); }
+QString TfraAccount::headerText() const
+{
+    return m_lblHeader->text();
+}
 
-bool TfraAccount::hintVisible() const { return !m_panHint->isHidden(); }
+bool TfraAccount::hintVisible() const
+{
+    return !m_panHint->isHidden();
+}
 
 void TfraAccount::updateCommands()
 {
@@ -422,7 +430,7 @@ void TfraAccount::ShowChart(int accountId)
         m_axisX->remove(l);
     if (accountId < 1) {
         m_axisX->setRange(0, 1);
-        m_axisY->setRange(0, 1);
+        SetRoundTicks(m_axisY, 0, 0);
         return;
     }
     const MonthRange month = SelectedMonth(today());
@@ -440,11 +448,13 @@ void TfraAccount::ShowChart(int accountId)
     }
     m_axisX->setRange(0, std::max<qsizetype>(1, points.size() - 1));
     // The area stands on zero; the axis shows zero and the whole range of the month.
-    const double span = high - low;
-    m_axisY->setRange(low < 0 ? low - span * 0.05 : 0.0, span > 0 ? high + span * 0.1 : high + 1.0);
+    SetRoundTicks(m_axisY, low, high);
 }
 
-QList<QPair<QString, double>> TfraAccount::chartPoints() const { return m_points; }
+QList<QPair<QString, double>> TfraAccount::chartPoints() const
+{
+    return m_points;
+}
 
 bool TfraAccount::runCommand(const QString &name, const std::function<void()> &fallback)
 {
@@ -485,7 +495,10 @@ void TfraAccount::btnDeleteClick()
     BuildList();
 }
 
-void TfraAccount::btnDefaultClick() { popAccountDefaultClick(); }
+void TfraAccount::btnDefaultClick()
+{
+    popAccountDefaultClick();
+}
 
 void TfraAccount::popAccountDefaultClick()
 {
@@ -558,8 +571,14 @@ void TfraAccount::setOrder(AccountOrder order)
     BuildList();
 }
 
-void TfraAccount::popAccountOrderByNameClick() { setOrder(AccountOrder::ByName); }
-void TfraAccount::popAccountOrderByTypeClick() { setOrder(AccountOrder::ByType); }
+void TfraAccount::popAccountOrderByNameClick()
+{
+    setOrder(AccountOrder::ByName);
+}
+void TfraAccount::popAccountOrderByTypeClick()
+{
+    setOrder(AccountOrder::ByType);
+}
 
 void TfraAccount::setStatisticVisible(bool visible)
 {
@@ -570,9 +589,15 @@ void TfraAccount::setStatisticVisible(bool visible)
     SavePreferenceState();
 }
 
-void TfraAccount::popAccountStatisticClick() { setStatisticVisible(!m_statisticVisible); }
+void TfraAccount::popAccountStatisticClick()
+{
+    setStatisticVisible(!m_statisticVisible);
+}
 
-void TfraAccount::btnCloseClick() { setStatisticVisible(false); }
+void TfraAccount::btnCloseClick()
+{
+    setStatisticVisible(false);
+}
 
 void TfraAccount::btnHintCloseClick()
 {

@@ -1,5 +1,7 @@
 #include "frame_document.h"
 
+#include "gui/shell/chart_axis.h"
+
 #include "category_create.h"
 #include "category_rename.h"
 #include "document_item_delegate.h"
@@ -13,28 +15,31 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QGraphicsLayout>
 #include <QSplitter>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 using namespace CategoryRoutines;
 using namespace DocumentRoutines;
 
-namespace {
+namespace
+{
 
-class WaitCursor {
+class WaitCursor
+{
 public:
     WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
     ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
@@ -97,8 +102,9 @@ TfraDocument::TfraDocument(QWidget *parent) : TViewFrame(parent)
                                                &TfraDocument::popCategoryDeleteClick);
     remove->setObjectName(QStringLiteral("popCategoryDelete"));
     // The category's keywords come with the statement import, through the command map.
-    QAction *properties = m_popCategory->addAction(QStringLiteral("Właściwości"), this,
-                                                   [this] { emit commandRequested(QStringLiteral("category-properties")); });
+    QAction *properties = m_popCategory->addAction(QStringLiteral("Właściwości"), this, [this] {
+        emit commandRequested(QStringLiteral("category-properties"));
+    });
     properties->setObjectName(QStringLiteral("popCategoryProperties"));
 
     // Right: header, list, analysis.
@@ -127,8 +133,8 @@ TfraDocument::TfraDocument(QWidget *parent) : TViewFrame(parent)
     m_panStatistic->setObjectName(QStringLiteral("panStatistic"));
     auto *statLayout = new QVBoxLayout(m_panStatistic);
     statLayout->setContentsMargins(0, 0, 0, 0);
-    auto *statHeader =
-        new QLabel(QStringLiteral("Porównanie bieżącego miesiąca zaznaczonej kategorii z poprzednim:"), m_panStatistic);
+    auto *statHeader = new QLabel(
+        QStringLiteral("Porównanie bieżącego miesiąca zaznaczonej kategorii z poprzednim:"), m_panStatistic);
     statHeader->setObjectName(QStringLiteral("lblStatisticHeader"));
     statHeader->setFont(headerFont);
     statLayout->addWidget(statHeader);
@@ -242,7 +248,8 @@ bool TfraDocument::RefreshCategoryTree()
     items.reserve(m_tree.nodes.size());
     for (int i = 0; i < m_tree.nodes.size(); ++i) {
         const CategoryNode &node = m_tree.nodes[i];
-        auto *item = node.parent < 0 ? new QTreeWidgetItem(m_trvCategory) : new QTreeWidgetItem(items[node.parent]);
+        auto *item =
+            node.parent < 0 ? new QTreeWidgetItem(m_trvCategory) : new QTreeWidgetItem(items[node.parent]);
         item->setText(0, node.text);
         item->setData(0, Qt::UserRole, i);
         items << item;
@@ -300,9 +307,15 @@ QStringList TfraDocument::descendantsOf(QTreeWidgetItem *item) const
     return names;
 }
 
-int TfraDocument::selectedDocumentID() const { return GetSelectedDocumentID(m_lsvDocument); }
+int TfraDocument::selectedDocumentID() const
+{
+    return GetSelectedDocumentID(m_lsvDocument);
+}
 
-QString TfraDocument::statisticCurrency() const { return m_lblStatisticCurrency->text(); }
+QString TfraDocument::statisticCurrency() const
+{
+    return m_lblStatisticCurrency->text();
+}
 
 bool TfraDocument::RefreshDocuments(const QString &exportFile)
 {
@@ -356,12 +369,9 @@ void TfraDocument::showStatistics()
     categories->setLabelsFont(small);
     chart->addAxis(categories, Qt::AlignBottom);
     series->attachAxis(categories);
-    auto *values = new QValueAxis;
-    values->setMin(0);
-    values->setMax(qMax(1.0, qMax(m_listing.previousBarValue, m_listing.currentBarValue)) * 1.1);
-    values->setLabelFormat(QStringLiteral("%.0f"));
+    QCategoryAxis *values = NewRoundValueAxis();
+    SetRoundTicks(values, 0, qMax(m_listing.previousBarValue, m_listing.currentBarValue), 3);
     values->setLabelsFont(small);
-    values->setTickCount(3);
     chart->addAxis(values, Qt::AlignLeft);
     series->attachAxis(values);
 }
@@ -407,7 +417,8 @@ void TfraDocument::popCategoryModifyClick()
     if (!CanRenameCategory(selection))
         return;
     TfrmCategoryRename dialog(App().profile, selection.name, this);
-    if (m_runDialog(&dialog) == QDialog::Accepted && RenameCategory(App().profile, selection.name, dialog.categoryName())) {
+    if (m_runDialog(&dialog) == QDialog::Accepted &&
+        RenameCategory(App().profile, selection.name, dialog.categoryName())) {
         RefreshCategoryTree();
         SelectCategory(dialog.categoryName());
         return;

@@ -7,6 +7,7 @@
 #include "gui/planning/restrict_category.h"
 #include "gui/planning/restrict_create.h"
 #include "gui/planning/restrict_list_delegate.h"
+#include "gui/shell/chart_axis.h"
 #include "gui/shell/default_interface.h"
 #include "gui/shell/report_printing.h"
 #include "gui/shell/shell_pictures.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QContextMenuEvent>
@@ -26,8 +28,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 TfraRestrict::TfraRestrict(QWidget *parent) : TViewFrame(parent)
 {
@@ -71,7 +73,8 @@ TfraRestrict::TfraRestrict(QWidget *parent) : TViewFrame(parent)
     // The analysis panel: its heading with the close button, then the chart.
     m_panStatisticHeader = new QFrame(this);
     m_panStatisticHeader->setObjectName(QStringLiteral("panStatisticHeader"));
-    auto *lblStatistic1 = new QLabel(QStringLiteral("Wykorzystanie zaznaczonego ograniczenia:"), m_panStatisticHeader);
+    auto *lblStatistic1 =
+        new QLabel(QStringLiteral("Wykorzystanie zaznaczonego ograniczenia:"), m_panStatisticHeader);
     lblStatistic1->setObjectName(QStringLiteral("lblStatistic1"));
     lblStatistic1->setFont(bold);
     m_btnClose = new QPushButton(QStringLiteral("×"), m_panStatisticHeader);
@@ -88,12 +91,15 @@ TfraRestrict::TfraRestrict(QWidget *parent) : TViewFrame(parent)
 
     m_panStatistic = new QFrame(this);
     m_panStatistic->setObjectName(QStringLiteral("panStatistic"));
-    auto *lblStatistic2 = new QLabel(
-        QStringLiteral("Termometr pokazuje zaawansowanie wykonania lub dopełnienia ograniczenia:"), m_panStatistic);
+    auto *lblStatistic2 =
+        new QLabel(QStringLiteral("Termometr pokazuje zaawansowanie wykonania lub dopełnienia ograniczenia:"),
+                   m_panStatistic);
     lblStatistic2->setObjectName(QStringLiteral("lblStatistic2"));
     lblStatistic2->setWordWrap(true);
     m_barSet = new QBarSet(QStringLiteral("Ograniczenie"));
     m_barSet->append({0.0, 0.0});
+    // The current bar, once past the limit, stands apart from the limit's colour.
+    m_barSet->setSelectedColor(QColor(0xC0, 0x20, 0x20));
     auto *series = new QHorizontalBarSeries;
     series->append(m_barSet);
     series->setLabelsVisible(true);
@@ -106,9 +112,7 @@ TfraRestrict::TfraRestrict(QWidget *parent) : TViewFrame(parent)
     categories->append({QStringLiteral("bieżące"), QStringLiteral("pełne")});
     chart->addAxis(categories, Qt::AlignLeft);
     series->attachAxis(categories);
-    m_valueAxis = new QValueAxis;
-    m_valueAxis->setLabelFormat(QStringLiteral("%.2f"));
-    m_valueAxis->setRange(0, 1);
+    m_valueAxis = NewRoundValueAxis();
     chart->addAxis(m_valueAxis, Qt::AlignBottom);
     series->attachAxis(m_valueAxis);
     m_chtRestrict = new QChartView(chart, m_panStatistic);
@@ -155,7 +159,8 @@ TfraRestrict::TfraRestrict(QWidget *parent) : TViewFrame(parent)
     connect(m_popRestrictPrint, &QAction::triggered, this, &TfraRestrict::popRestrictPrintClick);
     connect(m_popRestrictOrderByName, &QAction::triggered, this, &TfraRestrict::popRestrictOrderByNameClick);
     connect(m_popRestrictOrderByType, &QAction::triggered, this, &TfraRestrict::popRestrictOrderByTypeClick);
-    connect(m_popRestrictOrderByValue, &QAction::triggered, this, &TfraRestrict::popRestrictOrderByValueClick);
+    connect(m_popRestrictOrderByValue, &QAction::triggered, this,
+            &TfraRestrict::popRestrictOrderByValueClick);
     connect(m_popRestrictStatistic, &QAction::triggered, this, &TfraRestrict::popRestrictStatisticClick);
 
     auto *buttons = new QHBoxLayout;
@@ -177,7 +182,7 @@ TfraRestrict::TfraRestrict(QWidget *parent) : TViewFrame(parent)
 
     // The sort entry and the panel as the settings file left them (the last order set wins).
     const Preferences &p = Shell().preferences;
-    m_order = p.prgmRestrictOrderValue ? RestrictOrder::ByValue
+    m_order = p.prgmRestrictOrderValue  ? RestrictOrder::ByValue
               : p.prgmRestrictOrderType ? RestrictOrder::ByType
                                         : RestrictOrder::ByName;
     m_popRestrictOrderByName->setChecked(m_order == RestrictOrder::ByName);
@@ -289,16 +294,22 @@ void TfraRestrict::lsvRestrictClick()
         window->PlayNavigationSound(QStringLiteral("Select"));
     Money current;
     Money limit;
-    EvaluateRestriction(id, KasomirMonthBounds().first, KasomirMonthBounds().last, current, limit, today());
-    ShowChart(limit, current);
+    const Money margin = EvaluateRestriction(id, KasomirMonthBounds().first, KasomirMonthBounds().last,
+                                             current, limit, today());
+    ShowChart(limit, current, margin < Money());
 }
 
-void TfraRestrict::ShowChart(const Money &limit, const Money &current)
+void TfraRestrict::ShowChart(const Money &limit, const Money &current, bool exceeded)
 {
     m_barSet->replace(0, current.toDouble());
     m_barSet->replace(1, limit.toDouble());
-    const double top = qMax(limit.toDouble(), current.toDouble());
-    m_valueAxis->setRange(0, top > 0 ? top * 1.1 : 1.0);
+    m_barSet->setBarSelected(0, exceeded);
+    SetRoundTicks(m_valueAxis, 0, qMax(limit.toDouble(), current.toDouble()));
+}
+
+bool TfraRestrict::chartExceeded() const
+{
+    return m_barSet->isBarSelected(0);
 }
 
 double TfraRestrict::chartLimit() const
@@ -364,9 +375,18 @@ void TfraRestrict::setOrder(RestrictOrder order)
     BuildList();
 }
 
-void TfraRestrict::popRestrictOrderByNameClick() { setOrder(RestrictOrder::ByName); }
-void TfraRestrict::popRestrictOrderByTypeClick() { setOrder(RestrictOrder::ByType); }
-void TfraRestrict::popRestrictOrderByValueClick() { setOrder(RestrictOrder::ByValue); }
+void TfraRestrict::popRestrictOrderByNameClick()
+{
+    setOrder(RestrictOrder::ByName);
+}
+void TfraRestrict::popRestrictOrderByTypeClick()
+{
+    setOrder(RestrictOrder::ByType);
+}
+void TfraRestrict::popRestrictOrderByValueClick()
+{
+    setOrder(RestrictOrder::ByValue);
+}
 
 void TfraRestrict::setStatisticVisible(bool visible)
 {
@@ -399,7 +419,8 @@ void TfraRestrict::SavePreferenceState() const
 
 bool TfraRestrict::PrintList(QPrinter *printer)
 {
-    return PrintHtmlReport(printer, RestrictionReportTitle(), RestrictionReportHtml(items(), headerText(), today()));
+    return PrintHtmlReport(printer, RestrictionReportTitle(),
+                           RestrictionReportHtml(items(), headerText(), today()));
 }
 
 bool TfraRestrict::PrintToPdf(const QString &fileName)

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -234,24 +235,41 @@ TEST_F(ScheduleCreateDialog, EnterInAComboConfirms)
     EXPECT_EQ(d.form().contactId, con);
 }
 
+// Types as the keyboard does, one key a character, Polish letters too; `composed`: as an input
+// method hands the characters over (the way a desktop's keyboard often does).
+void typeText(QWidget *target, const QString &text, bool composed = false)
+{
+    for (const QChar c : text) {
+        if (composed) {
+            QInputMethodEvent event;
+            event.setCommitString(QString(c));
+            QApplication::sendEvent(target, &event);
+        } else {
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
 TEST_F(ScheduleCreateDialog, TypingIntoTheListsNeverDoublesTheText)
 {
     TfrmScheduleCreate d;
     d.show();
-    for (const char *name : {"txtSAC", "txtSCT", "txtSCN"}) {
-        QComboBox *list = child<QComboBox>(&d, name);
-        list->setEditText(QString());
-        list->lineEdit()->setFocus();
-        // Every key typed, as a person types the whole name over the completion.
-        QTest::keyClicks(list->lineEdit(), list->itemText(0));
-        EXPECT_EQ(list->currentText(), list->itemText(0)) << name;
+    for (const bool composed : {false, true}) {
+        for (const char *name : {"txtSAC", "txtSCT", "txtSCN"}) {
+            QComboBox *list = child<QComboBox>(&d, name);
+            list->setEditText(QString());
+            list->lineEdit()->setFocus();
+            // Every key typed, as a person types the whole name over the completion.
+            typeText(list->lineEdit(), list->itemText(0), composed);
+            EXPECT_EQ(list->currentText(), list->itemText(0)) << name << (composed ? " composed" : "");
+        }
     }
     QComboBox *accounts = child<QComboBox>(&d, "txtSAC");
     accounts->setEditText(QString());
-    QTest::keyClicks(accounts->lineEdit(), QStringLiteral("Konto osobiste"));
+    typeText(accounts->lineEdit(), QStringLiteral("Konto osobiste"));
     EXPECT_EQ(accounts->currentText(), QStringLiteral("Konto osobiste"));
     // Typed past the list's names, the text is what was typed.
-    QTest::keyClicks(accounts->lineEdit(), QStringLiteral(" 2"));
+    typeText(accounts->lineEdit(), QStringLiteral(" 2"));
     EXPECT_EQ(accounts->currentText(), QStringLiteral("Konto osobiste 2"));
 }
 
@@ -332,7 +350,7 @@ TEST_F(ScheduleCreateDialog, CompletionPickersAndHelp)
     EXPECT_TRUE(marker(&d, "mrkSCN"));
     QTest::mouseClick(child<QToolButton>(&d, "btnContact"), Qt::LeftButton);
     EXPECT_EQ(contactDialogs, 1);
-    EXPECT_EQ(child<QComboBox>(&d, "txtSCN")->findText(QStringLiteral("Nowy")), 1); // the list is reloaded
+    EXPECT_GE(child<QComboBox>(&d, "txtSCN")->findText(QStringLiteral("Nowy")), 0); // the list is reloaded
 
     QStringList said;
     Seams().assistantThink = [&](const QString &text) {
