@@ -48,6 +48,30 @@ void BM_TodayPayments(benchmark::State &state)
 }
 BENCHMARK(BM_TodayPayments)->Arg(0)->Arg(1)->ArgName("midway")->Unit(benchmark::kMillisecond);
 
+// The page's files go into a temporary data home; messages are swallowed; the profile is chosen.
+class PageHome {
+public:
+    explicit PageHome(const QString &profile) : m_previous(qgetenv("KASOMIR_HOME"))
+    {
+        qputenv("KASOMIR_HOME", QFile::encodeName(m_home.path()));
+        SetPrompt(&m_prompt);
+        App().profile = profile;
+    }
+    ~PageHome()
+    {
+        SetPrompt(nullptr);
+        if (m_previous.isEmpty())
+            qunsetenv("KASOMIR_HOME");
+        else
+            qputenv("KASOMIR_HOME", m_previous);
+    }
+
+private:
+    QTemporaryDir m_home;
+    QByteArray m_previous;
+    SilentPrompt m_prompt;
+};
+
 void BM_BuildStartPage(benchmark::State &state)
 {
     GeneratedProfile &p = SharedDocumentProfile();
@@ -55,20 +79,10 @@ void BM_BuildStartPage(benchmark::State &state)
         state.SkipWithError(p.error.toUtf8().constData());
         return;
     }
-    QTemporaryDir home;
-    const QByteArray previous = qgetenv("KASOMIR_HOME");
-    qputenv("KASOMIR_HOME", QFile::encodeName(home.path()));
-    SilentPrompt prompt;
-    SetPrompt(&prompt);
-    App().profile = p.shape.profile;
+    PageHome home(p.shape.profile);
     const QDate today = benchDay(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(BuildStartPage(today));
-    SetPrompt(nullptr);
-    if (previous.isEmpty())
-        qunsetenv("KASOMIR_HOME");
-    else
-        qputenv("KASOMIR_HOME", previous);
 }
 BENCHMARK(BM_BuildStartPage)->Arg(0)->Arg(1)->ArgName("midway")->Unit(benchmark::kMillisecond);
 
@@ -85,12 +99,7 @@ void BM_StartPageShown(benchmark::State &state)
         state.SkipWithError("today lies inside the generated years");
         return;
     }
-    QTemporaryDir home;
-    const QByteArray previous = qgetenv("KASOMIR_HOME");
-    qputenv("KASOMIR_HOME", QFile::encodeName(home.path()));
-    SilentPrompt prompt;
-    SetPrompt(&prompt);
-    App().profile = p.shape.profile;
+    PageHome home(p.shape.profile);
     TodayPayments payments;
     LoadTodayPayments(p.shape.profile, QDate::currentDate(), &payments);
     for (auto _ : state) {
@@ -106,11 +115,6 @@ void BM_StartPageShown(benchmark::State &state)
     }
     state.counters["overdue"] = double(payments.overdueCount);
     state.counters["shown"] = double(payments.overdue.size() + payments.today.size());
-    SetPrompt(nullptr);
-    if (previous.isEmpty())
-        qunsetenv("KASOMIR_HOME");
-    else
-        qputenv("KASOMIR_HOME", previous);
 }
 BENCHMARK(BM_StartPageShown)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -9,8 +9,7 @@
 #include "gui/shell/command_map.h"
 #include "gui/shell/shell_area.h"
 
-namespace
-{
+namespace {
 
 // The calculator over the field's button; true when it gave another amount.
 bool pickInto(QWidget *button, Money &value)
@@ -28,8 +27,7 @@ void InstallAreaLinks()
         return pickInto(anchor, value) ? std::optional<Money>(value) : std::nullopt;
     };
     ScheduleDialogs().pickDate = [](QWidget *anchor, const QDate &date) -> std::optional<QDate> {
-        return Pickers().pickCalendar ? Pickers().pickCalendar(anchor, date)
-                                      : ShowCalendarPopup(anchor, date);
+        return Pickers().pickCalendar ? Pickers().pickCalendar(anchor, date) : ShowCalendarPopup(anchor, date);
     };
     ScheduleDialogs().createAccount = [](QWidget *parent) { ShowAccountCreateInterface(parent); };
     // The contact dialog is the one the document dialog opens, looked up when the button is used.

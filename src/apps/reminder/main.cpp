@@ -14,23 +14,18 @@
 
 #include <cstdio>
 
-namespace
-{
+namespace {
 
 // Exit codes: a second start, and a start without a connection.
 constexpr int kExitAlreadyRunning = 3;
 constexpr int kExitNoConnection = 1;
 
-bool BatchMode()
-{
-    return qEnvironmentVariableIntValue("KASOMIR_BATCH") != 0;
-}
+bool BatchMode() { return qEnvironmentVariableIntValue("KASOMIR_BATCH") != 0; }
 
 void ShowAlreadyRunning()
 {
     if (BatchMode()) {
-        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(ReminderCaption()),
-                     qUtf8Printable(ReminderAlreadyRunningText()));
+        std::fprintf(stderr, "%s: %s\n", qUtf8Printable(ReminderCaption()), qUtf8Printable(ReminderAlreadyRunningText()));
         return;
     }
     QMessageBox box(QMessageBox::Critical, ReminderCaption(), ReminderAlreadyRunningText(), QMessageBox::Ok);

@@ -8,20 +8,17 @@
 #include <QRegularExpression>
 #include <stdexcept>
 
-namespace
-{
+namespace {
 
 const QString kWrongInput = QStringLiteral("Nieprawidłowe informacje");
-const QString kWrongFields = QStringLiteral("Niektóre pola oznaczone symbolem gwiazdki nie zostały poprawnie "
-                                            "wypełnione. Wprowadź prawidłowe dane oraz "
-                                            "wybierz odpowiednie elementy z list.");
+const QString kWrongFields = QStringLiteral(
+    "Niektóre pola oznaczone symbolem gwiazdki nie zostały poprawnie wypełnione. Wprowadź prawidłowe dane oraz "
+    "wybierz odpowiednie elementy z list.");
 const QString kWrongDateTitle = QStringLiteral("Nieprawidłowa data");
-const QString kWrongDateQuestion =
-    QStringLiteral("Płatność powtarzana może zostać wprowadzona jedynie z podczas dodawania kolejnych "
-                   "miesięcy budżetowych.\r\n\r\n"
-                   "Czy chcesz automatycznie zmienić datę rozpoczęcia płatności powtarzanej tak aby płatność "
-                   "została dodana kiedy "
-                   "dodasz nowy miesiąc budżetowy?");
+const QString kWrongDateQuestion = QStringLiteral(
+    "Płatność powtarzana może zostać wprowadzona jedynie z podczas dodawania kolejnych miesięcy budżetowych.\r\n\r\n"
+    "Czy chcesz automatycznie zmienić datę rozpoczęcia płatności powtarzanej tak aby płatność została dodana kiedy "
+    "dodasz nowy miesiąc budżetowy?");
 
 QStringList Names(const QList<ScheduleChoice> &list)
 {
@@ -55,41 +52,35 @@ QString ScheduleFieldHelp(const QString &objectName)
 {
     static const QHash<QString, QString> texts = {
         {QStringLiteral("txtSNM"),
-         QStringLiteral(
-             "Wprowadź w to pole nazwę powtarzającej się płatności, np.: miesięczne wynagrodzenie")},
+         QStringLiteral("Wprowadź w to pole nazwę powtarzającej się płatności, np.: miesięczne wynagrodzenie")},
         {QStringLiteral("txtSCM"),
          QStringLiteral("Wprowadź w to pole opcjonalny komentarz dla powtarzającej się płatności")},
         {QStringLiteral("txtSAC"),
-         QStringLiteral(
-             "Wybierz z listy odpowiedni budżet lub konto związane z płatnością. Jeżeli jeszcze nie "
-             "wprowadziłeś żadnego konta, skorzystaj z przycisku obok celem otworzenia kartoteki.")},
+         QStringLiteral("Wybierz z listy odpowiedni budżet lub konto związane z płatnością. Jeżeli jeszcze nie "
+                        "wprowadziłeś żadnego konta, skorzystaj z przycisku obok celem otworzenia kartoteki.")},
         {QStringLiteral("txtSCT"),
          QStringLiteral("Wybierz z listy odpowiednią kategorię związaną z płatnością. Jeżeli jeszcze nie "
                         "wprowadziłeś odpowiedniej kategorii, skorzystaj z przycisku obok celem otworzenia "
                         "kartoteki.")},
         {QStringLiteral("txtSCN"),
-         QStringLiteral(
-             "Wybierz z listy od kogo dostajesz pieniądze lub komu je wydajesz. Jeżeli jeszcze nie "
-             "wprowadziłeś odpowiedniego podmiotu, skorzystaj z przycisku obok celem otworzenia "
-             "kartoteki.")},
+         QStringLiteral("Wybierz z listy od kogo dostajesz pieniądze lub komu je wydajesz. Jeżeli jeszcze nie "
+                        "wprowadziłeś odpowiedniego podmiotu, skorzystaj z przycisku obok celem otworzenia "
+                        "kartoteki.")},
         {QStringLiteral("txtSSD"),
          QStringLiteral("Wprowadź w to pole datę rozpoczęcia cyklu powtarzających się płatności.")},
-        {QStringLiteral("txtSED"),
-         QStringLiteral("Wprowadź w to pole ilość powtórzeń występowania płatności.")},
+        {QStringLiteral("txtSED"), QStringLiteral("Wprowadź w to pole ilość powtórzeń występowania płatności.")},
         {QStringLiteral("txtSVL"),
-         QStringLiteral(
-             "Wprowadź wartość związaną z płatnością. Jeżeli płatność stanowi dochód wprowadzona kwota "
-             "powinna być dodatnia, jeżeli płatność stanowi wydatek wprowadzona kwota powinna być "
-             "ujemna.")},
+         QStringLiteral("Wprowadź wartość związaną z płatnością. Jeżeli płatność stanowi dochód wprowadzona kwota "
+                        "powinna być dodatnia, jeżeli płatność stanowi wydatek wprowadzona kwota powinna być "
+                        "ujemna.")},
     };
     return texts.value(objectName);
 }
 
 QString ScheduleRegisterHelp()
 {
-    return QStringLiteral(
-        "Tutaj możesz zarządzać płatnościami, które powtarzają się w regularnych odstępach czasu. "
-        "Możesz zdefiniować comiesięczne dochody oraz wydatki.");
+    return QStringLiteral("Tutaj możesz zarządzać płatnościami, które powtarzają się w regularnych odstępach czasu. "
+                          "Możesz zdefiniować comiesięczne dochody oraz wydatki.");
 }
 
 Money ApplyScheduleSign(Money amount, bool income)
@@ -212,18 +203,9 @@ bool ScheduleForm::loadLists()
     return a && b && c;
 }
 
-QStringList ScheduleForm::accountNames() const
-{
-    return Names(m_accounts);
-}
-QStringList ScheduleForm::categoryNames() const
-{
-    return Names(m_categories);
-}
-QStringList ScheduleForm::contactNames() const
-{
-    return Names(m_contacts);
-}
+QStringList ScheduleForm::accountNames() const { return Names(m_accounts); }
+QStringList ScheduleForm::categoryNames() const { return Names(m_categories); }
+QStringList ScheduleForm::contactNames() const { return Names(m_contacts); }
 
 QDate ScheduleForm::parsedStartDate() const
 {

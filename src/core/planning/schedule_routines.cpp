@@ -19,15 +19,13 @@
 #include <algorithm>
 #include <limits>
 
-namespace
-{
+namespace {
 
 const QString kQueryTitle = QStringLiteral("Problem kwerendy");
 const QString kQueryProblem = QStringLiteral("Wystąpił problem wykonywania kwerendy");
-const QString kInsertProblem =
-    QStringLiteral("Dodanie płatności powtarzanej do listy płatności jest niemożliwe.");
-const QString kListProblem = QStringLiteral("Odczytanie kartoteki powtarzanych płatności jest niemożliwe. "
-                                            "Upewnij się że baza danych nie została zablokowana.");
+const QString kInsertProblem = QStringLiteral("Dodanie płatności powtarzanej do listy płatności jest niemożliwe.");
+const QString kListProblem = QStringLiteral(
+    "Odczytanie kartoteki powtarzanych płatności jest niemożliwe. Upewnij się że baza danych nie została zablokowana.");
 const QString kLogPrefix = QStringLiteral("ScheduleRoutines.");
 
 // A statement with its values, as the details of an error box show it (never executed).
@@ -49,16 +47,12 @@ void ReportQuery(const QString &message, const QSqlQuery &q)
     ShowInfoDialog(kQueryTitle, message, q.lastError().text(), StatementText(q));
 }
 
-QString NotNull(const QString &text)
-{
-    return text.isNull() ? QStringLiteral("") : text;
-}
+QString NotNull(const QString &text) { return text.isNull() ? QStringLiteral("") : text; }
 
 // Name order: the Polish collation on SQLite (registered on every connection of the programs).
 QString NameOrder(const QSqlDatabase &db, const QString &column)
 {
-    return SqlDialect::isSqlite(db) ? column + QStringLiteral(" COLLATE POLISH ASC")
-                                    : column + QStringLiteral(" ASC");
+    return SqlDialect::isSqlite(db) ? column + QStringLiteral(" COLLATE POLISH ASC") : column + QStringLiteral(" ASC");
 }
 
 ScheduleRecord ReadRecord(const QSqlQuery &q)
@@ -90,24 +84,21 @@ ScheduleRecord ReadRecord(const QSqlQuery &q)
 QString DocumentInsertText(const QString &profile, const ScheduleRecord &s, const QDate &date, Money value,
                            double factor)
 {
-    return QStringLiteral(
-               "INSERT INTO Documents (DWN,DAI,DCT,DNM,DNB,DCN,DDT,DVL,DPD,DCF,DPT,DCM) VALUES (") +
-           QuotedText(profile) + u',' + QString::number(s.accountId) + u',' + QString::number(s.categoryId) +
-           u',' + QuotedText(s.name) + u',' + QuotedText(QString()) + u',' + QString::number(s.contactId) +
-           u',' + QuotedText(DateToSQL(date)) + u',' + CurrencyToSQL(value) + u',' + CurrencyToSQL(Money()) +
-           u',' + FloatToSQL(factor, 2) + u',' + QuotedText(kSchedulePaymentType) + u',' +
-           QuotedText(s.comment) + QStringLiteral(");");
+    return QStringLiteral("INSERT INTO Documents (DWN,DAI,DCT,DNM,DNB,DCN,DDT,DVL,DPD,DCF,DPT,DCM) VALUES (")
+           + QuotedText(profile) + u',' + QString::number(s.accountId) + u',' + QString::number(s.categoryId) + u','
+           + QuotedText(s.name) + u',' + QuotedText(QString()) + u',' + QString::number(s.contactId) + u','
+           + QuotedText(DateToSQL(date)) + u',' + CurrencyToSQL(value) + u',' + CurrencyToSQL(Money()) + u','
+           + FloatToSQL(factor, 2) + u',' + QuotedText(kSchedulePaymentType) + u',' + QuotedText(s.comment)
+           + QStringLiteral(");");
 }
 
-QList<ScheduleChoice> LoadChoices(const QString &table, const QString &owner, const QString &nameColumn,
-                                  bool *ok)
+QList<ScheduleChoice> LoadChoices(const QString &table, const QString &owner, const QString &nameColumn, bool *ok)
 {
     QList<ScheduleChoice> list;
     QSqlDatabase db = App().db();
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT ID, ") + nameColumn + QStringLiteral(" FROM ") + table +
-              QStringLiteral(" WHERE (") + owner + QStringLiteral("=?) ORDER BY ") +
-              NameOrder(db, nameColumn));
+    q.prepare(QStringLiteral("SELECT ID, ") + nameColumn + QStringLiteral(" FROM ") + table + QStringLiteral(" WHERE (")
+              + owner + QStringLiteral("=?) ORDER BY ") + NameOrder(db, nameColumn));
     q.addBindValue(App().profile);
     if (!q.exec()) {
         ReportQuery(kQueryProblem, q);
@@ -134,9 +125,9 @@ int ResolveChoice(const QString &table, const QString &owner, const QString &nam
                                   SqlDialect::upperEquals(nameColumn)};
     for (const QString &condition : conditions) {
         QSqlQuery q(db);
-        q.prepare(QStringLiteral("SELECT ID, ") + owner + QStringLiteral(", ") + nameColumn +
-                  QStringLiteral(" FROM ") + table + QStringLiteral(" WHERE (") + owner +
-                  QStringLiteral("=?) AND ") + condition + QStringLiteral(" ORDER BY ID"));
+        q.prepare(QStringLiteral("SELECT ID, ") + owner + QStringLiteral(", ") + nameColumn + QStringLiteral(" FROM ")
+                  + table + QStringLiteral(" WHERE (") + owner + QStringLiteral("=?) AND ") + condition
+                  + QStringLiteral(" ORDER BY ID"));
         q.addBindValue(App().profile);
         q.addBindValue(stored);
         if (!q.exec()) {
@@ -208,8 +199,8 @@ ScheduleGeneration GenerateScheduleDocuments(const QDate &firstDayOfNewMonth)
     ScheduleGeneration result;
     const QDate first = FirstDayOfMonth(firstDayOfNewMonth);
     const QString profile = App().profile;
-    WriteLog(kLogPrefix + QStringLiteral("CreateScheduleDocuments(dteFirst=") + DateToSQL(first) +
-             QStringLiteral(", strManager=") + profile + u')');
+    WriteLog(kLogPrefix + QStringLiteral("CreateScheduleDocuments(dteFirst=") + DateToSQL(first)
+             + QStringLiteral(", strManager=") + profile + u')');
     if (!first.isValid())
         return result;
 
@@ -246,10 +237,9 @@ ScheduleGeneration GenerateScheduleDocuments(const QDate &firstDayOfNewMonth)
     for (const Row &row : std::as_const(rows)) {
         const ScheduleRecord &s = row.schedule;
         if (!row.accountFound) {
-            WriteLog(kLogPrefix + QStringLiteral("CreateScheduleDocuments: schedule ") +
-                     QString::number(s.id) + QStringLiteral(" (") + s.name +
-                     QStringLiteral(") skipped, account ") + QString::number(s.accountId) +
-                     QStringLiteral(" does not exist"));
+            WriteLog(kLogPrefix + QStringLiteral("CreateScheduleDocuments: schedule ") + QString::number(s.id)
+                     + QStringLiteral(" (") + s.name + QStringLiteral(") skipped, account ")
+                     + QString::number(s.accountId) + QStringLiteral(" does not exist"));
             result.skipped.append(s.id);
             continue;
         }
@@ -267,9 +257,8 @@ ScheduleGeneration GenerateScheduleDocuments(const QDate &firstDayOfNewMonth)
         const double storedFactor = factor.roundedToCents().toDouble();
 
         QSqlQuery insert(db);
-        insert.prepare(
-            QStringLiteral("INSERT INTO Documents (DWN,DAI,DCT,DNM,DNB,DCN,DDT,DVL,DPD,DCF,DPT,DCM) "
-                           "VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"));
+        insert.prepare(QStringLiteral("INSERT INTO Documents (DWN,DAI,DCT,DNM,DNB,DCN,DDT,DVL,DPD,DCF,DPT,DCM) "
+                                      "VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"));
         insert.addBindValue(profile);
         insert.addBindValue(s.accountId);
         insert.addBindValue(s.categoryId);
@@ -284,8 +273,8 @@ ScheduleGeneration GenerateScheduleDocuments(const QDate &firstDayOfNewMonth)
         insert.addBindValue(NotNull(s.comment));
         if (!insert.exec()) {
             // Reported; the schedules after this one still get their documents.
-            WriteLog(kLogPrefix + QStringLiteral("CreateScheduleDocuments: schedule ") +
-                     QString::number(s.id) + QStringLiteral(" failed: ") + insert.lastError().text());
+            WriteLog(kLogPrefix + QStringLiteral("CreateScheduleDocuments: schedule ") + QString::number(s.id)
+                     + QStringLiteral(" failed: ") + insert.lastError().text());
             ShowInfoDialog(kQueryTitle, kInsertProblem, insert.lastError().text(),
                            DocumentInsertText(profile, s, date, value, storedFactor));
             result.failed.append(s.id);
@@ -303,8 +292,8 @@ ScheduleGeneration GenerateScheduleDocuments(const QDate &firstDayOfNewMonth)
         result.documentIds.clear();
         return result;
     }
-    WriteLog(kLogPrefix + QStringLiteral("CreateScheduleDocuments: ") + QString::number(result.created) +
-             QStringLiteral(" documents"));
+    WriteLog(kLogPrefix + QStringLiteral("CreateScheduleDocuments: ") + QString::number(result.created)
+             + QStringLiteral(" documents"));
     result.ok = ok;
     return result;
 }
@@ -342,9 +331,8 @@ int InsertSchedule(const ScheduleRecord &schedule)
 bool UpdateSchedule(const ScheduleRecord &schedule)
 {
     QSqlQuery q(App().db());
-    q.prepare(
-        QStringLiteral("UPDATE Schedules SET SNM=?, SAC=?, SCT=?, SCN=?, SSD=?, SIT=?, SII=?, SQT=?, SVL=?, "
-                       "SCM=? WHERE (ID=?)"));
+    q.prepare(QStringLiteral("UPDATE Schedules SET SNM=?, SAC=?, SCT=?, SCN=?, SSD=?, SIT=?, SII=?, SQT=?, SVL=?, "
+                             "SCM=? WHERE (ID=?)"));
     BindScheduleColumns(q, schedule);
     q.addBindValue(schedule.id);
     if (!q.exec()) {
@@ -414,17 +402,14 @@ ScheduleOrder ReadScheduleOrder()
 {
     const bool hasName = SettingExists(kScheduleOrderSection, kScheduleOrderNameKey);
     const bool hasValue = SettingExists(kScheduleOrderSection, kScheduleOrderValueKey);
-    return ScheduleOrderFromSettings(
-        hasName, ReadSettingBool(kScheduleOrderSection, kScheduleOrderNameKey, true), hasValue,
-        ReadSettingBool(kScheduleOrderSection, kScheduleOrderValueKey, false));
+    return ScheduleOrderFromSettings(hasName, ReadSettingBool(kScheduleOrderSection, kScheduleOrderNameKey, true),
+                                     hasValue, ReadSettingBool(kScheduleOrderSection, kScheduleOrderValueKey, false));
 }
 
 bool WriteScheduleOrder(ScheduleOrder order)
 {
-    const bool a =
-        WriteSettingBool(kScheduleOrderSection, kScheduleOrderNameKey, order == ScheduleOrder::Name);
-    const bool b =
-        WriteSettingBool(kScheduleOrderSection, kScheduleOrderValueKey, order == ScheduleOrder::Value);
+    const bool a = WriteSettingBool(kScheduleOrderSection, kScheduleOrderNameKey, order == ScheduleOrder::Name);
+    const bool b = WriteSettingBool(kScheduleOrderSection, kScheduleOrderValueKey, order == ScheduleOrder::Value);
     return a && b;
 }
 
@@ -439,13 +424,11 @@ QList<ScheduleRecord> LoadSchedules(ScheduleOrder order, bool *ok)
     QList<ScheduleRecord> list;
     QSqlDatabase db = App().db();
     QSqlQuery q(db);
-    q.prepare(
-        QStringLiteral("SELECT Accounts.ID, Accounts.ACR, Accounts.ANS, Schedules.*, Schedules.ID SCHID "
-                       "FROM Accounts, Schedules WHERE (Accounts.ID = Schedules.SAC) AND (Schedules.SWN = ?) "
-                       "ORDER BY ") +
-        (order == ScheduleOrder::Value
-             ? QStringLiteral("SVL ASC, Schedules.ID ASC")
-             : NameOrder(db, QStringLiteral("SNM")) + QStringLiteral(", Schedules.ID ASC")));
+    q.prepare(QStringLiteral("SELECT Accounts.ID, Accounts.ACR, Accounts.ANS, Schedules.*, Schedules.ID SCHID "
+                             "FROM Accounts, Schedules WHERE (Accounts.ID = Schedules.SAC) AND (Schedules.SWN = ?) "
+                             "ORDER BY ")
+              + (order == ScheduleOrder::Value ? QStringLiteral("SVL ASC, Schedules.ID ASC")
+                                               : NameOrder(db, QStringLiteral("SNM")) + QStringLiteral(", Schedules.ID ASC")));
     q.addBindValue(App().profile);
     if (!q.exec()) {
         ReportQuery(kListProblem, q);
@@ -462,11 +445,10 @@ QList<ScheduleRecord> LoadSchedules(ScheduleOrder order, bool *ok)
 
 QString ScheduleItemText(const ScheduleRecord &schedule)
 {
-    QString item =
-        QStringLiteral("<:%1:>").arg(schedule.id) +
-        QStringLiteral("<p align=\"left\"><img src=\"idx:0\" align=\"middle\"> <b>%1</b></p>")
-            .arg(schedule.name.toHtmlEscaped()) +
-        QStringLiteral("<p align=\"left\"> Powtarzane każdego %1 dnia miesiąca</p>").arg(schedule.day);
+    QString item = QStringLiteral("<:%1:>").arg(schedule.id)
+                   + QStringLiteral("<p align=\"left\"><img src=\"idx:0\" align=\"middle\"> <b>%1</b></p>")
+                         .arg(schedule.name.toHtmlEscaped())
+                   + QStringLiteral("<p align=\"left\"> Powtarzane każdego %1 dnia miesiąca</p>").arg(schedule.day);
     if (!schedule.comment.isEmpty())
         item += QStringLiteral("<p align=\"left\"> %1</p>").arg(schedule.comment.toHtmlEscaped());
     item += QStringLiteral("<p align=\"right\">Wartość: <b>%1</b>  </p>")
@@ -476,18 +458,14 @@ QString ScheduleItemText(const ScheduleRecord &schedule)
 
 QString EmptyScheduleListItem()
 {
-    return QStringLiteral("<:-1:>") + QStringLiteral("<p align=\"center\"></p>") +
-           QStringLiteral("<p align=\"center\"><b>Kartoteka nie zawiera żadnych płatności</b></p>") +
-           QStringLiteral(
-               "<p align=\"center\">Kliknij <a href=\"schedule-create\">polecenie</a> aby utworzyć nową "
-               "płatność</p>") +
-           QStringLiteral("<p align=\"center\"></p>");
+    return QStringLiteral("<:-1:>") + QStringLiteral("<p align=\"center\"></p>")
+           + QStringLiteral("<p align=\"center\"><b>Kartoteka nie zawiera żadnych płatności</b></p>")
+           + QStringLiteral("<p align=\"center\">Kliknij <a href=\"schedule-create\">polecenie</a> aby utworzyć nową "
+                            "płatność</p>")
+           + QStringLiteral("<p align=\"center\"></p>");
 }
 
-int ItemScheduleID(const QString &item)
-{
-    return ListItemID(item);
-}
+int ItemScheduleID(const QString &item) { return ListItemID(item); }
 
 // ---- Lookups ------------------------------------------------------------------------------------
 

@@ -24,20 +24,20 @@ inline const QString kSchedulePaymentType = QStringLiteral("Płatność gotówk�
 
 // One row of Schedules.
 struct ScheduleRecord {
-    int id = -1;                         // ID
-    QString profile;                     // SWN
-    QString name;                        // SNM
-    int accountId = 0;                   // SAC
-    int categoryId = -1;                 // SCT
-    int contactId = -1;                  // SCN
-    QDate startDate;                     // SSD
+    int id = -1;                      // ID
+    QString profile;                  // SWN
+    QString name;                     // SNM
+    int accountId = 0;                // SAC
+    int categoryId = -1;              // SCT
+    int contactId = -1;               // SCN
+    QDate startDate;                  // SSD
     int intervalKind = kScheduleMonthly; // SIT
-    int day = 1;                         // SII, 1..31
-    int count = 1;                       // SQT; below 0 = without end
-    Money value;                         // SVL; below 0 an expense
-    QString comment;                     // SCM
-    QString currency;                    // ACR of the account (read by the list only)
-    QString account;                     // ANS of the account (read by the list only)
+    int day = 1;                      // SII, 1..31
+    int count = 1;                    // SQT; below 0 = without end
+    Money value;                      // SVL; below 0 an expense
+    QString comment;                  // SCM
+    QString currency;                 // ACR of the account (read by the list only)
+    QString account;                  // ANS of the account (read by the list only)
 };
 
 // ---- Generation -----------------------------------------------------------------------------
@@ -55,12 +55,12 @@ QDate ScheduleDocumentDate(const ScheduleRecord &schedule, const QDate &monthFir
 
 // What one generation run did.
 struct ScheduleGeneration {
-    bool ok = false;        // every statement succeeded
-    int created = 0;        // documents inserted
-    int notDue = 0;         // schedules outside their window
-    QList<int> skipped;     // schedules whose account no longer exists (logged)
-    QList<int> failed;      // schedules whose document could not be inserted (reported)
-    QList<int> documentIds; // keys of the inserted documents
+    bool ok = false;          // every statement succeeded
+    int created = 0;          // documents inserted
+    int notDue = 0;           // schedules outside their window
+    QList<int> skipped;       // schedules whose account no longer exists (logged)
+    QList<int> failed;        // schedules whose document could not be inserted (reported)
+    QList<int> documentIds;   // keys of the inserted documents
 };
 
 // Inserts the document of every due schedule of the profile for the new budget month that begins

@@ -10,40 +10,35 @@
 
 using namespace AccountCreateRoutines;
 
-namespace
-{
+namespace {
 
-const QString kPercentHint = QStringLiteral("Wprowadź w to pole procent prowizji dla powyższej operacji "
-                                            "bankowej. Jeżeli bank nie pobiera za tą operację "
-                                            "prowizji, pozostaw zero.");
-const QString kMinimumHint = QStringLiteral("Wprowadź w to pole minimalną kwotę prowizji dla powyższej "
-                                            "operacji bankowej. Jeżeli bank nie pobiera za tą "
-                                            "operację minimalnej prowizji, pozostaw zero.");
+const QString kPercentHint = QStringLiteral(
+    "Wprowadź w to pole procent prowizji dla powyższej operacji bankowej. Jeżeli bank nie pobiera za tą operację "
+    "prowizji, pozostaw zero.");
+const QString kMinimumHint = QStringLiteral(
+    "Wprowadź w to pole minimalną kwotę prowizji dla powyższej operacji bankowej. Jeżeli bank nie pobiera za tą "
+    "operację minimalnej prowizji, pozostaw zero.");
 const QString kNumberHint =
     QStringLiteral("Wprowadź w to pole numer rachunku bankowego zgodnie z informacją udzieloną przez bank.");
 
 } // namespace
 
 TfrmAccountDefault::TfrmAccountDefault(QWidget *parent)
-    : TAccountDialog(
-          QStringLiteral("frmAccountDefault"), QStringLiteral("Właściwości rachunku bankowego"),
-          QStringLiteral("Tutaj wprowadzasz parametry konta. Upewnij się że wprowadzane dane są "
-                         "prawidłowe, zwłaszcza jeżeli chodzi o oddział banku oraz numer rachunku."),
-          parent)
+    : TAccountDialog(QStringLiteral("frmAccountDefault"), QStringLiteral("Właściwości rachunku bankowego"),
+                     QStringLiteral("Tutaj wprowadzasz parametry konta. Upewnij się że wprowadzane dane są "
+                                    "prawidłowe, zwłaszcza jeżeli chodzi o oddział banku oraz numer rachunku."),
+                     parent)
 {
-    QFormLayout *name =
-        addTab(QStringLiteral("tabName"), QStringLiteral("&Nazwa"),
-               QStringLiteral(
-                   "Wprowadź nazwę rachunku oraz nazwę banku, który go prowadzi. Numer konta możesz pominąć. "
-                   "Nazwa rachunku powinna być unikalna i łatwa do rozpoznania."));
-    txtANS = lineEdit(
-        QStringLiteral("txtANS"), 250,
-        QStringLiteral("Wprowadź w to pole nazwę rachunku bankowego, na przykład Konto osobiste. Nazwa "
-                       "rachunku powinna być unikalna."));
-    txtACS = lineEdit(
-        QStringLiteral("txtACS"), 255,
-        QStringLiteral("Wprowadź w to pole opcjonalny komentarz, który pozwoli na szybszą identyfikację "
-                       "konta."));
+    QFormLayout *name = addTab(
+        QStringLiteral("tabName"), QStringLiteral("&Nazwa"),
+        QStringLiteral("Wprowadź nazwę rachunku oraz nazwę banku, który go prowadzi. Numer konta możesz pominąć. "
+                       "Nazwa rachunku powinna być unikalna i łatwa do rozpoznania."));
+    txtANS = lineEdit(QStringLiteral("txtANS"), 250,
+                      QStringLiteral("Wprowadź w to pole nazwę rachunku bankowego, na przykład Konto osobiste. Nazwa "
+                                     "rachunku powinna być unikalna."));
+    txtACS = lineEdit(QStringLiteral("txtACS"), 255,
+                      QStringLiteral("Wprowadź w to pole opcjonalny komentarz, który pozwoli na szybszą identyfikację "
+                                     "konta."));
     cboABN = new QComboBox;
     cboABN->setObjectName(QStringLiteral("cboABN"));
     cboABN->setEditable(true);
@@ -69,14 +64,11 @@ TfrmAccountDefault::TfrmAccountDefault(QWidget *parent)
     limits->addRow(QStringLiteral("Limit kredytowy:"), amountField(txtACV, mark(QStringLiteral("ACV"))));
 
     QFormLayout *fees = addTab(QStringLiteral("tabFees"), QStringLiteral("&Prowizje"));
-    txtASNIC = feeRow(fees, QStringLiteral("Prowizja od wpłaty w kasie własnego banku:"), "ASNIC", "ASNIH",
-                      &txtASNIH, false);
-    txtATNOC =
-        feeRow(fees, QStringLiteral("Prowizja od przelewu do własnego banku:"), "ATNOC", "ATNOH", &txtATNOH);
-    txtATFOC =
-        feeRow(fees, QStringLiteral("Prowizja od przelewu do obcego banku:"), "ATFOC", "ATFOH", &txtATFOH);
-    txtASNOC = feeRow(fees, QStringLiteral("Prowizja od wypłaty w kasie własnego banku:"), "ASNOC", "ASNOH",
-                      &txtASNOH);
+    txtASNIC = feeRow(fees, QStringLiteral("Prowizja od wpłaty w kasie własnego banku:"), "ASNIC", "ASNIH", &txtASNIH,
+                      false);
+    txtATNOC = feeRow(fees, QStringLiteral("Prowizja od przelewu do własnego banku:"), "ATNOC", "ATNOH", &txtATNOH);
+    txtATFOC = feeRow(fees, QStringLiteral("Prowizja od przelewu do obcego banku:"), "ATFOC", "ATFOH", &txtATFOH);
+    txtASNOC = feeRow(fees, QStringLiteral("Prowizja od wypłaty w kasie własnego banku:"), "ASNOC", "ASNOH", &txtASNOH);
 
     const OpeningBalance opening = addOpeningBalanceTab(
         QStringLiteral("Wprowadź w to pole kwotę początkowego salda rachunku bankowego, czyli kwotę "
@@ -89,8 +81,8 @@ TfrmAccountDefault::TfrmAccountDefault(QWidget *parent)
     cboACR = opening.currency;
     txtDate = opening.date;
 
-    for (QLineEdit *edit :
-         {txtADV, txtACV, txtASNIC, txtASNIH, txtATNOC, txtATNOH, txtATFOC, txtATFOH, txtASNOC, txtASNOH})
+    for (QLineEdit *edit : {txtADV, txtACV, txtASNIC, txtASNIH, txtATNOC, txtATNOH, txtATFOC, txtATFOH, txtASNOC,
+                            txtASNOH})
         edit->setText(QStringLiteral("0"));
     setReady();
 }
@@ -165,10 +157,7 @@ BankAccountForm TfrmAccountDefault::form() const
     return f;
 }
 
-void TfrmAccountDefault::updateMarks()
-{
-    showMarks(BankAccountMarks(form(), valueTab()));
-}
+void TfrmAccountDefault::updateMarks() { showMarks(BankAccountMarks(form(), valueTab())); }
 
 bool TfrmAccountDefault::confirm()
 {

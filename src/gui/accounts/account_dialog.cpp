@@ -26,8 +26,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 
 QPixmap sidePicture()
 {
@@ -156,10 +155,7 @@ QString TAccountDialog::amountText(Money value)
     return value.toDecimalText(fine ? 4 : 2);
 }
 
-QString TAccountDialog::percentText(double value)
-{
-    return QString::number(value, 'g', 15);
-}
+QString TAccountDialog::percentText(double value) { return QString::number(value, 'g', 15); }
 
 TAccountDialog::AmountPicker &TAccountDialog::amountPicker()
 {
@@ -251,8 +247,7 @@ QWidget *TAccountDialog::amountField(QLineEdit *edit, QLabel *mark)
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(edit, 1);
-    auto *button =
-        sideButton(QStringLiteral("btn") + edit->objectName(), QStringLiteral("Otwórz kalkulator"));
+    auto *button = sideButton(QStringLiteral("btn") + edit->objectName(), QStringLiteral("Otwórz kalkulator"));
     button->setEnabled(bool(amountPicker()));
     connect(button, &QPushButton::clicked, this, [this, edit] {
         if (!amountPicker())
@@ -312,10 +307,7 @@ void TAccountDialog::btnConfirmClick()
         accept();
 }
 
-void TAccountDialog::btnCancelClick()
-{
-    reject();
-}
+void TAccountDialog::btnCancelClick() { reject(); }
 
 void TAccountDialog::showEvent(QShowEvent *event)
 {

@@ -8,12 +8,11 @@
 using namespace AccountCreateRoutines;
 
 TfrmAccountExchange::TfrmAccountExchange(QWidget *parent)
-    : TAccountDialog(
-          QStringLiteral("frmAccountExchange"), QStringLiteral("Właściwości rachunku inwestycyjnego"),
-          QStringLiteral("Tutaj wprowadzasz parametry konta inwestycyjnego. Konto inwestycyjne powinno "
-                         "zostać powiązane z istniejącym rachunkiem bankowym, opcjonalnie można wprowadzić "
-                         "również numer rachunku jeżeli dostępny."),
-          parent)
+    : TAccountDialog(QStringLiteral("frmAccountExchange"), QStringLiteral("Właściwości rachunku inwestycyjnego"),
+                     QStringLiteral("Tutaj wprowadzasz parametry konta inwestycyjnego. Konto inwestycyjne powinno "
+                                    "zostać powiązane z istniejącym rachunkiem bankowym, opcjonalnie można wprowadzić "
+                                    "również numer rachunku jeżeli dostępny."),
+                     parent)
 {
     QFormLayout *name = addTab(
         QStringLiteral("tabName"), QStringLiteral("&Nazwa"),
@@ -56,10 +55,7 @@ ExchangeForm TfrmAccountExchange::form() const
     return f;
 }
 
-void TfrmAccountExchange::updateMarks()
-{
-    showMarks(ExchangeMarks(form()));
-}
+void TfrmAccountExchange::updateMarks() { showMarks(ExchangeMarks(form())); }
 
 bool TfrmAccountExchange::confirm()
 {

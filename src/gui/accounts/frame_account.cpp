@@ -35,13 +35,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QVBoxLayout>
 #include <QValueAxis>
+#include <QVBoxLayout>
 
 using namespace AccountViewRoutines;
 
-namespace
-{
+namespace {
 
 // The default account: the account picture with a gold star.
 QPixmap defaultAccountPicture()
@@ -148,10 +147,9 @@ TfraAccount::TfraAccount(QWidget *parent) : TViewFrame(parent)
     m_panHint->setObjectName(QStringLiteral("panHint"));
     m_panHint->setFrameShape(QFrame::StyledPanel);
     auto *lblHint = new QLabel(
-        QStringLiteral(
-            "Zaznacz konto aby zobaczyć historię jego salda w wybranym miesiącu. Kliknij dwukrotnie konto "
-            "aby zmienić jego właściwości; odnośniki pod kontem pozwalają skorygować saldo, wczytać wyciąg "
-            "bankowy i przejrzeć płatności."),
+        QStringLiteral("Zaznacz konto aby zobaczyć historię jego salda w wybranym miesiącu. Kliknij dwukrotnie konto "
+                       "aby zmienić jego właściwości; odnośniki pod kontem pozwalają skorygować saldo, wczytać wyciąg "
+                       "bankowy i przejrzeć płatności."),
         m_panHint);
     lblHint->setObjectName(QStringLiteral("lblHint"));
     lblHint->setWordWrap(true);
@@ -260,8 +258,7 @@ TfraAccount::TfraAccount(QWidget *parent) : TViewFrame(parent)
     // Layout: the command buttons on the left bar, the list, the hint and the analysis panel.
     auto *buttons = new QVBoxLayout;
     buttons->setContentsMargins(4, 4, 4, 4);
-    for (QPushButton *b :
-         {m_btnCreate, m_btnModify, m_btnDelete, m_btnDefault, m_btnTransfer, m_btnBalance, m_btnImport})
+    for (QPushButton *b : {m_btnCreate, m_btnModify, m_btnDelete, m_btnDefault, m_btnTransfer, m_btnBalance, m_btnImport})
         buttons->addWidget(b);
     buttons->addStretch(1);
     auto *content = new QVBoxLayout;
@@ -385,15 +382,9 @@ QStringList TfraAccount::items() const
     return list;
 }
 
-QString TfraAccount::headerText() const
-{
-    return m_lblHeader->text();
-}
+QString TfraAccount::headerText() const { return m_lblHeader->text(); }
 
-bool TfraAccount::hintVisible() const
-{
-    return !m_panHint->isHidden();
-}
+bool TfraAccount::hintVisible() const { return !m_panHint->isHidden(); }
 
 void TfraAccount::updateCommands()
 {
@@ -451,10 +442,7 @@ void TfraAccount::ShowChart(int accountId)
     SetRoundTicks(m_axisY, low, high);
 }
 
-QList<QPair<QString, double>> TfraAccount::chartPoints() const
-{
-    return m_points;
-}
+QList<QPair<QString, double>> TfraAccount::chartPoints() const { return m_points; }
 
 bool TfraAccount::runCommand(const QString &name, const std::function<void()> &fallback)
 {
@@ -495,10 +483,7 @@ void TfraAccount::btnDeleteClick()
     BuildList();
 }
 
-void TfraAccount::btnDefaultClick()
-{
-    popAccountDefaultClick();
-}
+void TfraAccount::btnDefaultClick() { popAccountDefaultClick(); }
 
 void TfraAccount::popAccountDefaultClick()
 {
@@ -571,14 +556,8 @@ void TfraAccount::setOrder(AccountOrder order)
     BuildList();
 }
 
-void TfraAccount::popAccountOrderByNameClick()
-{
-    setOrder(AccountOrder::ByName);
-}
-void TfraAccount::popAccountOrderByTypeClick()
-{
-    setOrder(AccountOrder::ByType);
-}
+void TfraAccount::popAccountOrderByNameClick() { setOrder(AccountOrder::ByName); }
+void TfraAccount::popAccountOrderByTypeClick() { setOrder(AccountOrder::ByType); }
 
 void TfraAccount::setStatisticVisible(bool visible)
 {
@@ -589,15 +568,9 @@ void TfraAccount::setStatisticVisible(bool visible)
     SavePreferenceState();
 }
 
-void TfraAccount::popAccountStatisticClick()
-{
-    setStatisticVisible(!m_statisticVisible);
-}
+void TfraAccount::popAccountStatisticClick() { setStatisticVisible(!m_statisticVisible); }
 
-void TfraAccount::btnCloseClick()
-{
-    setStatisticVisible(false);
-}
+void TfraAccount::btnCloseClick() { setStatisticVisible(false); }
 
 void TfraAccount::btnHintCloseClick()
 {

@@ -26,14 +26,13 @@ class TDocumentItemDelegate;
 
 // The dialogs the view opens; tests replace them. Empty members mean the real dialogs.
 struct AccountViewDialogHooks {
-    std::function<void(int accountId)> showBalances;               // TfrmAccountBalances
-    std::function<void(const QString &kind, int holderId)> browse; // TfrmAccountBrowse
-    std::function<void(int exchangeId)> showHoldings;              // holdings of an investment account
+    std::function<void(int accountId)> showBalances;                 // TfrmAccountBalances
+    std::function<void(const QString &kind, int holderId)> browse;   // TfrmAccountBrowse
+    std::function<void(int exchangeId)> showHoldings;                // holdings of an investment account
 };
 AccountViewDialogHooks &AccountViewDialogs();
 
-class TfraAccount : public TViewFrame
-{
+class TfraAccount : public TViewFrame {
     Q_OBJECT
 public:
     explicit TfraAccount(QWidget *parent = nullptr);

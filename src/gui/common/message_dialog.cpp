@@ -26,8 +26,7 @@
 #include <QWindow>
 #include <cmath>
 
-namespace
-{
+namespace {
 // The message box: its least size, and the room the rest of the dialog takes on the screen.
 constexpr int kMessageWidth = 320;
 constexpr int kMessageHeight = 90;
@@ -47,42 +46,28 @@ const QString kClose = QStringLiteral("Zamknij");
 QString HeaderOf(int kind)
 {
     switch (kind) {
-    case mkMessage:
-        return QStringLiteral("zwróć uwagę, komunikat");
-    case mkInformation:
-        return QStringLiteral("zwróć uwagę, potwierdzenie");
-    case mkQuestion:
-        return QStringLiteral("zwróć uwagę, zapytanie");
-    case mkWarning:
-        return QStringLiteral("zwróć uwagę, ostrzeżenie");
-    default:
-        return QString();
+    case mkMessage: return QStringLiteral("zwróć uwagę, komunikat");
+    case mkInformation: return QStringLiteral("zwróć uwagę, potwierdzenie");
+    case mkQuestion: return QStringLiteral("zwróć uwagę, zapytanie");
+    case mkWarning: return QStringLiteral("zwróć uwagę, ostrzeżenie");
+    default: return QString();
     }
 }
 
 QStyle::StandardPixmap PictureOf(int kind)
 {
     switch (kind) {
-    case mkInformation:
-        return QStyle::SP_MessageBoxInformation;
-    case mkQuestion:
-        return QStyle::SP_MessageBoxQuestion;
-    default:
-        return QStyle::SP_MessageBoxWarning;
+    case mkInformation: return QStyle::SP_MessageBoxInformation;
+    case mkQuestion: return QStyle::SP_MessageBoxQuestion;
+    default: return QStyle::SP_MessageBoxWarning;
     }
 }
 
 } // namespace
 
-void SetSupportAddress(const QString &address)
-{
-    g_supportAddress = address.trimmed();
-}
+void SetSupportAddress(const QString &address) { g_supportAddress = address.trimmed(); }
 
-QString SupportAddress()
-{
-    return g_supportAddress;
-}
+QString SupportAddress() { return g_supportAddress; }
 
 QUrl SupportMailUrl(const QString &address, const QString &subject, const QString &body)
 {
@@ -238,9 +223,9 @@ TfrmMessageDialog::TfrmMessageDialog(const QString &title, const QString &text, 
         m_default->setDefault(true);
     resize(minimumSizeHint());
 
-    for (QWidget *w :
-         {static_cast<QWidget *>(frame), static_cast<QWidget *>(lblTitle), static_cast<QWidget *>(lblHeader),
-          static_cast<QWidget *>(imgPicture), txtMessage->viewport()})
+    for (QWidget *w : {static_cast<QWidget *>(frame), static_cast<QWidget *>(lblTitle),
+                       static_cast<QWidget *>(lblHeader), static_cast<QWidget *>(imgPicture),
+                       txtMessage->viewport()})
         watchForDrag(w);
 }
 
@@ -270,12 +255,9 @@ int TfrmMessageDialog::escapeResult() const
 {
     switch (m_kind) {
     case mkMessage:
-    case mkInformation:
-        return mrOk;
-    case mkQuestion:
-        return mrNo;
-    default:
-        return mrCancel;
+    case mkInformation: return mrOk;
+    case mkQuestion: return mrNo;
+    default: return mrCancel;
     }
 }
 
@@ -285,10 +267,7 @@ void TfrmMessageDialog::buttonClick()
         done(resultForCaption(button->text()));
 }
 
-void TfrmMessageDialog::reject()
-{
-    done(mrCancel);
-}
+void TfrmMessageDialog::reject() { done(mrCancel); }
 
 void TfrmMessageDialog::keyPressEvent(QKeyEvent *event)
 {
@@ -306,10 +285,7 @@ void TfrmMessageDialog::showEvent(QShowEvent *event)
         m_default->setFocus(Qt::OtherFocusReason);
 }
 
-void TfrmMessageDialog::watchForDrag(QWidget *widget)
-{
-    widget->installEventFilter(this);
-}
+void TfrmMessageDialog::watchForDrag(QWidget *widget) { widget->installEventFilter(this); }
 
 bool TfrmMessageDialog::eventFilter(QObject *watched, QEvent *event)
 {

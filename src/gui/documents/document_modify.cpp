@@ -39,8 +39,7 @@
 
 using namespace DocumentModifyRoutines;
 
-namespace
-{
+namespace {
 
 QComboBox *nameCombo(const char *name, QWidget *parent)
 {
@@ -97,8 +96,8 @@ void syncIndex(QComboBox *combo)
 
 bool isEnterKey(const QKeyEvent *event)
 {
-    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+           && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
 } // namespace
@@ -170,8 +169,7 @@ TfrmDocumentModify::TfrmDocumentModify(QWidget *parent) : QDialog(parent)
     addRow(grid, QStringLiteral("Nazwa płatności:"), "lblDNM", m_cboDNM, QStringLiteral("cboDNM"), m_btnDNM);
     m_cboDCN = nameCombo("cboDCN", basic);
     m_btnDCN = sideButton("btnDCN", QStringLiteral("Nowy kontrahent"), QStringLiteral("+"), basic);
-    addRow(grid, QStringLiteral("Nazwa kontrahenta:"), "lblDCN", m_cboDCN, QStringLiteral("cboDCN"),
-           m_btnDCN);
+    addRow(grid, QStringLiteral("Nazwa kontrahenta:"), "lblDCN", m_cboDCN, QStringLiteral("cboDCN"), m_btnDCN);
     m_txtDDT = new QLineEdit(basic);
     m_txtDDT->setObjectName(QStringLiteral("txtDDT"));
     // Year, month and day with the separators kept.
@@ -218,16 +216,14 @@ TfrmDocumentModify::TfrmDocumentModify(QWidget *parent) : QDialog(parent)
     addRow(grid2, QStringLiteral("Forma płatności:"), "lblDPT", m_cboDPT, QStringLiteral("cboDPT"), nullptr);
     m_cboDAI = nameCombo("cboDAI", classify);
     m_btnAccount = sideButton("btnAccount", QStringLiteral("Nowe konto"), QStringLiteral("+"), classify);
-    addRow(grid2, QStringLiteral("Konto płatności:"), "lblDAI", m_cboDAI, QStringLiteral("cboDAI"),
-           m_btnAccount);
+    addRow(grid2, QStringLiteral("Konto płatności:"), "lblDAI", m_cboDAI, QStringLiteral("cboDAI"), m_btnAccount);
     m_cboDPI = new QComboBox(classify);
     m_cboDPI->setObjectName(QStringLiteral("cboDPI"));
     m_lblDPI = addRow(grid2, QStringLiteral("Karta płatności:"), "lblDPI", m_cboDPI, QString(), nullptr);
     m_cboDPI->hide();
     m_lblDPI->hide();
     m_cboDCT = nameCombo("cboDCT", classify);
-    addRow(grid2, QStringLiteral("Kategoria płatności:"), "lblDCT", m_cboDCT, QStringLiteral("cboDCT"),
-           nullptr);
+    addRow(grid2, QStringLiteral("Kategoria płatności:"), "lblDCT", m_cboDCT, QStringLiteral("cboDCT"), nullptr);
     m_txtDCM = new QLineEdit(classify);
     m_txtDCM->setObjectName(QStringLiteral("txtDCM"));
     m_txtDCM->setMaxLength(kMaxTextLength);
@@ -239,10 +235,9 @@ TfrmDocumentModify::TfrmDocumentModify(QWidget *parent) : QDialog(parent)
     grid2->setColumnMinimumWidth(3, 28);
     layout->addWidget(classify);
 
-    auto *lblInstruction =
-        new QLabel(QStringLiteral("Wprowadź szczegółowe parametry wybranej płatności. Wszystkie "
-                                  "pola oznaczone niebieskimi gwiazdkami muszą być wypełnione."),
-                   this);
+    auto *lblInstruction = new QLabel(QStringLiteral("Wprowadź szczegółowe parametry wybranej płatności. Wszystkie "
+                                                     "pola oznaczone niebieskimi gwiazdkami muszą być wypełnione."),
+                                      this);
     lblInstruction->setObjectName(QStringLiteral("lblInstruction"));
     lblInstruction->setWordWrap(true);
     layout->addWidget(lblInstruction);
@@ -294,46 +289,36 @@ TfrmDocumentModify::TfrmDocumentModify(QWidget *parent) : QDialog(parent)
     addAction(cancelKey);
 
     // Natural Tab order: the fields from top to bottom, then the buttons.
-    const QList<QWidget *> order = {m_cboDNM,     m_cboDCN,     m_txtDDT,    m_txtDVL,   m_chkIncome,
-                                    m_chkExpense, m_txtDPD,     m_cboDPT,    m_cboDAI,   m_cboDCT,
-                                    m_txtDCM,     m_btnConfirm, m_btnCancel, m_btnSaveAs};
+    const QList<QWidget *> order = {m_cboDNM, m_cboDCN, m_txtDDT, m_txtDVL, m_chkIncome, m_chkExpense, m_txtDPD,
+                                    m_cboDPT, m_cboDAI, m_cboDCT, m_txtDCM, m_btnConfirm, m_btnCancel, m_btnSaveAs};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
     m_assistantTexts = {
-        {m_cboDNM,
-         QStringLiteral("Wprowadź w to pole nazwę płatności, np. codzienne zakupy lub wybierz gotową nazwę "
-                        "płatności z kartoteki.")},
-        {m_txtDDT,
-         QStringLiteral("Wprowadź w to pole datę płatności, np. dzień dzisiejszy lub późniejszy planując "
-                        "płatność w przyszłości.")},
-        {m_txtDCM,
-         QStringLiteral("Wprowadź w to pole opcjonalny komentarz dla płatności, który pozwoli na pełniejsze "
-                        "opisanie tej płatności.")},
-        {m_cboDAI,
-         QStringLiteral("Wybierz z listy odpowiedni budżet lub konto związane z płatnością. Jeżeli jeszcze "
-                        "nie wprowadziłeś żadnego konta, skorzystaj z przycisku obok celem otworzenia "
-                        "kartoteki.")},
-        {m_cboDCT,
-         QStringLiteral("Wybierz z listy odpowiednią kategorię związaną z płatnością. Jeżeli jeszcze nie "
-                        "wprowadziłeś odpowiedniej kategorii, skorzystaj z przycisku obok celem otworzenia "
-                        "kartoteki.")},
-        {m_cboDPT,
-         QStringLiteral("Wybierz z listy odpowiednią formę płatności związaną z płatnością. Jeżeli wybrany "
-                        "budżet lub konto nie posiada obsługi tego rodzaju płatności nie zostaną naliczone "
-                        "odsetki.")},
-        {m_cboDCN,
-         QStringLiteral("Wybierz z listy od kogo dostajesz pieniądze lub komu je wydajesz. Jeżeli jeszcze "
-                        "nie wprowadziłeś odpowiedniego podmiotu, skorzystaj z przycisku obok celem "
-                        "otworzenia kartoteki.")},
-        {m_txtDVL,
-         QStringLiteral("Wprowadź wartość związaną z płatnością. Jeżeli płatność stanowi dochód wprowadzona "
-                        "kwota powinna być dodatnia, jeżeli płatność stanowi wydatek wprowadzona kwota "
-                        "powinna być ujemna.")},
-        {m_txtDPD,
-         QStringLiteral("Wprowadź zapłaconą wartość związaną z płatnością. Jeżeli planujesz opłacić część "
-                        "lub całość płatnośći w przyszłości wprowadź aktualnie zapłaconą należność zgodnie "
-                        "z wartością.")},
+        {m_cboDNM, QStringLiteral("Wprowadź w to pole nazwę płatności, np. codzienne zakupy lub wybierz gotową nazwę "
+                                  "płatności z kartoteki.")},
+        {m_txtDDT, QStringLiteral("Wprowadź w to pole datę płatności, np. dzień dzisiejszy lub późniejszy planując "
+                                  "płatność w przyszłości.")},
+        {m_txtDCM, QStringLiteral("Wprowadź w to pole opcjonalny komentarz dla płatności, który pozwoli na pełniejsze "
+                                  "opisanie tej płatności.")},
+        {m_cboDAI, QStringLiteral("Wybierz z listy odpowiedni budżet lub konto związane z płatnością. Jeżeli jeszcze "
+                                  "nie wprowadziłeś żadnego konta, skorzystaj z przycisku obok celem otworzenia "
+                                  "kartoteki.")},
+        {m_cboDCT, QStringLiteral("Wybierz z listy odpowiednią kategorię związaną z płatnością. Jeżeli jeszcze nie "
+                                  "wprowadziłeś odpowiedniej kategorii, skorzystaj z przycisku obok celem otworzenia "
+                                  "kartoteki.")},
+        {m_cboDPT, QStringLiteral("Wybierz z listy odpowiednią formę płatności związaną z płatnością. Jeżeli wybrany "
+                                  "budżet lub konto nie posiada obsługi tego rodzaju płatności nie zostaną naliczone "
+                                  "odsetki.")},
+        {m_cboDCN, QStringLiteral("Wybierz z listy od kogo dostajesz pieniądze lub komu je wydajesz. Jeżeli jeszcze "
+                                  "nie wprowadziłeś odpowiedniego podmiotu, skorzystaj z przycisku obok celem "
+                                  "otworzenia kartoteki.")},
+        {m_txtDVL, QStringLiteral("Wprowadź wartość związaną z płatnością. Jeżeli płatność stanowi dochód wprowadzona "
+                                  "kwota powinna być dodatnia, jeżeli płatność stanowi wydatek wprowadzona kwota "
+                                  "powinna być ujemna.")},
+        {m_txtDPD, QStringLiteral("Wprowadź zapłaconą wartość związaną z płatnością. Jeżeli planujesz opłacić część "
+                                  "lub całość płatnośći w przyszłości wprowadź aktualnie zapłaconą należność zgodnie "
+                                  "z wartością.")},
     };
     for (QWidget *field : order) {
         field->installEventFilter(this);
@@ -370,10 +355,7 @@ TfrmDocumentModify::TfrmDocumentModify(QWidget *parent) : QDialog(parent)
     setForm(DocumentForm());
 }
 
-QLabel *TfrmDocumentModify::marker(const QString &field)
-{
-    return m_markers.value(field);
-}
+QLabel *TfrmDocumentModify::marker(const QString &field) { return m_markers.value(field); }
 
 bool TfrmDocumentModify::markerShown(const QString &field) const
 {
@@ -476,8 +458,7 @@ void TfrmDocumentModify::refreshElements()
     const QStringList names = ElementRoutines::LoadElementNames(App().profile, &ok, &error);
     if (!ok) {
         ShowMessageDialog(QStringLiteral("Problem kwerendy"),
-                          QStringLiteral("TfrmDocumentModify.RefreshElements query failed: ") + error,
-                          mkMessage);
+                          QStringLiteral("TfrmDocumentModify.RefreshElements query failed: ") + error, mkMessage);
         return;
     }
     const QString text = m_cboDNM->currentText();
@@ -495,8 +476,7 @@ void TfrmDocumentModify::refreshCategories()
     const QList<NamedRow> rows = LoadCategoryRows(App().profile, &ok, &error);
     if (!ok) {
         ShowMessageDialog(QStringLiteral("Problem kwerendy"),
-                          QStringLiteral("TfrmDocumentModify.RefreshCategorys query failed: ") + error,
-                          mkMessage);
+                          QStringLiteral("TfrmDocumentModify.RefreshCategorys query failed: ") + error, mkMessage);
         return;
     }
     const QString found = NameOfRow(rows, m_form.categoryId);
@@ -517,8 +497,7 @@ void TfrmDocumentModify::refreshContacts()
     const QList<NamedRow> rows = LoadContactRows(App().profile, &ok, &error);
     if (!ok) {
         ShowMessageDialog(QStringLiteral("Problem kwerendy"),
-                          QStringLiteral("TfrmDocumentModify.RefreshContacts query failed: ") + error,
-                          mkMessage);
+                          QStringLiteral("TfrmDocumentModify.RefreshContacts query failed: ") + error, mkMessage);
         return;
     }
     const QString found = NameOfRow(rows, m_form.contactId);
@@ -647,8 +626,7 @@ void TfrmDocumentModify::btnDVLClick()
 {
     if (m_txtDVL->isEdited())
         m_txtDVL->commitTyping();
-    const Money picked =
-        PickAmount(m_btnDVL, m_txtDVL->value(), MinimumDocumentAmount(), MaximumDocumentAmount());
+    const Money picked = PickAmount(m_btnDVL, m_txtDVL->value(), MinimumDocumentAmount(), MaximumDocumentAmount());
     if (picked == m_txtDVL->value())
         return;
     // The result is the value and the paid part; like a typed value it takes the checked kind's sign.
@@ -660,8 +638,7 @@ void TfrmDocumentModify::btnDPDClick()
 {
     if (m_txtDPD->isEdited())
         m_txtDPD->commitTyping();
-    const Money picked =
-        PickAmount(m_btnDPD, m_txtDPD->value(), MinimumDocumentAmount(), MaximumDocumentAmount());
+    const Money picked = PickAmount(m_btnDPD, m_txtDPD->value(), MinimumDocumentAmount(), MaximumDocumentAmount());
     m_txtDPD->setValue(picked);
 }
 
@@ -674,15 +651,9 @@ void TfrmDocumentModify::btnSaveAsClick()
     DocumentModifyHooks().saveAsTransfer(this, form());
 }
 
-void TfrmDocumentModify::popPaidClick()
-{
-    m_txtDPD->setValue(m_txtDVL->value());
-}
+void TfrmDocumentModify::popPaidClick() { m_txtDPD->setValue(m_txtDVL->value()); }
 
-void TfrmDocumentModify::popClearClick()
-{
-    m_txtDPD->setValue(Money());
-}
+void TfrmDocumentModify::popClearClick() { m_txtDPD->setValue(Money()); }
 
 void TfrmDocumentModify::btnConfirmClick()
 {
@@ -711,10 +682,7 @@ void TfrmDocumentModify::btnConfirmClick()
         accept();
 }
 
-void TfrmDocumentModify::btnCancelClick()
-{
-    reject();
-}
+void TfrmDocumentModify::btnCancelClick() { reject(); }
 
 void TfrmDocumentModify::done(int result)
 {
@@ -727,16 +695,15 @@ bool TfrmDocumentModify::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::FocusIn) {
         // Tab into the two kinds lands on the checked one.
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) &&
-            (watched == m_chkIncome || watched == m_chkExpense)) {
+        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            && (watched == m_chkIncome || watched == m_chkExpense)) {
             auto *radio = static_cast<QRadioButton *>(watched);
             QRadioButton *other = radio == m_chkIncome ? m_chkExpense : m_chkIncome;
             if (!radio->isChecked() && other->isChecked())
                 other->setFocus(reason);
         }
         QObject *field = watched;
-        if (auto *edit = qobject_cast<QLineEdit *>(watched);
-            edit && qobject_cast<QComboBox *>(edit->parentWidget()))
+        if (auto *edit = qobject_cast<QLineEdit *>(watched); edit && qobject_cast<QComboBox *>(edit->parentWidget()))
             field = edit->parentWidget();
         const QString text = m_assistantTexts.value(field);
         if (!text.isEmpty())
@@ -755,8 +722,8 @@ bool TfrmDocumentModify::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         // The method is only chosen from its list; typed letters are ignored.
-        if (watched == m_cboDPT && !key->text().isEmpty() && key->text().at(0).isPrint() &&
-            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        if (watched == m_cboDPT && !key->text().isEmpty() && key->text().at(0).isPrint()
+            && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             return true;
         if (watched == m_txtDDT && key->key() == Qt::Key_F4 && key->modifiers() == Qt::NoModifier) {
             btnDDTClick();
@@ -780,14 +747,13 @@ bool RunDocumentModify(DocumentForm &form, QWidget *parent)
 
 bool CreateDocumentInteractive(const QString &category, const QDate &date, QWidget *parent)
 {
-    return DocumentModifyRoutines::CreateDocument(
-        category, date, [parent](DocumentForm &f) { return RunDocumentModify(f, parent); });
+    return DocumentModifyRoutines::CreateDocument(category, date,
+                                                  [parent](DocumentForm &f) { return RunDocumentModify(f, parent); });
 }
 
 bool ModifyDocument(int id, QWidget *parent)
 {
-    return DocumentModifyRoutines::ModifyDocument(
-        id, [parent](DocumentForm &f) { return RunDocumentModify(f, parent); });
+    return DocumentModifyRoutines::ModifyDocument(id, [parent](DocumentForm &f) { return RunDocumentModify(f, parent); });
 }
 
 bool CreateTemplate(QWidget *parent)
@@ -795,6 +761,5 @@ bool CreateTemplate(QWidget *parent)
     TfrmElementModify dialog(parent);
     if (RunDocumentModifyDialog(dialog) != QDialog::Accepted)
         return false;
-    return ElementRoutines::CreateElement(App().profile, dialog.element(),
-                                          ElementRoutines::ElementSource::DocumentDialog);
+    return ElementRoutines::CreateElement(App().profile, dialog.element(), ElementRoutines::ElementSource::DocumentDialog);
 }

@@ -18,28 +18,26 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
-#include <QGraphicsLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QGraphicsLayout>
 #include <QSplitter>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
-#include <QVBoxLayout>
 #include <QValueAxis>
+#include <QVBoxLayout>
 
 using namespace CategoryRoutines;
 using namespace DocumentRoutines;
 
-namespace
-{
+namespace {
 
-class WaitCursor
-{
+class WaitCursor {
 public:
     WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
     ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
@@ -102,9 +100,8 @@ TfraDocument::TfraDocument(QWidget *parent) : TViewFrame(parent)
                                                &TfraDocument::popCategoryDeleteClick);
     remove->setObjectName(QStringLiteral("popCategoryDelete"));
     // The category's keywords come with the statement import, through the command map.
-    QAction *properties = m_popCategory->addAction(QStringLiteral("Właściwości"), this, [this] {
-        emit commandRequested(QStringLiteral("category-properties"));
-    });
+    QAction *properties = m_popCategory->addAction(QStringLiteral("Właściwości"), this,
+                                                   [this] { emit commandRequested(QStringLiteral("category-properties")); });
     properties->setObjectName(QStringLiteral("popCategoryProperties"));
 
     // Right: header, list, analysis.
@@ -133,8 +130,8 @@ TfraDocument::TfraDocument(QWidget *parent) : TViewFrame(parent)
     m_panStatistic->setObjectName(QStringLiteral("panStatistic"));
     auto *statLayout = new QVBoxLayout(m_panStatistic);
     statLayout->setContentsMargins(0, 0, 0, 0);
-    auto *statHeader = new QLabel(
-        QStringLiteral("Porównanie bieżącego miesiąca zaznaczonej kategorii z poprzednim:"), m_panStatistic);
+    auto *statHeader =
+        new QLabel(QStringLiteral("Porównanie bieżącego miesiąca zaznaczonej kategorii z poprzednim:"), m_panStatistic);
     statHeader->setObjectName(QStringLiteral("lblStatisticHeader"));
     statHeader->setFont(headerFont);
     statLayout->addWidget(statHeader);
@@ -248,8 +245,7 @@ bool TfraDocument::RefreshCategoryTree()
     items.reserve(m_tree.nodes.size());
     for (int i = 0; i < m_tree.nodes.size(); ++i) {
         const CategoryNode &node = m_tree.nodes[i];
-        auto *item =
-            node.parent < 0 ? new QTreeWidgetItem(m_trvCategory) : new QTreeWidgetItem(items[node.parent]);
+        auto *item = node.parent < 0 ? new QTreeWidgetItem(m_trvCategory) : new QTreeWidgetItem(items[node.parent]);
         item->setText(0, node.text);
         item->setData(0, Qt::UserRole, i);
         items << item;
@@ -307,15 +303,9 @@ QStringList TfraDocument::descendantsOf(QTreeWidgetItem *item) const
     return names;
 }
 
-int TfraDocument::selectedDocumentID() const
-{
-    return GetSelectedDocumentID(m_lsvDocument);
-}
+int TfraDocument::selectedDocumentID() const { return GetSelectedDocumentID(m_lsvDocument); }
 
-QString TfraDocument::statisticCurrency() const
-{
-    return m_lblStatisticCurrency->text();
-}
+QString TfraDocument::statisticCurrency() const { return m_lblStatisticCurrency->text(); }
 
 bool TfraDocument::RefreshDocuments(const QString &exportFile)
 {
@@ -417,8 +407,7 @@ void TfraDocument::popCategoryModifyClick()
     if (!CanRenameCategory(selection))
         return;
     TfrmCategoryRename dialog(App().profile, selection.name, this);
-    if (m_runDialog(&dialog) == QDialog::Accepted &&
-        RenameCategory(App().profile, selection.name, dialog.categoryName())) {
+    if (m_runDialog(&dialog) == QDialog::Accepted && RenameCategory(App().profile, selection.name, dialog.categoryName())) {
         RefreshCategoryTree();
         SelectCategory(dialog.categoryName());
         return;

@@ -28,8 +28,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <QValueAxis>
+#include <QVBoxLayout>
 
 TfraRestrict::TfraRestrict(QWidget *parent) : TViewFrame(parent)
 {
@@ -73,8 +73,7 @@ TfraRestrict::TfraRestrict(QWidget *parent) : TViewFrame(parent)
     // The analysis panel: its heading with the close button, then the chart.
     m_panStatisticHeader = new QFrame(this);
     m_panStatisticHeader->setObjectName(QStringLiteral("panStatisticHeader"));
-    auto *lblStatistic1 =
-        new QLabel(QStringLiteral("Wykorzystanie zaznaczonego ograniczenia:"), m_panStatisticHeader);
+    auto *lblStatistic1 = new QLabel(QStringLiteral("Wykorzystanie zaznaczonego ograniczenia:"), m_panStatisticHeader);
     lblStatistic1->setObjectName(QStringLiteral("lblStatistic1"));
     lblStatistic1->setFont(bold);
     m_btnClose = new QPushButton(QStringLiteral("×"), m_panStatisticHeader);
@@ -91,9 +90,8 @@ TfraRestrict::TfraRestrict(QWidget *parent) : TViewFrame(parent)
 
     m_panStatistic = new QFrame(this);
     m_panStatistic->setObjectName(QStringLiteral("panStatistic"));
-    auto *lblStatistic2 =
-        new QLabel(QStringLiteral("Termometr pokazuje zaawansowanie wykonania lub dopełnienia ograniczenia:"),
-                   m_panStatistic);
+    auto *lblStatistic2 = new QLabel(
+        QStringLiteral("Termometr pokazuje zaawansowanie wykonania lub dopełnienia ograniczenia:"), m_panStatistic);
     lblStatistic2->setObjectName(QStringLiteral("lblStatistic2"));
     lblStatistic2->setWordWrap(true);
     m_barSet = new QBarSet(QStringLiteral("Ograniczenie"));
@@ -159,8 +157,7 @@ TfraRestrict::TfraRestrict(QWidget *parent) : TViewFrame(parent)
     connect(m_popRestrictPrint, &QAction::triggered, this, &TfraRestrict::popRestrictPrintClick);
     connect(m_popRestrictOrderByName, &QAction::triggered, this, &TfraRestrict::popRestrictOrderByNameClick);
     connect(m_popRestrictOrderByType, &QAction::triggered, this, &TfraRestrict::popRestrictOrderByTypeClick);
-    connect(m_popRestrictOrderByValue, &QAction::triggered, this,
-            &TfraRestrict::popRestrictOrderByValueClick);
+    connect(m_popRestrictOrderByValue, &QAction::triggered, this, &TfraRestrict::popRestrictOrderByValueClick);
     connect(m_popRestrictStatistic, &QAction::triggered, this, &TfraRestrict::popRestrictStatisticClick);
 
     auto *buttons = new QHBoxLayout;
@@ -182,7 +179,7 @@ TfraRestrict::TfraRestrict(QWidget *parent) : TViewFrame(parent)
 
     // The sort entry and the panel as the settings file left them (the last order set wins).
     const Preferences &p = Shell().preferences;
-    m_order = p.prgmRestrictOrderValue  ? RestrictOrder::ByValue
+    m_order = p.prgmRestrictOrderValue ? RestrictOrder::ByValue
               : p.prgmRestrictOrderType ? RestrictOrder::ByType
                                         : RestrictOrder::ByName;
     m_popRestrictOrderByName->setChecked(m_order == RestrictOrder::ByName);
@@ -375,18 +372,9 @@ void TfraRestrict::setOrder(RestrictOrder order)
     BuildList();
 }
 
-void TfraRestrict::popRestrictOrderByNameClick()
-{
-    setOrder(RestrictOrder::ByName);
-}
-void TfraRestrict::popRestrictOrderByTypeClick()
-{
-    setOrder(RestrictOrder::ByType);
-}
-void TfraRestrict::popRestrictOrderByValueClick()
-{
-    setOrder(RestrictOrder::ByValue);
-}
+void TfraRestrict::popRestrictOrderByNameClick() { setOrder(RestrictOrder::ByName); }
+void TfraRestrict::popRestrictOrderByTypeClick() { setOrder(RestrictOrder::ByType); }
+void TfraRestrict::popRestrictOrderByValueClick() { setOrder(RestrictOrder::ByValue); }
 
 void TfraRestrict::setStatisticVisible(bool visible)
 {
@@ -419,8 +407,7 @@ void TfraRestrict::SavePreferenceState() const
 
 bool TfraRestrict::PrintList(QPrinter *printer)
 {
-    return PrintHtmlReport(printer, RestrictionReportTitle(),
-                           RestrictionReportHtml(items(), headerText(), today()));
+    return PrintHtmlReport(printer, RestrictionReportTitle(), RestrictionReportHtml(items(), headerText(), today()));
 }
 
 bool TfraRestrict::PrintToPdf(const QString &fileName)

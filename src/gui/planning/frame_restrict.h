@@ -21,8 +21,7 @@ class QPrinter;
 class QPushButton;
 class TRestrictListDelegate;
 
-class TfraRestrict : public TViewFrame
-{
+class TfraRestrict : public TViewFrame {
     Q_OBJECT
 public:
     explicit TfraRestrict(QWidget *parent = nullptr);

@@ -8,14 +8,12 @@
 #include <QDialog>
 #include <memory>
 
-namespace Ui
-{
+namespace Ui {
 class TfrmScheduleCreate;
 }
 class QComboBox;
 
-class TfrmScheduleCreate : public QDialog
-{
+class TfrmScheduleCreate : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmScheduleCreate(QWidget *parent = nullptr);

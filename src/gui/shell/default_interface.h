@@ -21,8 +21,7 @@ class QToolBar;
 class TViewFrame;
 
 // A status-bar label that answers a click.
-class TClickLabel : public QLabel
-{
+class TClickLabel : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
@@ -33,8 +32,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 };
 
-class TfrmDefaultInterface : public QMainWindow
-{
+class TfrmDefaultInterface : public QMainWindow {
     Q_OBJECT
 public:
     // arguments: the command line after the program's name.

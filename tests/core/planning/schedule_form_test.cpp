@@ -12,11 +12,9 @@
 
 using namespace schedule_rows;
 
-namespace
-{
+namespace {
 
-class ScheduleFormTest : public ::testing::Test
-{
+class ScheduleFormTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -65,13 +63,11 @@ TEST_F(ScheduleFormTest, Markers)
     };
     const Case cases[] = {
         {"blank name", [](ScheduleForm &f) { f.name = QStringLiteral("   "); }, &ScheduleMarkers::name},
-        {"unknown account", [](ScheduleForm &f) { f.account = QStringLiteral("Konto"); },
-         &ScheduleMarkers::account},
+        {"unknown account", [](ScheduleForm &f) { f.account = QStringLiteral("Konto"); }, &ScheduleMarkers::account},
         {"unknown category", [](ScheduleForm &f) { f.category = QString(); }, &ScheduleMarkers::category},
         {"blank contact", [](ScheduleForm &f) { f.contact = QStringLiteral("  "); },
          &ScheduleMarkers::contact},
-        {"no date", [](ScheduleForm &f) { f.startDate = QStringLiteral("2008-02-30"); },
-         &ScheduleMarkers::startDate},
+        {"no date", [](ScheduleForm &f) { f.startDate = QStringLiteral("2008-02-30"); }, &ScheduleMarkers::startDate},
         {"date of the mask, empty", [](ScheduleForm &f) { f.startDate = QStringLiteral("    -  -  "); },
          &ScheduleMarkers::startDate},
         {"date in another form", [](ScheduleForm &f) { f.startDate = QStringLiteral("20.05.2008"); },
@@ -85,8 +81,7 @@ TEST_F(ScheduleFormTest, Markers)
         c.change(f);
         const ScheduleMarkers m = f.markers();
         EXPECT_TRUE(m.*c.marker) << c.title;
-        EXPECT_EQ(m.name + m.account + m.category + m.contact + m.startDate + m.count + m.amount, 1)
-            << c.title;
+        EXPECT_EQ(m.name + m.account + m.category + m.contact + m.startDate + m.count + m.amount, 1) << c.title;
     }
     // Names in another letter case are list items; a count of 100 and a free count pass.
     ScheduleForm f = form;
@@ -124,8 +119,7 @@ TEST_F(ScheduleFormTest, AmountTextAndCompletion)
     EXPECT_EQ(ScheduleAmountText(money("-1234.5")), QStringLiteral("-1234.50"));
     EXPECT_EQ(ScheduleAmountText(Money()), QStringLiteral("0.00"));
 
-    const QStringList names{QStringLiteral("Konto osobiste"), QStringLiteral("Konto firmowe"),
-                            QStringLiteral("Ślimak")};
+    const QStringList names{QStringLiteral("Konto osobiste"), QStringLiteral("Konto firmowe"), QStringLiteral("Ślimak")};
     EXPECT_EQ(CompleteScheduleName(names, QStringLiteral("Kon")), QString());
     EXPECT_EQ(CompleteScheduleName(names, QStringLiteral("kont")), QStringLiteral("Konto osobiste"));
     EXPECT_EQ(CompleteScheduleName(names, QStringLiteral("Konto f")), QStringLiteral("Konto firmowe"));
@@ -141,10 +135,9 @@ TEST_F(ScheduleFormTest, ConfirmRefusesMarkedFields)
     EXPECT_FALSE(form.confirm(march2008));
     ASSERT_EQ(prompt.messageCount(), 1);
     EXPECT_EQ(prompt.lastTitle(), QStringLiteral("Nieprawidłowe informacje"));
-    EXPECT_EQ(prompt.lastText(),
-              QStringLiteral("Niektóre pola oznaczone symbolem gwiazdki nie zostały poprawnie "
-                             "wypełnione. Wprowadź prawidłowe dane oraz wybierz odpowiednie elementy "
-                             "z list."));
+    EXPECT_EQ(prompt.lastText(), QStringLiteral("Niektóre pola oznaczone symbolem gwiazdki nie zostały poprawnie "
+                                                "wypełnione. Wprowadź prawidłowe dane oraz wybierz odpowiednie elementy "
+                                                "z list."));
     EXPECT_EQ(prompt.lastKind(), int(mkInformation));
     form.count = 3;
     form.amount = Money();
@@ -183,9 +176,8 @@ TEST_F(ScheduleFormTest, StartDateQuestion)
         const char *after;
     };
     // The current month is March 2008: the first day that still gets documents is 1 April.
-    for (const Case &c :
-         {Case{"2008-03-31", mrYes, true, "2008-04-30"}, Case{"2008-03-31", mrNo, false, "2008-03-31"},
-          Case{"2008-01-15", mrYes, true, "2008-02-15"}, Case{"2008-04-01", mrNo, true, "2008-04-01"}}) {
+    for (const Case &c : {Case{"2008-03-31", mrYes, true, "2008-04-30"}, Case{"2008-03-31", mrNo, false, "2008-03-31"},
+                          Case{"2008-01-15", mrYes, true, "2008-02-15"}, Case{"2008-04-01", mrNo, true, "2008-04-01"}}) {
         ScriptedPrompt p(c.answer);
         ScheduleForm f = form;
         f.startDate = QString::fromLatin1(c.start);
@@ -283,8 +275,7 @@ TEST(ScheduleHelp, TextsOfTheFields)
 {
     EXPECT_EQ(ScheduleFieldHelp(QStringLiteral("txtSED")),
               QStringLiteral("Wprowadź w to pole ilość powtórzeń występowania płatności."));
-    EXPECT_TRUE(
-        ScheduleFieldHelp(QStringLiteral("txtSVL")).startsWith(QStringLiteral("Wprowadź wartość związaną")));
+    EXPECT_TRUE(ScheduleFieldHelp(QStringLiteral("txtSVL")).startsWith(QStringLiteral("Wprowadź wartość związaną")));
     for (const char *name : {"txtSNM", "txtSCM", "txtSAC", "txtSCT", "txtSCN", "txtSSD"})
         EXPECT_FALSE(ScheduleFieldHelp(QString::fromLatin1(name)).isEmpty()) << name;
     EXPECT_TRUE(ScheduleFieldHelp(QStringLiteral("btnConfirm")).isEmpty());

@@ -18,12 +18,10 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 // The real dialogs answer ShowMessageDialog while a test runs.
-class MessageDialog : public ::testing::Test
-{
+class MessageDialog : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -92,8 +90,7 @@ TEST_F(MessageDialog, HeaderPictureAndButtonsByKind)
         {mkMessage, "zwróć uwagę, komunikat", {QStringLiteral("OK")}},
         {mkInformation, "zwróć uwagę, potwierdzenie", {QStringLiteral("OK")}},
         {mkQuestion, "zwróć uwagę, zapytanie", {QStringLiteral("Nie"), QStringLiteral("Tak")}},
-        {mkWarning,
-         "zwróć uwagę, ostrzeżenie",
+        {mkWarning, "zwróć uwagę, ostrzeżenie",
          {QStringLiteral("Anuluj"), QStringLiteral("Nie"), QStringLiteral("Tak")}},
         {7, "", {}},
     };
@@ -128,8 +125,9 @@ TEST_F(MessageDialog, ButtonsByName)
         int result;
     };
     const Case cases[] = {
-        {mkMessage, "btnOK", mrOk},         {mkQuestion, "btnNo", mrNo}, {mkQuestion, "btnYes", mrYes},
-        {mkWarning, "btnCancel", mrCancel}, {mkWarning, "btnNo", mrNo},  {mkWarning, "btnYes", mrYes},
+        {mkMessage, "btnOK", mrOk},      {mkQuestion, "btnNo", mrNo},
+        {mkQuestion, "btnYes", mrYes},   {mkWarning, "btnCancel", mrCancel},
+        {mkWarning, "btnNo", mrNo},      {mkWarning, "btnYes", mrYes},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.button);
@@ -147,9 +145,7 @@ TEST_F(MessageDialog, ClosingTheWindowGivesCancel)
     // The window's close, the title line's close button and the menu's "Zamknij" all cancel.
     const std::function<void(QWidget *)> closers[] = {
         [](QWidget *d) { d->close(); },
-        [](QWidget *d) {
-            QTest::mouseClick(d->findChild<QToolButton *>(QStringLiteral("btnClose")), Qt::LeftButton);
-        },
+        [](QWidget *d) { QTest::mouseClick(d->findChild<QToolButton *>(QStringLiteral("btnClose")), Qt::LeftButton); },
         [](QWidget *d) { d->findChild<QAction *>(QStringLiteral("popClose"))->trigger(); },
     };
     for (int kind : {int(mkWarning), int(mkMessage)}) {
@@ -184,8 +180,7 @@ TEST_F(MessageDialog, MenuCopiesTheText)
     for (QAction *a : menu->menu()->actions())
         if (!a->isSeparator())
             entries << a->text();
-    EXPECT_EQ(entries,
-              (QStringList{QStringLiteral("Kopiuj"), QStringLiteral("Wyślij"), QStringLiteral("Zamknij")}));
+    EXPECT_EQ(entries, (QStringList{QStringLiteral("Kopiuj"), QStringLiteral("Wyślij"), QStringLiteral("Zamknij")}));
 }
 
 TEST_F(MessageDialog, SendIsDisabledWithoutAnAddress)

@@ -26,8 +26,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 int Insert(const QString &sql, const QVariantList &values)
 {
@@ -39,20 +38,15 @@ int Insert(const QString &sql, const QVariantList &values)
     return q.lastInsertId().toInt();
 }
 
-class ScheduleCreateDialog : public ::testing::Test
-{
+class ScheduleCreateDialog : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.ok()) << home.error().toStdString();
-        acc = Insert(QStringLiteral("INSERT INTO Accounts (AWN, ANS) VALUES (?, ?)"),
-                     {App().profile, QStringLiteral("Konto osobiste")});
-        Insert(QStringLiteral("INSERT INTO Accounts (AWN, ANS) VALUES (?, ?)"),
-               {App().profile, QStringLiteral("Gotówka")});
-        cat = Insert(QStringLiteral("INSERT INTO Categories (CWN, CNM) VALUES (?, ?)"),
-                     {App().profile, QStringLiteral("Mieszkanie")});
-        con = Insert(QStringLiteral("INSERT INTO Contacts (CWN, CSN) VALUES (?, ?)"),
-                     {App().profile, QStringLiteral("Spółdzielnia")});
+        acc = Insert(QStringLiteral("INSERT INTO Accounts (AWN, ANS) VALUES (?, ?)"), {App().profile, QStringLiteral("Konto osobiste")});
+        Insert(QStringLiteral("INSERT INTO Accounts (AWN, ANS) VALUES (?, ?)"), {App().profile, QStringLiteral("Gotówka")});
+        cat = Insert(QStringLiteral("INSERT INTO Categories (CWN, CNM) VALUES (?, ?)"), {App().profile, QStringLiteral("Mieszkanie")});
+        con = Insert(QStringLiteral("INSERT INTO Contacts (CWN, CSN) VALUES (?, ?)"), {App().profile, QStringLiteral("Spółdzielnia")});
         savedMonth = App().intervalFirst;
         App().intervalFirst = QDate(2008, 3, 1);
     }
@@ -338,8 +332,7 @@ TEST_F(ScheduleCreateDialog, CompletionPickersAndHelp)
     int contactDialogs = 0;
     ScheduleDialogs().createContact = [&](QWidget *) {
         ++contactDialogs;
-        Insert(QStringLiteral("INSERT INTO Contacts (CWN, CSN) VALUES (?, ?)"),
-               {App().profile, QStringLiteral("Nowy")});
+        Insert(QStringLiteral("INSERT INTO Contacts (CWN, CSN) VALUES (?, ?)"), {App().profile, QStringLiteral("Nowy")});
     };
     fillValid(&d);
     QTest::mouseClick(child<QToolButton>(&d, "btnSSD"), Qt::LeftButton);
@@ -364,9 +357,7 @@ TEST_F(ScheduleCreateDialog, CompletionPickersAndHelp)
     QFocusEvent in(QEvent::FocusIn);
     QApplication::sendEvent(accounts->lineEdit(), &in);
     ASSERT_EQ(said.size(), 3);
-    EXPECT_EQ(said.at(0),
-              QStringLiteral(
-                  "Wprowadź w to pole nazwę powtarzającej się płatności, np.: miesięczne wynagrodzenie"));
+    EXPECT_EQ(said.at(0), QStringLiteral("Wprowadź w to pole nazwę powtarzającej się płatności, np.: miesięczne wynagrodzenie"));
     EXPECT_TRUE(said.at(1).startsWith(QStringLiteral("Wprowadź wartość związaną z płatnością.")));
     EXPECT_TRUE(said.at(2).startsWith(QStringLiteral("Wybierz z listy odpowiedni budżet lub konto")));
 }

@@ -16,12 +16,10 @@
 #include <QTest>
 #include <QToolBar>
 
-namespace
-{
+namespace {
 
 // A view that counts its refreshes and answers one command.
-class CountingView : public TViewFrame
-{
+class CountingView : public TViewFrame {
 public:
     using TViewFrame::TViewFrame;
     void RefreshView() override { ++refreshes; }
@@ -66,23 +64,18 @@ TEST_F(ShellTest, EnteringANewProfile)
     EXPECT_TRUE(window().isWorking());
     // No Managers row: the profile dialog; no categories: the demonstration's copied.
     EXPECT_EQ(m_profileDialogs, 1);
-    EXPECT_EQ(
-        Count(QStringLiteral("SELECT COUNT(*) FROM Categories WHERE CWN=?"), QStringLiteral("Dom")),
-        Count(QStringLiteral("SELECT COUNT(*) FROM Categories WHERE CWN=?"), QStringLiteral("Demonstracja")));
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Categories WHERE CWN=?"), QStringLiteral("Dom")),
+              Count(QStringLiteral("SELECT COUNT(*) FROM Categories WHERE CWN=?"), QStringLiteral("Demonstracja")));
     // No account: the accounts view.
     EXPECT_EQ(window().currentViewName(), QStringLiteral("fraAccount"));
     // The budget month of today.
     const QDate today = QDate::currentDate();
     EXPECT_EQ(App().intervalFirst, QDate(today.year(), today.month(), 1));
-    EXPECT_TRUE(window()
-                    .findChild<QLabel *>(QStringLiteral("lblPeroid"))
-                    ->text()
-                    .startsWith(QString::number(today.year())));
+    EXPECT_TRUE(window().findChild<QLabel *>(QStringLiteral("lblPeroid"))->text().startsWith(QString::number(today.year())));
     for (const char *name : {"mnuDocument", "mnuStatistic", "mnuSettings", "mnuUtilities"})
         EXPECT_TRUE(window().menu(QString::fromLatin1(name))->menuAction()->isVisible()) << name;
     EXPECT_TRUE(window().toolBar()->isVisibleTo(&window()));
-    EXPECT_EQ(window().findChild<QLabel *>(QStringLiteral("lblStatus"))->text(),
-              QStringLiteral("Witamy w programie Kasomir"));
+    EXPECT_EQ(window().findChild<QLabel *>(QStringLiteral("lblStatus"))->text(), QStringLiteral("Witamy w programie Kasomir"));
     EXPECT_TRUE(m_prompt.empty()) << m_prompt.lastTitle().toStdString();
 }
 
@@ -137,8 +130,7 @@ TEST_F(ShellTest, DemonstrationProfileNeverAsksForItsProperties)
 TEST_F(ShellTest, EmptyProfileNameGivesAdministrator)
 {
     WriteSettings("[database]\nprgmUserProfile=\n");
-    ASSERT_EQ(Start({QStringLiteral("/M"), QStringLiteral("EMPTY")}),
-              TfrmDefaultInterface::StartResult::Running);
+    ASSERT_EQ(Start({QStringLiteral("/M"), QStringLiteral("EMPTY")}), TfrmDefaultInterface::StartResult::Running);
     EXPECT_EQ(App().profile, QStringLiteral("Administrator"));
 }
 
@@ -165,9 +157,7 @@ TEST_F(ShellTest, ClearSwitchEmptiesTheDatabase)
     AddAccount(QStringLiteral("Dom"));
     ASSERT_EQ(Start({QStringLiteral("/C")}), TfrmDefaultInterface::StartResult::Running);
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Accounts WHERE AWN=?"), QStringLiteral("Dom")), 0);
-    EXPECT_GT(
-        Count(QStringLiteral("SELECT COUNT(*) FROM Categories WHERE CWN=?"), QStringLiteral("Demonstracja")),
-        0);
+    EXPECT_GT(Count(QStringLiteral("SELECT COUNT(*) FROM Categories WHERE CWN=?"), QStringLiteral("Demonstracja")), 0);
 }
 
 TEST_F(ShellTest, SwitchesEveryViewAndRefreshesWhenShown)
@@ -245,14 +235,12 @@ TEST_F(ShellTest, NotYetAvailableCommandsShowTheNotice)
 {
     ASSERT_EQ(Start(), TfrmDefaultInterface::StartResult::Running);
     window().EnterProgram();
-    for (const char *name : {"mnuDocumentCreate",   "mnuDocumentModify",       "mnuDocumentDelete",
-                             "mnuDocumentImport",   "mnuDocumentTransfer",     "mnuDocumentLoanCreate",
-                             "mnuDocumentPrint",    "mnuDocumentSearch",       "mnuDocumentExport",
-                             "mnuDocumentSchedule", "mnuDocumentFuture",       "mnuDocumentCurrent",
-                             "mnuDocumentOverdue",  "mnuStatisticBudgetMonth", "mnuStatisticBudgetGlobal",
-                             "mnuSettingsLeasing",  "mnuSettingsDeposits",     "mnuSettingsCurrencies",
-                             "mnuSettingsElements", "mnuSettingsPreferences",  "mnuInternetReport",
-                             "mnuHelpHint"}) {
+    for (const char *name :
+         {"mnuDocumentCreate", "mnuDocumentModify", "mnuDocumentDelete", "mnuDocumentImport", "mnuDocumentTransfer",
+          "mnuDocumentLoanCreate", "mnuDocumentPrint", "mnuDocumentSearch", "mnuDocumentExport", "mnuDocumentSchedule",
+          "mnuDocumentFuture", "mnuDocumentCurrent", "mnuDocumentOverdue", "mnuStatisticBudgetMonth",
+          "mnuStatisticBudgetGlobal", "mnuSettingsLeasing", "mnuSettingsDeposits", "mnuSettingsCurrencies",
+          "mnuSettingsElements", "mnuSettingsPreferences", "mnuInternetReport", "mnuHelpHint"}) {
         m_prompt.clear();
         action(name)->trigger();
         ASSERT_EQ(m_prompt.messageCount(), 1) << name;
@@ -289,8 +277,7 @@ TEST_F(ShellTest, ShellCommandsDoWhatTheyAreBoundTo)
     EXPECT_EQ(m_prompt.lastTitle(), QStringLiteral("Niezaimplementowane"));
     action("mnuUtilitiesArchive")->trigger();
     EXPECT_EQ(m_prompt.lastTitle(), QStringLiteral("Błąd archiwizacji 2"));
-    EXPECT_TRUE(m_prompt.lastText().startsWith(
-        QStringLiteral("Uruchomienie dodatku archiwizującego jest niemożliwe.")));
+    EXPECT_TRUE(m_prompt.lastText().startsWith(QStringLiteral("Uruchomienie dodatku archiwizującego jest niemożliwe.")));
     // Profile and month.
     int months = 0;
     Seams().selectMonth = [&] {
@@ -303,7 +290,8 @@ TEST_F(ShellTest, ShellCommandsDoWhatTheyAreBoundTo)
     EXPECT_EQ(months, 1);
     auto *period = window().findChild<TClickLabel *>(QStringLiteral("lblPeroid"));
     EXPECT_EQ(period->text(), QStringLiteral("2008 Luty"));
-    EXPECT_EQ(window().DefaultDocumentDate(), DefaultDocumentDate(QDate(2008, 2, 1), QDate::currentDate()));
+    EXPECT_EQ(window().DefaultDocumentDate(),
+              DefaultDocumentDate(QDate(2008, 2, 1), QDate::currentDate()));
     QTest::mouseClick(period, Qt::LeftButton);
     EXPECT_EQ(months, 2);
     const int dialogs = m_profileDialogs;
@@ -356,8 +344,7 @@ TEST_F(ShellTest, AnAreaBindsACommandWithoutTheWindow)
 
 TEST_F(ShellTest, ShortcutsFromTheSettings)
 {
-    WriteSettings(
-        "[Keyboard]\nprgmShortcutCreate=Ctrl+K\nprgmShortcutModify=Ctrl+\nprgmShortcutDelete=zzz\n");
+    WriteSettings("[Keyboard]\nprgmShortcutCreate=Ctrl+K\nprgmShortcutModify=Ctrl+\nprgmShortcutDelete=zzz\n");
     ASSERT_EQ(Start(), TfrmDefaultInterface::StartResult::Running);
     EXPECT_EQ(action("mnuDocumentCreate")->shortcut(), QKeySequence(QStringLiteral("Ctrl+K")));
     EXPECT_EQ(action("mnuDocumentModify")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
