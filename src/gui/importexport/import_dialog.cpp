@@ -1,4 +1,5 @@
 #include "import_dialog.h"
+#include "gui/common/list_completion.h"
 
 #include "payments_model.h"
 
@@ -15,7 +16,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QCompleter>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -64,7 +64,7 @@ public:
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
         box->addItems(*m_names);
-        box->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+        CompleteFromList(box);
         return box;
     }
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
