@@ -65,22 +65,33 @@ int monthCurrent(cli::Context &ctx)
     return cli::Ok;
 }
 
+const QString kTodayUsage = QStringLiteral("today [--today YYYY-MM-DD] [--counts] [--json]");
+
 int today(cli::Context &ctx)
 {
+    const bool counts = ctx.flag(QStringLiteral("counts"));
     const QString dayText = ctx.option(QStringLiteral("today"));
     QDate day = QDate::currentDate();
     if (!dayText.isNull()) {
         day = QDate::fromString(dayText, Qt::ISODate);
         if (!day.isValid())
-            return cli::usage(QStringLiteral("today [--today YYYY-MM-DD]"));
+            return cli::usage(kTodayUsage);
     }
     if (!ctx.args.isEmpty())
-        return cli::usage(QStringLiteral("today [--today YYYY-MM-DD]"));
+        return cli::usage(kTodayUsage);
     if (!cli::openProfileDatabase(ctx))
         return cli::Failure;
     TodayPayments payments;
     if (!LoadTodayPayments(App().profile, day, &payments))
         return cli::Failure;
+    // --counts: how many there are of each, the lists being cut to the newest as on the page.
+    if (counts) {
+        cli::emitRecord(ctx, {{QStringLiteral("state"), QStringLiteral("zaległe")},
+                              {QStringLiteral("count"), QString::number(payments.overdueCount)}});
+        cli::emitRecord(ctx, {{QStringLiteral("state"), QStringLiteral("dzisiejsze")},
+                              {QStringLiteral("count"), QString::number(payments.todayCount)}});
+        return cli::Ok;
+    }
     const auto emitList = [&ctx](const QList<TodayPayment> &list, const QString &state) {
         for (const TodayPayment &p : list)
             cli::emitRecord(ctx, {{QStringLiteral("state"), state},
@@ -102,8 +113,11 @@ KASOMIR_CLI_COMMAND({QStringLiteral("month add"), QStringLiteral("month add YEAR
                      monthAdd});
 KASOMIR_CLI_COMMAND({QStringLiteral("month current"), QStringLiteral("month current [YEAR MONTHNAME]"),
                      QStringLiteral("miesiąc budżetowy wybrany jak w oknie wyboru miesiąca"), monthCurrent});
-KASOMIR_CLI_COMMAND({QStringLiteral("today"), QStringLiteral("today [--today YYYY-MM-DD] [--json]"),
-                     QStringLiteral("zaległe i dzisiejsze płatności, jak na ekranie Finanse na dziś"),
-                     today});
+KASOMIR_CLI_COMMAND(
+    {QStringLiteral("today"), kTodayUsage,
+     QStringLiteral("zaległe i dzisiejsze płatności (najnowsze %1 każdych), jak na ekranie Finanse na "
+                    "dziś; --counts: ile ich jest")
+         .arg(kStartPageListed),
+     today});
 
 } // namespace

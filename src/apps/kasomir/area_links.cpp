@@ -1,11 +1,12 @@
 // The places where one area's dialogs open another area's pickers and dialogs: the calculator and
-// calendar pop-ups, and the account creation.
+// calendar pop-ups, the account and contact creation.
 #include "gui/accounts/account_create.h"
 #include "gui/accounts/account_dialog.h"
 #include "gui/documents/document_modify_seams.h"
 #include "gui/pickers/pickers.h"
 #include "gui/planning/restrict_rule_dialog.h"
 #include "gui/planning/schedule_dialog_hooks.h"
+#include "gui/shell/command_map.h"
 #include "gui/shell/shell_area.h"
 
 namespace {
@@ -29,6 +30,13 @@ void InstallAreaLinks()
         return Pickers().pickCalendar ? Pickers().pickCalendar(anchor, date) : ShowCalendarPopup(anchor, date);
     };
     ScheduleDialogs().createAccount = [](QWidget *parent) { ShowAccountCreateInterface(parent); };
+    // The contact dialog is the one the document dialog opens, looked up when the button is used.
+    ScheduleDialogs().createContact = [](QWidget *parent) {
+        if (DocumentModifyHooks().createContact)
+            DocumentModifyHooks().createContact(parent);
+        else
+            ShowNotYetAvailable();
+    };
     TfrmRestrictRule::calculatorHook() = pickInto;
     TAccountDialog::amountPicker() = pickInto;
     DocumentModifyHooks().createAccount = [](QWidget *parent) { return ShowAccountCreateInterface(parent); };

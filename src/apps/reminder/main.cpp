@@ -4,6 +4,7 @@
 
 #include "core/reminder/reminder_routines.h"
 #include "core/shell/instance_lock.h"
+#include "gui/common/polish_interface.h"
 #include "gui/common/qt_prompt.h"
 
 #include <QAbstractButton>
@@ -47,6 +48,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("reminder"));
     QApplication::setOrganizationName(QStringLiteral("veltaro"));
+    InstallPolishInterface();
     if (!BatchMode())
         InstallQtPrompt();
 

@@ -8,6 +8,7 @@
 #include "common/message_routines.h"
 #include "datastore/app_context.h"
 #include "datastore/database_routines.h"
+#include "gui/common/polish_interface.h"
 #include "gui/common/qt_prompt.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("synchro"));
     QApplication::setOrganizationName(QStringLiteral("veltaro"));
     QApplication::setApplicationDisplayName(synchro::ApplicationTitle());
+    InstallPolishInterface();
     // KASOMIR_BATCH=1 (scripts, tests): no dialog at all; messages go to stderr.
     const bool batch = qEnvironmentVariableIntValue("KASOMIR_BATCH") != 0;
     QtPrompt prompt;

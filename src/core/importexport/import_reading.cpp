@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -61,8 +62,14 @@ QStringList ImportFileNameFilters()
 {
     const QStringList parts = ImportFileFilter().split(u'|');
     QStringList filters;
-    for (int i = 0; i + 1 < parts.size(); i += 2)
-        filters << parts[i] + QStringLiteral(" (") + parts[i + 1] + u')';
+    // The pattern shows once, in the parentheses Qt reads it from: a description that names its
+    // extension ("Pliki XML (.xml)") gets the pattern in place of that name.
+    static const QRegularExpression trailing(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i];
+        description.remove(trailing);
+        filters << description + QStringLiteral(" (") + parts[i + 1] + u')';
+    }
     return filters;
 }
 

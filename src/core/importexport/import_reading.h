@@ -22,7 +22,7 @@ int ImportFormatIndex(const QString &value);
 
 // The file chooser's filter in its stored form (descriptions and masks separated by "|").
 QString ImportFileFilter();
-// The same as a list of Qt name filters ("Wszystkie pliki (*.*) (*.*)", ...).
+// The same as a list of Qt name filters ("Wszystkie pliki (*.*)", "Pliki XML (*.xml)", ...).
 QStringList ImportFileNameFilters();
 
 // A blank format value gives "Nie wybrano żadnego formatu do importowania." and false.

@@ -222,7 +222,8 @@ ScheduleMarkers ScheduleForm::markers() const
     m.name = name.trimmed().isEmpty();
     m.account = !IsScheduleListItem(accountNames(), account);
     m.category = !IsScheduleListItem(categoryNames(), category);
-    m.contact = !IsScheduleListItem(contactNames(), contact);
+    // A contact not in the list yet is created on confirmation.
+    m.contact = ScheduleStoredText(contact).isEmpty();
     m.startDate = !parsedStartDate().isValid();
     m.count = limited && !IsScheduleCountInRange(count);
     m.amount = amount.isZero();
@@ -256,9 +257,16 @@ bool ScheduleForm::confirm(const QDate &currentMonthFirst)
 
     const int a = Resolve(ResolveScheduleAccount, account, accountId);
     const int c = Resolve(ResolveScheduleCategory, category, categoryId);
-    const int k = Resolve(ResolveScheduleContact, contact, contactId);
+    // A contact typed that the profile has not got yet is created, as the document dialog does.
+    int k = ResolveScheduleContact(contact);
     if (a < 0 || c < 0 || k < 0)
         return false;
+    if (k == 0 && a > 0 && c > 0) {
+        k = CreateScheduleContact(contact);
+        if (k < 0)
+            return false;
+        loadContacts();
+    }
     accountId = a;
     categoryId = c;
     contactId = k;

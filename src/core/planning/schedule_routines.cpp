@@ -541,3 +541,17 @@ int ResolveScheduleContact(const QString &name)
 {
     return ResolveChoice(QStringLiteral("Contacts"), QStringLiteral("CWN"), QStringLiteral("CSN"), name);
 }
+
+// The one write of contacts in this area, until the document store takes contacts over.
+int CreateScheduleContact(const QString &name)
+{
+    QSqlQuery q(App().db());
+    q.prepare(QStringLiteral("INSERT INTO Contacts (CWN, CSN) VALUES (?, ?)"));
+    q.addBindValue(App().profile);
+    q.addBindValue(ScheduleStoredText(name));
+    if (!q.exec()) {
+        ReportQuery(kQueryProblem, q);
+        return -1;
+    }
+    return q.lastInsertId().toInt();
+}

@@ -142,3 +142,6 @@ QList<ScheduleChoice> LoadScheduleContacts(bool *ok = nullptr);
 int ResolveScheduleAccount(const QString &name);
 int ResolveScheduleCategory(const QString &name);
 int ResolveScheduleContact(const QString &name);
+// A new contact of the profile under that name (as stored: apostrophes removed, trimmed), the
+// way the document dialog adds a typed contact; its ID, or -1 when the insert failed (reported).
+int CreateScheduleContact(const QString &name);

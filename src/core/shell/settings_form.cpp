@@ -68,7 +68,33 @@ bool ProxyPortFromText(const QString &text, int *port)
     return *port <= kProxyPortMax;
 }
 
-bool ConfirmSettingsForm(const SettingsForm &form)
+QString ShortcutConflictText(const SettingsForm &form, const QList<ShortcutInUse> &taken)
+{
+    const ShortcutInUse own[] = {
+        {JoinShortcutText(form.create1, form.create2), QStringLiteral("Utwórz")},
+        {JoinShortcutText(form.modify1, form.modify2), QStringLiteral("Otwórz")},
+        {JoinShortcutText(form.delete1, form.delete2), QStringLiteral("Usuń")},
+    };
+    auto conflict = [](const ShortcutInUse &mine, const ShortcutInUse &other) {
+        return QStringLiteral(
+                   "Skrót klawiaturowy %1 polecenia „%2” jest już używany przez polecenie „%3”.\n\n"
+                   "Wybierz inny skrót klawiaturowy.")
+            .arg(mine.shortcut, mine.command, other.command);
+    };
+    for (int i = 0; i < 3; ++i) {
+        if (own[i].shortcut.endsWith(u'+')) // no key chosen: nothing to collide
+            continue;
+        for (int j = 0; j < i; ++j)
+            if (own[i].shortcut.compare(own[j].shortcut, Qt::CaseInsensitive) == 0)
+                return conflict(own[i], own[j]);
+        for (const ShortcutInUse &other : taken)
+            if (own[i].shortcut.compare(other.shortcut, Qt::CaseInsensitive) == 0)
+                return conflict(own[i], other);
+    }
+    return QString();
+}
+
+bool ConfirmSettingsForm(const SettingsForm &form, const QList<ShortcutInUse> &taken)
 {
     int port = 0;
     if (!ProxyPortFromText(form.proxyPort, &port)) {
@@ -76,6 +102,11 @@ bool ConfirmSettingsForm(const SettingsForm &form)
             QStringLiteral("Nieprawidłowe informacje"),
             QStringLiteral("Nieprawidłowy numer portu serwera PROXY. Wprowadź liczbę od 0 do 9999."),
             mkMessage);
+        return false;
+    }
+    const QString conflict = ShortcutConflictText(form, taken);
+    if (!conflict.isEmpty()) {
+        ShowMessageDialog(QStringLiteral("Nieprawidłowe informacje"), conflict, mkMessage);
         return false;
     }
     return true;

@@ -47,8 +47,16 @@ SettingsForm SettingsFormFromPreferences(const Preferences &preferences);
 // field holds anything else.
 bool ProxyPortFromText(const QString &text, int *port);
 // Confirming: the port must be a number 0 to 9999, else "Nieprawidłowe informacje" and false
-// (the dialog stays open).
-bool ConfirmSettingsForm(const SettingsForm &form);
+// (the dialog stays open). Then no shortcut may be one already in use: by another of the three,
+// or by a command of `taken` (its shortcut text and its command's name); a conflict gives
+// "Nieprawidłowe informacje" naming the other command, and false.
+struct ShortcutInUse {
+    QString shortcut; // "Ctrl+T"
+    QString command;  // "Przelew"
+};
+bool ConfirmSettingsForm(const SettingsForm &form, const QList<ShortcutInUse> &taken = {});
+// The first conflict of the form's shortcuts: the text of the message, empty when there is none.
+QString ShortcutConflictText(const SettingsForm &form, const QList<ShortcutInUse> &taken);
 // Stores a confirmed dialog: the switches, the trimmed proxy host (at most 255 characters), the
 // rounded port and each shortcut from its own two fields.
 void StoreSettingsForm(const SettingsForm &form, Preferences &preferences);

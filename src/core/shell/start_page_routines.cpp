@@ -58,13 +58,22 @@ QString genitive(int month)
     return month >= 1 && month <= 12 ? QString::fromUtf8(names[month - 1]) : QString();
 }
 
-// The statement of the payments, as the log shows it (the profile and the day are bound).
-const QString kTodaySelect = QStringLiteral("SELECT Accounts.ID, Accounts.ACR, Documents.ID, Documents.DWN, "
-                                            "Documents.DNM, Documents.DAI, Documents.DDT, Documents.DPD, "
-                                            "Documents.DVL FROM Accounts, Documents WHERE "
-                                            "(Accounts.ID = Documents.DAI) AND (DWN = ?) AND (DDT < ?) AND "
-                                            "(((DVL>0) AND (DPD<DVL)) OR ((DVL<0) AND (DPD>DVL))) "
-                                            "ORDER BY Documents.DDT ASC, Documents.ID ASC");
+// The statements of the payments, as the log shows them (the profile and the days are bound): the
+// unpaid documents of one span of days, newest first, at most kStartPageListed of them, and how
+// many there are before today and on today.
+const QString kUnpaid = QStringLiteral("(((DVL>0) AND (DPD<DVL)) OR ((DVL<0) AND (DPD>DVL)))");
+const QString kTodaySelect =
+    QStringLiteral("SELECT Accounts.ID, Accounts.ACR, Documents.ID, Documents.DWN, "
+                   "Documents.DNM, Documents.DAI, Documents.DDT, Documents.DPD, "
+                   "Documents.DVL FROM Accounts, Documents WHERE "
+                   "(Accounts.ID = Documents.DAI) AND (DWN = ?) AND (DDT >= ?) AND "
+                   "(DDT < ?) AND ") +
+    kUnpaid +
+    QStringLiteral(" ORDER BY Documents.DDT DESC, Documents.ID DESC LIMIT %1").arg(kStartPageListed);
+const QString kTodayCount = QStringLiteral("SELECT COUNT(*), SUM(CASE WHEN DDT < ? THEN 1 ELSE 0 END) "
+                                           "FROM Accounts, Documents WHERE (Accounts.ID = Documents.DAI) AND "
+                                           "(DWN = ?) AND (DDT >= ?) AND (DDT < ?) AND ") +
+                            kUnpaid;
 
 } // namespace
 
@@ -117,39 +126,76 @@ bool LoadTodayPayments(const QString &profile, const QDate &today, TodayPayments
 {
     payments->overdue.clear();
     payments->today.clear();
+    payments->overdueCount = payments->todayCount = 0;
     // "DDT before tomorrow" also takes a date stored with a time of day.
+    const QString day = DateToSQL(today);
     const QString tomorrow = DateToSQL(today.addDays(1));
-    WriteLog(QStringLiteral("ShowTodayPayments SQL: ") + kTodaySelect + QStringLiteral(" [") + profile +
-             QStringLiteral(", ") + tomorrow + u']');
-    QSqlQuery q(App().db());
-    q.prepare(kTodaySelect);
-    q.addBindValue(profile);
-    q.addBindValue(tomorrow);
-    if (!q.exec()) {
+    auto fail = [](const QSqlQuery &q, const QString &statement) {
         ShowInfoDialog(kQueryProblem,
                        QStringLiteral("Otworzenie kwerendy dla ekranu Finanse na dziś jest niemożliwe"),
-                       kTodaySelect, q.lastError().text());
+                       statement, q.lastError().text());
         return false;
+    };
+    // Only the newest of each list are read, so that a long list never holds the page up.
+    const struct {
+        QString from, to;
+        QList<TodayPayment> *into;
+    } spans[] = {{day, tomorrow, &payments->today},
+                 {QStringLiteral("0000"), day, &payments->overdue}}; // no blank dates
+    for (const auto &span : spans) {
+        WriteLog(QStringLiteral("ShowTodayPayments SQL: ") + kTodaySelect + QStringLiteral(" [") + profile +
+                 QStringLiteral(", ") + span.from + QStringLiteral(", ") + span.to + u']');
+        QSqlQuery q(App().db());
+        q.setForwardOnly(true);
+        q.prepare(kTodaySelect);
+        q.addBindValue(profile);
+        q.addBindValue(span.from);
+        q.addBindValue(span.to);
+        if (!q.exec())
+            return fail(q, kTodaySelect);
+        while (q.next()) {
+            TodayPayment p;
+            p.currency = q.value(1).toString().trimmed();
+            if (p.currency.isEmpty())
+                p.currency = ExchangeRoutines::kBaseCurrency;
+            p.id = q.value(2).toInt();
+            p.title = q.value(4).toString();
+            p.date = SQLToDate(q.value(6).toString().left(10));
+            p.paid = Money::fromRaw(q.value(7).toLongLong());
+            p.value = Money::fromRaw(q.value(8).toLongLong());
+            if (p.date.isValid())
+                *span.into << p;
+        }
     }
-    while (q.next()) {
-        TodayPayment p;
-        p.currency = q.value(1).toString().trimmed();
-        if (p.currency.isEmpty())
-            p.currency = ExchangeRoutines::kBaseCurrency;
-        p.id = q.value(2).toInt();
-        p.title = q.value(4).toString();
-        p.date = SQLToDate(q.value(6).toString().left(10));
-        p.paid = Money::fromRaw(q.value(7).toLongLong());
-        p.value = Money::fromRaw(q.value(8).toLongLong());
-        if (p.date.isValid() && p.date < today)
-            payments->overdue << p;
-        else if (p.date == today)
-            payments->today << p;
+    QSqlQuery count(App().db());
+    count.prepare(kTodayCount);
+    count.addBindValue(day);
+    count.addBindValue(profile);
+    count.addBindValue(QStringLiteral("0000"));
+    count.addBindValue(tomorrow);
+    if (!count.exec())
+        return fail(count, kTodayCount);
+    if (count.next()) {
+        payments->overdueCount = count.value(1).toInt();
+        payments->todayCount = count.value(0).toInt() - payments->overdueCount;
     }
     return true;
 }
 
-QStringList PaymentsTableLines(const QList<TodayPayment> &payments, const QString &emptyText)
+QString MorePaymentsLine(int more, bool overdue)
+{
+    if (more <= 0)
+        return QString();
+    const QString text = overdue ? QStringLiteral("…i jeszcze %1 zaległych płatności")
+                                 : QStringLiteral("…i jeszcze %1 płatności na dziś");
+    return QStringLiteral("<tr valign=\"top\"><td align=\"left\" class=\"text\" colspan=\"2\">"
+                          "<a href=\"%1\">%2</a></td></tr>")
+        .arg(overdue ? QStringLiteral("kasomir:overdue") : QStringLiteral("kasomir:documents"),
+             text.arg(more));
+}
+
+QStringList PaymentsTableLines(const QList<TodayPayment> &payments, const QString &emptyText,
+                               const QString &moreLine)
 {
     QStringList lines;
     lines << kTableOpen;
@@ -165,6 +211,8 @@ QStringList PaymentsTableLines(const QList<TodayPayment> &payments, const QStrin
         lines << QStringLiteral("<tr valign=\"top\">")
               << QStringLiteral("<td align=\"left\" class=\"empty\">%1</td>").arg(emptyText.toHtmlEscaped())
               << QStringLiteral("</tr>");
+    if (!moreLine.isEmpty())
+        lines << moreLine;
     lines << QStringLiteral("</table>");
     return lines;
 }
@@ -199,8 +247,11 @@ bool ShowTodayPayments(const QDate &today)
     if (!LoadTodayPayments(App().profile, today, &payments))
         return false;
     const QStringList page = FillPaymentsTemplate(
-        templateLines, PaymentsTableLines(payments.overdue, QStringLiteral("Brak zaległych płatności.")),
-        PaymentsTableLines(payments.today, QStringLiteral("Brak płatności na dziś.")));
+        templateLines,
+        PaymentsTableLines(payments.overdue, QStringLiteral("Brak zaległych płatności."),
+                           MorePaymentsLine(payments.overdueCount - int(payments.overdue.size()), true)),
+        PaymentsTableLines(payments.today, QStringLiteral("Brak płatności na dziś."),
+                           MorePaymentsLine(payments.todayCount - int(payments.today.size()), false)));
     if (!WriteStartPageFile(out, page, &error)) {
         ShowInfoDialog(kTemplateProblem,
                        QStringLiteral("Zapisanie szablonu dla ekranu Finanse na dziś jest niemożliwe"), out,
@@ -522,6 +573,10 @@ StartLink ReadStartLink(const QUrl &url)
             link.action = StartLinkAction::Update;
         else if (command.compare(QLatin1String("default"), Qt::CaseInsensitive) == 0)
             link.action = StartLinkAction::Enter;
+        else if (command.compare(QLatin1String("overdue"), Qt::CaseInsensitive) == 0)
+            link.action = StartLinkAction::Overdue;
+        else if (command.compare(QLatin1String("documents"), Qt::CaseInsensitive) == 0)
+            link.action = StartLinkAction::Documents;
         else if (command.startsWith(QLatin1String("estimate="), Qt::CaseInsensitive)) {
             link.action = StartLinkAction::Estimate;
             link.category = TextAfter(address, QStringLiteral("="));

@@ -45,17 +45,27 @@ struct TodayPayment {
     Money value;      // DVL
     Money paid;       // DPD
 };
+// How many payments of each list the page shows.
+inline constexpr int kStartPageListed = 50;
 struct TodayPayments {
-    QList<TodayPayment> overdue; // unpaid, dated before today
-    QList<TodayPayment> today;   // unpaid, dated today
+    QList<TodayPayment> overdue; // unpaid, dated before today: the newest kStartPageListed
+    QList<TodayPayment> today;   // unpaid, dated today: the newest kStartPageListed
+    int overdueCount = 0;        // all the unpaid dated before today
+    int todayCount = 0;          // all the unpaid dated today
 };
-// The unpaid documents of the profile dated today or earlier, incomes and expenses, oldest first.
+// The unpaid documents of the profile dated today or earlier, incomes and expenses, newest first,
+// at most kStartPageListed of each list, and the counts of both lists.
 // A failing statement shows "Problem kwerendy" / "Otworzenie kwerendy dla ekranu Finanse na dziś
 // jest niemożliwe" and gives false.
 bool LoadTodayPayments(const QString &profile, const QDate &today, TodayPayments *payments);
 // The table of one list: a row per document with its escaped title and value (CurrencyToText with
 // the account's currency); a list without documents gives one row with emptyText.
-QStringList PaymentsTableLines(const QList<TodayPayment> &payments, const QString &emptyText = QString());
+// moreLine (a row, see MorePaymentsLine) closes the table.
+QStringList PaymentsTableLines(const QList<TodayPayment> &payments, const QString &emptyText = QString(),
+                               const QString &moreLine = QString());
+// The row under a shortened list: "…i jeszcze %d zaległych płatności" linking to "kasomir:overdue",
+// or "…i jeszcze %d płatności na dziś" linking to "kasomir:documents"; empty when more <= 0.
+QString MorePaymentsLine(int more, bool overdue);
 // The template's lines trimmed; "<!--ID1-->" (letter case ignored) becomes the overdue table,
 // "<!--ID2-->" the today table; other comment lines are dropped.
 QStringList FillPaymentsTemplate(const QStringList &templateLines, const QStringList &overdueLines,
@@ -127,13 +137,15 @@ void ReportStartPageFailure(const QString &error);
 // --- Links --------------------------------------------------------------------------------------------
 
 enum class StartLinkAction {
-    Follow,   // an anchor inside the page
-    DnsError, // "Problem połączenia"
-    Update,   // "kasomir:update"
-    Enter,    // "kasomir:default"
-    Estimate, // "kasomir:estimate=" + category
-    External, // an http/https address: the user's browser
-    Refused,  // any other scheme: nothing happens
+    Follow,    // an anchor inside the page
+    DnsError,  // "Problem połączenia"
+    Update,    // "kasomir:update"
+    Enter,     // "kasomir:default"
+    Estimate,  // "kasomir:estimate=" + category
+    Overdue,   // "kasomir:overdue": the overdue payments
+    Documents, // "kasomir:documents": the documents view
+    External,  // an http/https address: the user's browser
+    Refused,   // any other scheme: nothing happens
 };
 struct StartLink {
     StartLinkAction action = StartLinkAction::Refused;

@@ -1,7 +1,7 @@
 #include "account_default.h"
+#include "gui/common/list_completion.h"
 
 #include <QComboBox>
-#include <QCompleter>
 #include <QDate>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -45,8 +45,7 @@ TfrmAccountDefault::TfrmAccountDefault(QWidget *parent)
     cboABN->setInsertPolicy(QComboBox::NoInsert);
     cboABN->addItems(BankNames());
     cboABN->setEditText(QString());
-    cboABN->completer()->setCaseSensitivity(Qt::CaseInsensitive);
-    cboABN->completer()->setCompletionMode(QCompleter::InlineCompletion);
+    CompleteFromList(cboABN);
     setHint(cboABN, QStringLiteral("Wprowadź w to pole lub wybierz z listy nazwę banku prowadzącego rachunek "
                                    "bankowy."));
     connect(cboABN, &QComboBox::editTextChanged, this, &TfrmAccountDefault::fieldChanged);

@@ -1,4 +1,5 @@
 #include "account_dialog.h"
+#include "gui/common/list_completion.h"
 
 #include "common/folder_routines.h"
 #include "core/accounts/account_create_routines.h"
@@ -359,6 +360,7 @@ TAccountDialog::OpeningBalance TAccountDialog::addOpeningBalanceTab(const QStrin
     fields.currency->addItems(AccountCreateRoutines::CurrencySymbols());
     fields.currency->lineEdit()->setMaxLength(3);
     fields.currency->setEditText(QStringLiteral("PLN"));
+    CompleteFromList(fields.currency);
     setHint(fields.currency, currencyHint);
     connect(fields.currency, &QComboBox::editTextChanged, this, &TAccountDialog::fieldChanged);
     auto *balanceRow = new QWidget;

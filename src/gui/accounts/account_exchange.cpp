@@ -1,7 +1,7 @@
 #include "account_exchange.h"
+#include "gui/common/list_completion.h"
 
 #include <QComboBox>
-#include <QCompleter>
 #include <QFormLayout>
 #include <QLineEdit>
 
@@ -25,7 +25,7 @@ TfrmAccountExchange::TfrmAccountExchange(QWidget *parent)
     cboEAI->setInsertPolicy(QComboBox::NoInsert);
     cboEAI->addItems(BankAccountNames());
     cboEAI->setEditText(QString());
-    cboEAI->completer()->setCompletionMode(QCompleter::InlineCompletion);
+    CompleteFromList(cboEAI);
     connect(cboEAI, &QComboBox::editTextChanged, this, &TfrmAccountExchange::fieldChanged);
     txtENB = lineEdit(QStringLiteral("txtENB"), 255);
     txtECM = lineEdit(QStringLiteral("txtECM"), 255);

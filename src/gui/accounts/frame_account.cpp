@@ -12,6 +12,7 @@
 #include "core/shell/shell_seams.h"
 #include "gui/common/named_controls.h"
 #include "gui/documents/document_item_delegate.h"
+#include "gui/shell/chart_axis.h"
 #include "gui/shell/command_map.h"
 #include "gui/shell/default_interface.h"
 #include "gui/shell/report_printing.h"
@@ -198,9 +199,7 @@ TfraAccount::TfraAccount(QWidget *parent) : TViewFrame(parent)
     m_axisX->setRange(0, 1);
     chart->addAxis(m_axisX, Qt::AlignBottom);
     m_area->attachAxis(m_axisX);
-    m_axisY = new QValueAxis;
-    m_axisY->setLabelFormat(QStringLiteral("%.2f"));
-    m_axisY->setRange(0, 1);
+    m_axisY = NewRoundValueAxis();
     chart->addAxis(m_axisY, Qt::AlignLeft);
     m_area->attachAxis(m_axisY);
     m_chtAccount = new QChartView(chart, m_panStatistic);
@@ -422,7 +421,7 @@ void TfraAccount::ShowChart(int accountId)
         m_axisX->remove(l);
     if (accountId < 1) {
         m_axisX->setRange(0, 1);
-        m_axisY->setRange(0, 1);
+        SetRoundTicks(m_axisY, 0, 0);
         return;
     }
     const MonthRange month = SelectedMonth(today());
@@ -440,8 +439,7 @@ void TfraAccount::ShowChart(int accountId)
     }
     m_axisX->setRange(0, std::max<qsizetype>(1, points.size() - 1));
     // The area stands on zero; the axis shows zero and the whole range of the month.
-    const double span = high - low;
-    m_axisY->setRange(low < 0 ? low - span * 0.05 : 0.0, span > 0 ? high + span * 0.1 : high + 1.0);
+    SetRoundTicks(m_axisY, low, high);
 }
 
 QList<QPair<QString, double>> TfraAccount::chartPoints() const { return m_points; }

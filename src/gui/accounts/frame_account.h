@@ -120,7 +120,7 @@ private:
     QChartView *m_chtAccount = nullptr;
     QLineSeries *m_line = nullptr;
     QAreaSeries *m_area = nullptr;
-    QValueAxis *m_axisY = nullptr;
+    QCategoryAxis *m_axisY = nullptr;
     QCategoryAxis *m_axisX = nullptr;
     QMenu *m_popAccount = nullptr;
     QMenu *m_popChart = nullptr;

@@ -17,5 +17,7 @@ struct DialogButtons {
 
 // Appends the row to `layout`; the buttons are parented where the layout puts them.
 DialogButtons AddDialogButtons(QBoxLayout *layout, const QString &confirmText);
-// Return and Enter run `confirm` wherever the focus is in `dialog`, also inside editable lists.
+// Return and Enter run `confirm` wherever the focus is in `dialog`, also inside editable lists,
+// once the focused control has had its turn: an open drop-down list picks its item, a completer's
+// pop-up takes its choice and a multi-line field gets its line break; none of them confirms.
 void ConfirmOnEnter(QWidget *dialog, const std::function<void()> &confirm);

@@ -8,9 +8,13 @@
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
+#include <QTextDocument>
+
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -20,8 +24,13 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <cmath>
 
 namespace {
+// The message box: its least size, and the room the rest of the dialog takes on the screen.
+constexpr int kMessageWidth = 320;
+constexpr int kMessageHeight = 90;
+constexpr int kDialogChrome = 220;
 
 QString g_supportAddress;
 
@@ -158,14 +167,27 @@ TfrmMessageDialog::TfrmMessageDialog(const QString &title, const QString &text, 
     txtMessage->setFont(QFont(QStringLiteral("Tahoma"), 10));
     txtMessage->setFrameShape(QFrame::NoFrame);
     txtMessage->viewport()->setCursor(Qt::ArrowCursor);
-    txtMessage->setMinimumSize(320, 90);
     {
-        // As high as the wrapped text needs (within reason), so a short message has no empty box below it.
-        const QFontMetrics metrics(txtMessage->font());
-        const int margins = 2 * int(txtMessage->document()->documentMargin()) + 2 * txtMessage->frameWidth() + 4;
-        const int needed = metrics.boundingRect(QRect(0, 0, 320 - margins, 100000), Qt::TextWordWrap, text).height() +
-                           margins;
-        txtMessage->setMinimumHeight(qBound(90, needed, 360));
+        // The box grows with its text, first in height, then in width, up to what the screen
+        // holds; only a text longer than the screen scrolls.
+        const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+        const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+        const int widest = qMax(kMessageWidth, room.width() * 2 / 3);
+        const int highest = qMax(kMessageHeight, room.height() - kDialogChrome);
+        QTextDocument laidOut;
+        laidOut.setDefaultFont(txtMessage->font());
+        laidOut.setDocumentMargin(txtMessage->document()->documentMargin());
+        laidOut.setPlainText(text);
+        const int frame = 2 * txtMessage->frameWidth() + 4;
+        auto neededAt = [&](int width) {
+            laidOut.setTextWidth(width - frame);
+            // A line to spare: the plain-text box lays lines out a little higher than the document.
+            return int(std::ceil(laidOut.size().height())) + frame + txtMessage->fontMetrics().lineSpacing();
+        };
+        int width = kMessageWidth;
+        while (neededAt(width) > highest && width < widest)
+            width = qMin(widest, width + 80);
+        txtMessage->setMinimumSize(width, qBound(kMessageHeight, neededAt(width), highest));
     }
     column->addWidget(txtMessage, 1);
     body->addLayout(column, 1);

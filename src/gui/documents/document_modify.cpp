@@ -1,4 +1,5 @@
 #include "document_modify.h"
+#include "gui/common/list_completion.h"
 
 #include "document_modify_seams.h"
 #include "element_modify.h"
@@ -51,6 +52,7 @@ QComboBox *nameCombo(const char *name, QWidget *parent)
     combo->setMinimumWidth(280);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setMinimumContentsLength(28);
+    CompleteFromList(combo);
     return combo;
 }
 

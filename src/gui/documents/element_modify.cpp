@@ -1,4 +1,5 @@
 #include "element_modify.h"
+#include "gui/common/list_completion.h"
 
 #include "document_modify_seams.h"
 
@@ -72,6 +73,7 @@ TfrmElementModify::TfrmElementModify(QWidget *parent) : QDialog(parent)
     m_cboECM->setEditable(true);
     m_cboECM->setInsertPolicy(QComboBox::NoInsert);
     m_cboECM->lineEdit()->setMaxLength(DocumentModifyRoutines::kMaxTextLength);
+    CompleteFromList(m_cboECM);
     lblECM->setBuddy(m_cboECM);
     m_btnECM = new QToolButton(box);
     m_btnECM->setObjectName(QStringLiteral("btnECM"));

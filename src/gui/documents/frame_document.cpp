@@ -1,5 +1,7 @@
 #include "frame_document.h"
 
+#include "gui/shell/chart_axis.h"
+
 #include "category_create.h"
 #include "category_rename.h"
 #include "document_item_delegate.h"
@@ -13,6 +15,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QGuiApplication>
@@ -356,12 +359,9 @@ void TfraDocument::showStatistics()
     categories->setLabelsFont(small);
     chart->addAxis(categories, Qt::AlignBottom);
     series->attachAxis(categories);
-    auto *values = new QValueAxis;
-    values->setMin(0);
-    values->setMax(qMax(1.0, qMax(m_listing.previousBarValue, m_listing.currentBarValue)) * 1.1);
-    values->setLabelFormat(QStringLiteral("%.0f"));
+    QCategoryAxis *values = NewRoundValueAxis();
+    SetRoundTicks(values, 0, qMax(m_listing.previousBarValue, m_listing.currentBarValue), 3);
     values->setLabelsFont(small);
-    values->setTickCount(3);
     chart->addAxis(values, Qt::AlignLeft);
     series->attachAxis(values);
 }

@@ -1,8 +1,10 @@
 #include "import_dialog.h"
+#include "gui/common/list_completion.h"
 
 #include "payments_model.h"
 
 #include "common/folder_routines.h"
+#include "common/message_routines.h"
 #include "common/shell_routines.h"
 #include "core/accounts/account_routines.h"
 #include "core/importexport/import_posting.h"
@@ -14,7 +16,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QCompleter>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -63,7 +64,7 @@ public:
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
         box->addItems(*m_names);
-        box->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+        CompleteFromList(box);
         return box;
     }
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
@@ -259,12 +260,16 @@ TfrmImport::TfrmImport(QWidget *parent) : QDialog(parent)
     connect(m_model, &QAbstractItemModel::dataChanged, this, &TfrmImport::updateFooter);
     connect(m_model, &QAbstractItemModel::rowsRemoved, this, &TfrmImport::updateFooter);
     connect(m_model, &QAbstractItemModel::modelReset, this, &TfrmImport::updateFooter);
+    // Nothing to post: "Importuj" stays off until a statement gave rows.
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &TfrmImport::updateConfirm);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &TfrmImport::updateConfirm);
 
     resize(960, 680);
     if (!diagnosticMode())
         setFixedSize(size());
     updateMarkers();
     updateFooter();
+    updateConfirm();
 }
 
 TfrmImport::~TfrmImport() = default;
@@ -335,6 +340,11 @@ void TfrmImport::updateMarkers()
 QString TfrmImport::footerText() const { return QStringLiteral("Suma: ") + m_model->total().toDecimalText(2); }
 
 void TfrmImport::updateFooter() { m_lblFooter->setText(footerText()); }
+
+void TfrmImport::updateConfirm()
+{
+    m_btnConfirm->setEnabled(m_model->rowCount() > 0);
+}
 
 QString TfrmImport::chooseFile()
 {
@@ -415,6 +425,14 @@ bool TfrmImport::OpenStatement(const QString &path)
         m_tbvPayments->setCurrentIndex(m_sorted->index(0, TPaymentsModel::colDate));
     hideProgress();
     QGuiApplication::restoreOverrideCursor();
+    if (m_model->rowCount() == 0)
+        ShowMessageDialog(
+            QStringLiteral("Importowanie transakcji"),
+            QStringLiteral("Wczytany plik nie zawiera żadnych transakcji do importowania.\n\n"
+                           "Sprawdź, czy wybrany format importu (%1) odpowiada formatowi pliku i "
+                           "czy plik pochodzi z właściwego banku.")
+                .arg(m_txtFileFormat->currentText()),
+            mkMessage);
     return true;
 }
 
@@ -428,6 +446,9 @@ void TfrmImport::DeleteCurrentRow()
 
 void TfrmImport::btnConfirmClick()
 {
+    // Nothing read, nothing to post (the button is off then).
+    if (m_model->rowCount() == 0)
+        return;
     const int accountId = m_cboAccount->currentIndex() < 0 ? -1 : m_cboAccount->currentData().toInt();
     m_btnConfirm->setEnabled(false);
     m_btnOpen->setEnabled(false);
@@ -437,7 +458,7 @@ void TfrmImport::btnConfirmClick()
     const ImportPosting::PostingResult result = ImportPosting::PostPayments(m_table, accountId, options);
     hideProgress();
     QGuiApplication::restoreOverrideCursor();
-    m_btnConfirm->setEnabled(true);
+    updateConfirm();
     m_btnOpen->setEnabled(true);
     if (result.posted > 0 && !result.failed)
         m_changed = true;

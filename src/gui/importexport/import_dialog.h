@@ -77,6 +77,7 @@ protected:
 private:
     void updateMarkers();
     void updateFooter();
+    void updateConfirm();
     void showProgress(int done, int total, const QString &text);
     void hideProgress();
     void showDiagnostics(bool input);

@@ -1,4 +1,5 @@
 #include "currency_interface.h"
+#include "gui/common/list_completion.h"
 
 #include "core/investments/exchange_routines.h"
 
@@ -30,6 +31,7 @@ TfrmCurrencyInterface::TfrmCurrencyInterface(const QString &current, const QStri
     m_combo = new QComboBox(this);
     m_combo->setObjectName(QStringLiteral("cboCurrency"));
     m_combo->setEditable(true);
+    CompleteFromList(m_combo);
     m_combo->addItems(symbols);
     m_combo->setCurrentText(current);
     layout->addWidget(m_combo, 1, 1);

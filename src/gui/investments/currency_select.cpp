@@ -1,4 +1,5 @@
 #include "currency_select.h"
+#include "gui/common/list_completion.h"
 
 #include "gui/investments/aggregate_currency.h"
 
@@ -89,6 +90,7 @@ TfrmCurrencySelect::TfrmCurrencySelect(QWidget *parent) : QDialog(parent)
     m_symbol = new QComboBox(m_edit);
     m_symbol->setObjectName(QStringLiteral("txtCNM"));
     m_symbol->setEditable(true);
+    CompleteFromList(m_symbol);
     m_buy = new QLineEdit(QStringLiteral("0,00"), m_edit);
     m_buy->setObjectName(QStringLiteral("txtCBV"));
     m_sell = new QLineEdit(QStringLiteral("0,00"), m_edit);

@@ -7,6 +7,7 @@
 #include "gui/planning/restrict_category.h"
 #include "gui/planning/restrict_create.h"
 #include "gui/planning/restrict_list_delegate.h"
+#include "gui/shell/chart_axis.h"
 #include "gui/shell/default_interface.h"
 #include "gui/shell/report_printing.h"
 #include "gui/shell/shell_pictures.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QContextMenuEvent>
@@ -94,6 +96,8 @@ TfraRestrict::TfraRestrict(QWidget *parent) : TViewFrame(parent)
     lblStatistic2->setWordWrap(true);
     m_barSet = new QBarSet(QStringLiteral("Ograniczenie"));
     m_barSet->append({0.0, 0.0});
+    // The current bar, once past the limit, stands apart from the limit's colour.
+    m_barSet->setSelectedColor(QColor(0xC0, 0x20, 0x20));
     auto *series = new QHorizontalBarSeries;
     series->append(m_barSet);
     series->setLabelsVisible(true);
@@ -106,9 +110,7 @@ TfraRestrict::TfraRestrict(QWidget *parent) : TViewFrame(parent)
     categories->append({QStringLiteral("bieżące"), QStringLiteral("pełne")});
     chart->addAxis(categories, Qt::AlignLeft);
     series->attachAxis(categories);
-    m_valueAxis = new QValueAxis;
-    m_valueAxis->setLabelFormat(QStringLiteral("%.2f"));
-    m_valueAxis->setRange(0, 1);
+    m_valueAxis = NewRoundValueAxis();
     chart->addAxis(m_valueAxis, Qt::AlignBottom);
     series->attachAxis(m_valueAxis);
     m_chtRestrict = new QChartView(chart, m_panStatistic);
@@ -289,16 +291,22 @@ void TfraRestrict::lsvRestrictClick()
         window->PlayNavigationSound(QStringLiteral("Select"));
     Money current;
     Money limit;
-    EvaluateRestriction(id, KasomirMonthBounds().first, KasomirMonthBounds().last, current, limit, today());
-    ShowChart(limit, current);
+    const Money margin = EvaluateRestriction(id, KasomirMonthBounds().first, KasomirMonthBounds().last,
+                                             current, limit, today());
+    ShowChart(limit, current, margin < Money());
 }
 
-void TfraRestrict::ShowChart(const Money &limit, const Money &current)
+void TfraRestrict::ShowChart(const Money &limit, const Money &current, bool exceeded)
 {
     m_barSet->replace(0, current.toDouble());
     m_barSet->replace(1, limit.toDouble());
-    const double top = qMax(limit.toDouble(), current.toDouble());
-    m_valueAxis->setRange(0, top > 0 ? top * 1.1 : 1.0);
+    m_barSet->setBarSelected(0, exceeded);
+    SetRoundTicks(m_valueAxis, 0, qMax(limit.toDouble(), current.toDouble()));
+}
+
+bool TfraRestrict::chartExceeded() const
+{
+    return m_barSet->isBarSelected(0);
 }
 
 double TfraRestrict::chartLimit() const

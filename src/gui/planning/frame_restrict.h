@@ -57,6 +57,8 @@ public:
     // The bars "pełne" (limit) and "bieżące" (current).
     double chartLimit() const;
     double chartCurrent() const;
+    // Whether the current bar shows a passed limit.
+    bool chartExceeded() const;
     // The evaluation's "today" (tests); an invalid date means the current date.
     void setToday(const QDate &today) { m_today = today; }
     QDate today() const { return m_today.isValid() ? m_today : QDate::currentDate(); }
@@ -74,7 +76,8 @@ protected:
 
 private:
     void BuildList();
-    void ShowChart(const Money &limit, const Money &current);
+    // exceeded: the current bar is drawn in the colour of a passed limit.
+    void ShowChart(const Money &limit, const Money &current, bool exceeded = false);
     void SavePreferenceState() const;
     QAction *shortcutActionFor(const QKeyEvent *key) const;
 
@@ -93,7 +96,7 @@ private:
     QPushButton *m_btnClose = nullptr;
     QChartView *m_chtRestrict = nullptr;
     QBarSet *m_barSet = nullptr;
-    class QValueAxis *m_valueAxis = nullptr;
+    class QCategoryAxis *m_valueAxis = nullptr;
     QMenu *m_popRestrict = nullptr;
     QAction *m_popRestrictCreate = nullptr;
     QAction *m_popRestrictModify = nullptr;

@@ -1,4 +1,5 @@
 #include "restrict_rule_dialog.h"
+#include "gui/common/list_completion.h"
 
 #include "common/currency_routines.h"
 #include "core/planning/restriction_dialog.h"
@@ -52,6 +53,7 @@ TfrmRestrictRule::TfrmRestrictRule(const QString &kind, QWidget *parent) : QDial
     m_txtRID->setCurrentIndex(-1);
     m_txtRID->setEditText(QString());
     m_txtRID->setMinimumWidth(160);
+    CompleteFromList(m_txtRID);
 
     m_txtRFC = new QComboBox(this);
     m_txtRFC->setObjectName(QStringLiteral("txtRFC"));
@@ -65,6 +67,8 @@ TfrmRestrictRule::TfrmRestrictRule(const QString &kind, QWidget *parent) : QDial
     if (!category) {
         m_txtRFC->setInsertPolicy(QComboBox::NoInsert);
         m_txtRIT->setInsertPolicy(QComboBox::NoInsert);
+        CompleteFromList(m_txtRFC);
+        CompleteFromList(m_txtRIT);
     }
     m_txtRFC->setCurrentText(QStringLiteral("większa"));
     m_txtRIT->setCurrentText(QStringLiteral("miesięcznie"));

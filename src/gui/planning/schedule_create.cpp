@@ -4,13 +4,22 @@
 
 #include "core/shell/shell_seams.h"
 #include "datastore/app_context.h"
+#include "gui/common/dialog_buttons.h"
+#include "gui/common/list_completion.h"
 #include "gui/planning/schedule_dialog_hooks.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
 
-TfrmScheduleCreate::TfrmScheduleCreate(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmScheduleCreate>())
+namespace
+{
+// The lists complete typed text once this many characters stand in the field.
+constexpr int kCompleteFrom = 4;
+} // namespace
+
+TfrmScheduleCreate::TfrmScheduleCreate(QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmScheduleCreate>())
 {
     ui->setupUi(this);
     m_monthFirst = App().intervalFirst;
@@ -37,9 +46,9 @@ TfrmScheduleCreate::TfrmScheduleCreate(QWidget *parent) : QDialog(parent), ui(st
     connect(ui->chkSIT30, &QRadioButton::toggled, this, changed);
     for (QComboBox *combo : {ui->txtSAC, ui->txtSCT, ui->txtSCN}) {
         connect(combo, &QComboBox::currentTextChanged, this, changed);
-        connect(combo->lineEdit(), &QLineEdit::textEdited, this,
-                [this, combo](const QString &typed) { completeTyped(combo, typed); });
+        CompleteFromList(combo, kCompleteFrom);
     }
+    ConfirmOnEnter(this, [this] { btnConfirmClick(); });
     // Choosing "Dochód" or "Wydatek" and leaving the amount field apply the sign.
     connect(ui->chkIncome, &QRadioButton::toggled, this, [this] { applySign(); });
     connect(ui->txtSVL, &QLineEdit::editingFinished, this, [this] { applySign(); });
@@ -134,24 +143,6 @@ void TfrmScheduleCreate::updateMarkers()
     ui->mrkSVL->setVisible(m.amount);
 }
 
-void TfrmScheduleCreate::completeTyped(QComboBox *combo, const QString &typed)
-{
-    // Only while characters are added: deleting the completed part must stay possible.
-    const QString before = combo->property("typedBefore").toString();
-    combo->setProperty("typedBefore", typed);
-    if (typed.size() <= before.size())
-        return;
-    QStringList names;
-    for (int i = 0; i < combo->count(); ++i)
-        names << combo->itemText(i);
-    const QString match = CompleteScheduleName(names, typed);
-    if (match.isEmpty() || match.size() == typed.size())
-        return;
-    QLineEdit *edit = combo->lineEdit();
-    edit->setText(typed + match.mid(typed.size()));
-    edit->setSelection(int(typed.size()), int(match.size() - typed.size()));
-}
-
 void TfrmScheduleCreate::applySign()
 {
     if (m_filling)
@@ -206,7 +197,8 @@ void TfrmScheduleCreate::btnSSDClick()
 {
     readFields();
     const QDate typed = m_form.parsedStartDate();
-    const std::optional<QDate> picked = SchedulePickDate(ui->txtSSD, typed.isValid() ? typed : QDate::currentDate());
+    const std::optional<QDate> picked =
+        SchedulePickDate(ui->txtSSD, typed.isValid() ? typed : QDate::currentDate());
     if (picked && picked->isValid())
         ui->txtSSD->setText(picked->toString(QStringLiteral("yyyy-MM-dd")));
 }

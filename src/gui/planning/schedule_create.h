@@ -49,7 +49,6 @@ protected:
 private:
     void updateMarkers();
     void fillCombo(QComboBox *combo, const QStringList &names);
-    void completeTyped(QComboBox *combo, const QString &typed);
     void applySign();
 
     std::unique_ptr<Ui::TfrmScheduleCreate> ui;

@@ -1,6 +1,7 @@
 #include "default_interface.h"
 
 #include "common/date_routines.h"
+#include "common/desktop_entry.h"
 #include "common/folder_routines.h"
 #include "common/log_routines.h"
 #include "common/message_routines.h"
@@ -19,6 +20,7 @@
 #include "datastore/database_routines.h"
 #include "datastore/profile_routines.h"
 #include "datastore/settings_file.h"
+#include "gui/pickers/calculate_interface.h"
 #include "gui/profile/manager_modify.h"
 #include "gui/shell/about_dialog.h"
 #include "gui/shell/command_map.h"
@@ -383,6 +385,15 @@ void TfrmDefaultInterface::BindCommands()
     bindDefault(QStringLiteral("program-enter"), [this](QObject *) { EnterProgram(); });
     bindDefault(QStringLiteral("program-close"), [this](QObject *) { close(); });
     bindDefault(QStringLiteral("view-startup"), [this](QObject *) { ShowStartupView(); });
+    // The start page's links to the rest of its lists: the program is entered first. The overdue
+    // payments show in the documents view until a browser of their own takes this command.
+    for (const char *command : {"overdue-payments", "start-documents"})
+        bindDefault(QString::fromLatin1(command), [this](QObject *) {
+            if (!m_working)
+                EnterProgram();
+            if (m_working)
+                ShowDocumentsView();
+        });
     for (const NavigationEntry &nav : NavigationEntries()) {
         if (nav.frame.isEmpty())
             continue;
@@ -420,15 +431,7 @@ void TfrmDefaultInterface::BindCommands()
             ApplyShortcuts();
     });
 
-    bindDefault(QStringLiteral("utilities-calculator"), [](QObject *) {
-        for (const char *program : {"gnome-calculator", "kcalc", "galculator", "mate-calc", "xcalc"}) {
-            const QString path = QStandardPaths::findExecutable(QString::fromLatin1(program));
-            if (!path.isEmpty()) {
-                RunProgram(path, {}, false);
-                return;
-            }
-        }
-    });
+    bindDefault(QStringLiteral("utilities-calculator"), [this](QObject *) { OpenCalculator(); });
     bindDefault(QStringLiteral("utilities-archive"), [this](QObject *sender) {
         const bool fromClose = sender && sender->objectName() == QLatin1String("mnuDocumentClose");
         RunArchiveTool(fromClose ? QStringLiteral("Archive") : QString());
@@ -804,9 +807,11 @@ void TfrmDefaultInterface::SelectMonth()
     ShowCurrentMonth();
     SeamMonthChanged();
     Q_EMIT currentMonthChanged();
-    RefreshView(QStringLiteral("fraDocument"));
+    // The view in sight shows the new month at once; the others read it when they are shown.
     if (currentViewName() == QLatin1String("fraPlanner"))
         ShowPlannerView();
+    else if (TViewFrame *frame = currentView())
+        frame->RefreshView();
 }
 
 void TfrmDefaultInterface::ShowCurrentMonth()
@@ -1023,6 +1028,25 @@ void TfrmDefaultInterface::RefreshView(const QString &frameName)
 }
 
 // --- Commands ---------------------------------------------------------------------------------
+
+void TfrmDefaultInterface::OpenCalculator()
+{
+    // The desktop's calculator, started as its menu starts it; else the program's own.
+    if (const std::optional<DesktopEntry> entry = FindCalculatorEntry())
+        if (RunProgram(entry->program, entry->arguments, false))
+            return;
+    if (m_calculator) {
+        m_calculator->raise();
+        m_calculator->activateWindow();
+        return;
+    }
+    auto *calculator = new TfrmCalculateInterface(this);
+    calculator->setObjectName(QStringLiteral("frmCalculator"));
+    calculator->setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    calculator->setAttribute(Qt::WA_DeleteOnClose);
+    m_calculator = calculator;
+    calculator->show();
+}
 
 bool TfrmDefaultInterface::runCommand(const QString &name, QObject *sender)
 {

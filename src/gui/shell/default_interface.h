@@ -72,6 +72,8 @@ public:
 
     void ShowStartupView();
     void ShowDocumentsView();
+    // "Narzędzia → Kalkulator": the desktop's calculator, or the program's own window.
+    void OpenCalculator();
     void ShowAccountsView();
     void ShowContactsView();
     void ShowExchangeView();
@@ -150,6 +152,7 @@ private:
     QStringList m_defaults; // command names this window bound as defaults
     QString m_statusText;
     bool m_working = false;
+    QPointer<QWidget> m_calculator; // the program's own calculator window, while open
     bool m_terminated = false;
     bool m_closing = false;
     bool m_closed = false;

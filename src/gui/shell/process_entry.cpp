@@ -4,6 +4,7 @@
 #include "common/message_routines.h"
 #include "core/shell/instance_lock.h"
 #include "core/shell/startup_routines.h"
+#include "gui/common/polish_interface.h"
 #include "gui/common/qt_prompt.h"
 #include "gui/shell/default_interface.h"
 #include "gui/shell/kasomir_application.h"
@@ -17,9 +18,13 @@
 #include <cstdio>
 #include <memory>
 
-namespace {
+namespace
+{
 
-bool BatchMode() { return qEnvironmentVariableIntValue("KASOMIR_BATCH") != 0; }
+bool BatchMode()
+{
+    return qEnvironmentVariableIntValue("KASOMIR_BATCH") != 0;
+}
 
 void ShowAlreadyRunning()
 {
@@ -51,7 +56,9 @@ int RunKasomir(TKasomirApplication &app)
     TInstanceServer server(KasomirInstanceName());
     server.listen();
 
-    // 2. Numbers are written with "." (the texts stay Polish).
+    // 2. Polish widgets and standard dialogs; the program's own numbers are written with "."
+    // (by the number routines, never through the widgets' locale).
+    InstallPolishInterface();
     SetKasomirNumberFormat();
 
     // 3. The splash window.

@@ -306,6 +306,12 @@ void TfraStartup::HandleLink(const QUrl &url)
     case StartLinkAction::Enter:
         Q_EMIT commandRequested(QStringLiteral("program-enter"));
         break;
+    case StartLinkAction::Overdue:
+        Q_EMIT commandRequested(QStringLiteral("overdue-payments"));
+        break;
+    case StartLinkAction::Documents:
+        Q_EMIT commandRequested(QStringLiteral("start-documents"));
+        break;
     case StartLinkAction::Estimate:
         EditEstimate(link.category);
         break;

@@ -1,4 +1,5 @@
 #include "interval_modify.h"
+#include "gui/common/list_completion.h"
 
 #include "common/date_routines.h"
 #include "core/shell/interval_routines.h"
@@ -55,6 +56,7 @@ TfrmIntervalModify::TfrmIntervalModify(QWidget *parent) : QDialog(parent)
     for (int m = 1; m <= 12; ++m)
         cboMonth->addItem(MonthName(m));
     cboMonth->setMinimumWidth(160);
+    CompleteFromList(cboMonth);
     row->addWidget(cboMonth, 1);
     body->addLayout(row);
 

@@ -4,6 +4,7 @@
 #include "core/shell/interval_routines.h"
 #include "core/shell/shell_seams.h"
 #include "datastore/app_context.h"
+#include "gui/common/list_completion.h"
 #include "gui/startup/dialog_header.h"
 #include "gui/startup/interval_modify.h"
 
@@ -42,7 +43,7 @@ TfrmIntervalSelect::TfrmIntervalSelect(QWidget *parent) : QDialog(parent)
     cboInterval->setObjectName(QStringLiteral("cboInterval"));
     cboInterval->setEditable(true);
     cboInterval->setInsertPolicy(QComboBox::NoInsert);
-    cboInterval->setCompleter(nullptr); // completion of its own, from the fourth character
+    CompleteFromList(cboInterval, kCompleteFrom);
     cboInterval->setMinimumWidth(220);
     row->addWidget(cboInterval, 1);
     btnCreate = new QPushButton(QStringLiteral("Dodaj"), this);
@@ -85,7 +86,6 @@ TfrmIntervalSelect::TfrmIntervalSelect(QWidget *parent) : QDialog(parent)
     connect(cancel, &QPushButton::clicked, this, &TfrmIntervalSelect::btnCancelClick);
     connect(btnCreate, &QPushButton::clicked, this, &TfrmIntervalSelect::lblCreateClick);
     connect(cboInterval, &QComboBox::editTextChanged, this, [this] { updateConfirm(); });
-    connect(cboInterval->lineEdit(), &QLineEdit::textEdited, this, &TfrmIntervalSelect::completeTyped);
     cboInterval->installEventFilter(this);
 
     m_createMonth = [](QWidget *parent) {
@@ -130,23 +130,6 @@ void TfrmIntervalSelect::Prepare()
 void TfrmIntervalSelect::updateConfirm()
 {
     btnConfirm->setEnabled(IntervalSelectCanConfirm(cboInterval->currentText()));
-}
-
-void TfrmIntervalSelect::completeTyped(const QString &text)
-{
-    const int previous = m_typedLength;
-    m_typedLength = int(text.size());
-    // Only while typing forward; deleting leaves the text as it is.
-    if (text.size() < kCompleteFrom || text.size() <= previous)
-        return;
-    for (const QString &entry : std::as_const(m_entries)) {
-        if (entry.size() > text.size() && entry.startsWith(text, Qt::CaseInsensitive)) {
-            QLineEdit *edit = cboInterval->lineEdit();
-            edit->setText(entry);
-            edit->setSelection(int(text.size()), int(entry.size() - text.size()));
-            return;
-        }
-    }
 }
 
 void TfrmIntervalSelect::btnConfirmClick()

@@ -47,7 +47,6 @@ protected:
 
 private:
     void updateConfirm();
-    void completeTyped(const QString &text);
 
     QComboBox *cboInterval = nullptr;
     QLabel *lblCreate = nullptr;
@@ -55,5 +54,4 @@ private:
     QPushButton *btnConfirm = nullptr;
     QStringList m_entries;
     std::function<bool(QWidget *)> m_createMonth;
-    int m_typedLength = 0;
 };

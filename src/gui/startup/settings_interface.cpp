@@ -2,6 +2,7 @@
 
 #include "core/shell/shell_context.h"
 #include "core/shell/shell_seams.h"
+#include "gui/shell/command_table.h"
 #include "gui/shell/default_interface.h"
 #include "gui/startup/dialog_header.h"
 
@@ -202,9 +203,18 @@ SettingsForm TfrmSettingsInterface::form() const
     return f;
 }
 
+QList<ShortcutInUse> TfrmSettingsInterface::FixedShortcuts()
+{
+    QList<ShortcutInUse> taken;
+    for (const MenuEntry &entry : MainMenuEntries())
+        if (entry.shortcut == ShortcutSlot::Fixed && !entry.fixedShortcut.isEmpty())
+            taken.append({entry.fixedShortcut, QString(entry.caption).remove(u'&')});
+    return taken;
+}
+
 void TfrmSettingsInterface::btnConfirmClick()
 {
-    if (ConfirmSettingsForm(form()))
+    if (ConfirmSettingsForm(form(), FixedShortcuts()))
         accept();
 }
 

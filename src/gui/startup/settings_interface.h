@@ -18,6 +18,8 @@ public:
 
     void setForm(const SettingsForm &form);
     SettingsForm form() const;
+    // The main window's shortcuts that are not set here, with their commands' names.
+    static QList<ShortcutInUse> FixedShortcuts();
 
 public slots:
     void btnConfirmClick();

@@ -111,6 +111,10 @@ TEST(CliMonths, TodayListsOverdueAndTodaysPayments)
     ASSERT_EQ(lines.size(), 2) << r.out.toStdString();
     EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("zaległa\t2024-03-14\tCzynsz\t-500.00\tEUR\t")));
     EXPECT_TRUE(lines.at(1).startsWith(QStringLiteral("dzisiejsza\t2024-03-15\tPrąd\t-120.00\tEUR\t")));
+    const MonthRun counts = cli(home, {QStringLiteral("today"), QStringLiteral("--counts"),
+                                       QStringLiteral("--today"), QStringLiteral("2024-03-15")});
+    ASSERT_EQ(counts.code, 0) << counts.err.toStdString();
+    EXPECT_EQ(counts.out, QStringLiteral("zaległe\t1\ndzisiejsze\t1\n"));
     EXPECT_EQ(cli(home, {QStringLiteral("today"), QStringLiteral("--today"), QStringLiteral("jutro")}).code,
               2);
 }

@@ -65,7 +65,7 @@ TEST_F(ScheduleFormTest, Markers)
         {"blank name", [](ScheduleForm &f) { f.name = QStringLiteral("   "); }, &ScheduleMarkers::name},
         {"unknown account", [](ScheduleForm &f) { f.account = QStringLiteral("Konto"); }, &ScheduleMarkers::account},
         {"unknown category", [](ScheduleForm &f) { f.category = QString(); }, &ScheduleMarkers::category},
-        {"unknown contact", [](ScheduleForm &f) { f.contact = QStringLiteral("Spółdzielnia 2"); },
+        {"blank contact", [](ScheduleForm &f) { f.contact = QStringLiteral("  "); },
          &ScheduleMarkers::contact},
         {"no date", [](ScheduleForm &f) { f.startDate = QStringLiteral("2008-02-30"); }, &ScheduleMarkers::startDate},
         {"date of the mask, empty", [](ScheduleForm &f) { f.startDate = QStringLiteral("    -  -  "); },
@@ -204,16 +204,39 @@ TEST_F(ScheduleFormTest, StartDateQuestion)
     EXPECT_TRUE(p.empty());
 }
 
-TEST_F(ScheduleFormTest, ConfirmRefusesANameWhoseRowVanished)
+TEST_F(ScheduleFormTest, ConfirmCreatesATypedContactOnce)
+{
+    auto contacts = [] {
+        QSqlQuery q(App().db());
+        q.prepare(QStringLiteral("SELECT COUNT(*) FROM Contacts WHERE (CWN=?) AND (CSN=?)"));
+        q.addBindValue(App().profile);
+        q.addBindValue(QStringLiteral("Nowa spółdzielnia"));
+        return q.exec() && q.next() ? q.value(0).toInt() : -1;
+    };
+    // A contact the profile has not got is not marked, and confirming creates it (trimmed).
+    form.contact = QStringLiteral("  Nowa spółdzielnia ");
+    EXPECT_FALSE(form.markers().any());
+    EXPECT_TRUE(form.confirm(march2008));
+    EXPECT_TRUE(prompt.empty());
+    EXPECT_EQ(contacts(), 1);
+    EXPECT_GT(form.contactId, con);
+    EXPECT_TRUE(form.contactNames().contains(QStringLiteral("Nowa spółdzielnia")));
+    const int created = form.contactId;
+    EXPECT_TRUE(form.confirm(march2008));
+    EXPECT_EQ(form.contactId, created);
+    EXPECT_EQ(contacts(), 1);
+}
+
+TEST_F(ScheduleFormTest, ConfirmRefusedCreatesNoContact)
 {
     QSqlQuery q(App().db());
+    ASSERT_TRUE(q.exec(QStringLiteral("DELETE FROM Accounts")));
     ASSERT_TRUE(q.exec(QStringLiteral("DELETE FROM Contacts")));
+    form.accountId = 0;
     EXPECT_FALSE(form.confirm(march2008));
     EXPECT_EQ(prompt.lastTitle(), QStringLiteral("Nieprawidłowe informacje"));
-    // A change keeps the previous ID when the name has no row.
-    form.contactId = 77;
-    EXPECT_TRUE(form.confirm(march2008));
-    EXPECT_EQ(form.contactId, 77);
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT COUNT(*) FROM Contacts")) && q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0);
 }
 
 TEST_F(ScheduleFormTest, FillFromAStoredSchedule)

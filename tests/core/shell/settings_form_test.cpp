@@ -52,6 +52,36 @@ TEST(SettingsForm, PortLimits)
     EXPECT_TRUE(ConfirmSettingsForm(form));
 }
 
+TEST(SettingsForm, ShortcutInUseIsRefusedNamingTheOtherCommand)
+{
+    ScriptedPrompt prompt;
+    SettingsForm form = SettingsFormFromPreferences(Preferences());
+    const QList<ShortcutInUse> taken{{QStringLiteral("Ctrl+T"), QStringLiteral("Przelew")}};
+    EXPECT_TRUE(ConfirmSettingsForm(form, taken)) << prompt.lastText().toStdString();
+    struct Case {
+        const char *modify, *remove, *other;
+    } cases[] = {
+        {"N", "D", "Utwórz"},  // open = create
+        {"O", "O", "Otwórz"},  // delete = open
+        {"O", "N", "Utwórz"},  // delete = create
+        {"T", "D", "Przelew"}, // open = a fixed one
+    };
+    form.create1 = QStringLiteral("Ctrl");
+    form.create2 = QStringLiteral("N");
+    for (const Case &c : cases) {
+        form.modify2 = QString::fromLatin1(c.modify);
+        form.delete2 = QString::fromLatin1(c.remove);
+        prompt.clear();
+        EXPECT_FALSE(ConfirmSettingsForm(form, taken)) << c.other;
+        EXPECT_EQ(prompt.lastTitle(), QStringLiteral("Nieprawidłowe informacje"));
+        EXPECT_TRUE(prompt.lastText().contains(QStringLiteral("„%1”").arg(QString::fromUtf8(c.other))))
+            << prompt.lastText().toStdString();
+    }
+    form.modify2 = QStringLiteral("O");
+    form.delete2 = QStringLiteral("D");
+    EXPECT_TRUE(ConfirmSettingsForm(form, taken));
+}
+
 TEST(SettingsForm, RoundTripThroughTheSettingsFile)
 {
     TempHome home(QStringLiteral("Dom"), false);

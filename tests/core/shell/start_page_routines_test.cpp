@@ -153,10 +153,47 @@ TEST_F(StartPageTest, TodayAndOverduePayments)
     QStringList today;
     for (const TodayPayment &p : payments.today)
         today << p.title;
-    EXPECT_EQ(overdue, (QStringList{QStringLiteral("Obca waluta"), QStringLiteral("Czynsz <&> opłaty")}));
-    EXPECT_EQ(today, (QStringList{QStringLiteral("Prąd"), QStringLiteral("Pensja")}));
-    EXPECT_EQ(payments.overdue.first().currency, QStringLiteral("<&>"));
+    // Newest first.
+    EXPECT_EQ(overdue, (QStringList{QStringLiteral("Czynsz <&> opłaty"), QStringLiteral("Obca waluta")}));
+    EXPECT_EQ(today, (QStringList{QStringLiteral("Pensja"), QStringLiteral("Prąd")}));
+    EXPECT_EQ(payments.overdue.last().currency, QStringLiteral("<&>"));
     EXPECT_EQ(payments.today.first().currency, QStringLiteral("PLN"));
+    EXPECT_EQ(payments.overdueCount, 2);
+    EXPECT_EQ(payments.todayCount, 2);
+}
+
+TEST_F(StartPageTest, LongListsShowTheNewestAndALinkToTheRest)
+{
+    const int pln = AddAccount(QStringLiteral("Dom"), QStringLiteral("Portfel"), QString());
+    QSqlDatabase db = App().db();
+    ASSERT_TRUE(db.transaction());
+    for (int i = 1; i <= kStartPageListed + 7; ++i)
+        AddDocument(QStringLiteral("Dom"), pln, QStringLiteral("Zaległa %1").arg(i), kToday.addDays(-i), -1,
+                    0);
+    for (int i = 1; i <= kStartPageListed + 1; ++i)
+        AddDocument(QStringLiteral("Dom"), pln, QStringLiteral("Dzisiejsza %1").arg(i), kToday, -1, 0);
+    ASSERT_TRUE(db.commit());
+    TodayPayments payments;
+    ASSERT_TRUE(LoadTodayPayments(QStringLiteral("Dom"), kToday, &payments));
+    ASSERT_EQ(payments.overdue.size(), kStartPageListed);
+    EXPECT_EQ(payments.overdue.first().title, QStringLiteral("Zaległa 1"));
+    EXPECT_EQ(payments.overdue.last().title, QStringLiteral("Zaległa %1").arg(kStartPageListed));
+    EXPECT_EQ(payments.overdueCount, kStartPageListed + 7);
+    EXPECT_EQ(payments.today.size(), kStartPageListed);
+    EXPECT_EQ(payments.todayCount, kStartPageListed + 1);
+
+    App().profile = QStringLiteral("Dom");
+    ASSERT_TRUE(ShowTodayPayments(kToday));
+    const QString frame2 = ReadText(ExchangeRoutines::StartPageFolder() + QStringLiteral("frame2.htm"));
+    EXPECT_TRUE(
+        frame2.contains(QStringLiteral("<a href=\"kasomir:overdue\">…i jeszcze 7 zaległych płatności</a>")))
+        << frame2.toStdString();
+    EXPECT_TRUE(
+        frame2.contains(QStringLiteral("<a href=\"kasomir:documents\">…i jeszcze 1 płatności na dziś</a>")));
+    EXPECT_FALSE(frame2.contains(QStringLiteral("Zaległa %1<").arg(kStartPageListed + 1)));
+    EXPECT_EQ(MorePaymentsLine(0, true), QString());
+    EXPECT_EQ(ReadStartLink(QUrl(QStringLiteral("kasomir:overdue"))).action, StartLinkAction::Overdue);
+    EXPECT_EQ(ReadStartLink(QUrl(QStringLiteral("KASOMIR:Documents"))).action, StartLinkAction::Documents);
 }
 
 TEST_F(StartPageTest, PanelsAreEscapedAndWrittenIntoTheDataHome)

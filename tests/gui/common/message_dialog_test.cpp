@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QUrlQuery>
 
@@ -229,3 +231,38 @@ TEST_F(MessageDialog, DraggedByItsSurface)
     QTest::mouseRelease(header, Qt::LeftButton, {}, start + QPoint(40, 25));
     EXPECT_EQ(dialog.pos(), before + QPoint(40, 25));
 }
+
+namespace
+{
+
+// A long message makes the window grow, up to the screen, rather than scroll a small box.
+TEST(MessageDialogSize, GrowsWithItsTextUpToTheScreen)
+{
+    const QString shortText = QStringLiteral("Krótko.");
+    QStringList lines;
+    for (int i = 1; i <= 18; ++i)
+        lines << QStringLiteral("Wiersz %1 dłuższego komunikatu, który opisuje kilka spraw naraz.").arg(i);
+    const QString longText = lines.join(u'\n');
+    TfrmMessageDialog small(QStringLiteral("Tytuł"), shortText, mkMessage);
+    TfrmMessageDialog large(QStringLiteral("Tytuł"), longText, mkMessage);
+    small.show();
+    large.show();
+    auto *box = large.findChild<QPlainTextEdit *>(QStringLiteral("txtMessage"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_GT(large.height(), small.height());
+    EXPECT_EQ(box->verticalScrollBar()->maximum(), 0); // the whole text in sight
+    const QRect screen = large.screen()->availableGeometry();
+    EXPECT_LE(large.height(), screen.height());
+    EXPECT_LE(large.width(), screen.width());
+
+    // Longer than any screen: as high as the screen, and the box scrolls.
+    const QString endless = QStringList(200, longText).join(u'\n');
+    TfrmMessageDialog huge(QStringLiteral("Tytuł"), endless, mkMessage);
+    huge.show();
+    EXPECT_LE(huge.height(), screen.height());
+    EXPECT_GE(huge.height(), large.height());
+    EXPECT_GT(huge.findChild<QPlainTextEdit *>(QStringLiteral("txtMessage"))->verticalScrollBar()->maximum(),
+              0);
+}
+
+} // namespace

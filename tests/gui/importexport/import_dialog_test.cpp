@@ -28,6 +28,7 @@
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -138,9 +139,8 @@ TEST_F(ImportDialogTest, PresetAndPreselectedAccount)
 TEST_F(ImportDialogTest, FileChooserFilterAndTheReadingMessages)
 {
     EXPECT_EQ(TfrmImport::FileFilters(),
-              (QStringList{"Wszystkie pliki (*.*) (*.*)", "Oddzielone przecinkiem (.csv) (*.csv)",
-                           "Pliki Tekstowe (.txt) (*.txt)", "Pliki XML (.xml) (*.xml)",
-                           "Open Financial Exchange (.ofx) (*.ofx)", "Quicken Import Format (.qif) (*.qif)"}));
+              (QStringList{"Wszystkie pliki (*.*)", "Oddzielone przecinkiem (*.csv)", "Pliki Tekstowe (*.txt)",
+                           "Pliki XML (*.xml)", "Open Financial Exchange (*.ofx)", "Quicken Import Format (*.qif)"}));
     auto d = open(account);
     QString chosen;
     int asked = 0;
@@ -305,6 +305,47 @@ TEST_F(ImportDialogTest, AreaBindsTheCommandsTheOpenerAndTheKeywordsFile)
     CommandMap::instance().remove(QStringLiteral("document-import"));
     CommandMap::instance().remove(QStringLiteral("category-properties"));
     AccountRoutines::SetImportDialogOpener(nullptr);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(ImportDialogTest, NothingReadNothingToImport)
+{
+    auto d = open(account, QStringLiteral("INTELIGO1"));
+    QPushButton *confirm = find<QPushButton>(d.get(), "btnConfirm");
+    // No file yet: "Importuj" is off, and Enter posts nothing.
+    EXPECT_FALSE(confirm->isEnabled());
+    QTest::keyClick(d.get(), Qt::Key_Return);
+    d->btnConfirmClick();
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_TRUE(prompt.empty()) << prompt.lastText().toStdString(); // no "Zaimportowano 0 transakcji"
+
+    // A file that gives no rows in the chosen format says so.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pusty.csv"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("to nie jest wyciąg\n");
+    file.close();
+    d->OpenStatement(path);
+    EXPECT_EQ(d->payments().rowCount(), 0);
+    EXPECT_FALSE(confirm->isEnabled());
+    EXPECT_EQ(prompt.lastTitle(), QStringLiteral("Importowanie transakcji"));
+    EXPECT_TRUE(prompt.lastText().startsWith(QStringLiteral("Wczytany plik nie zawiera żadnych transakcji")));
+    EXPECT_TRUE(prompt.lastText().contains(QStringLiteral("Sprawdź, czy wybrany format importu")));
+
+    // Rows read: on; all deleted: off again.
+    ASSERT_TRUE(d->OpenStatement(kInteligo));
+    EXPECT_TRUE(confirm->isEnabled());
+    while (d->payments().rowCount() > 0) {
+        d->grid()->setCurrentIndex(d->grid()->model()->index(0, TPaymentsModel::colName));
+        QTest::keyClick(d->grid(), Qt::Key_Delete);
+    }
+    EXPECT_FALSE(confirm->isEnabled());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Documents")), 0);
 }
 
 } // namespace

@@ -9,7 +9,11 @@
 #include "support/dialog_controls.h"
 #include "support/scripted_prompt.h"
 
+#include "common/axis_ticks.h"
 #include <QAction>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QFile>
 #include <QFrame>
@@ -19,14 +23,16 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QChartView>
+#include <QSet>
 #include <gtest/gtest.h>
 
 using namespace restriction_fixture;
 
-namespace {
+namespace
+{
 
-class FrameRestrictTest : public ::testing::Test {
+class FrameRestrictTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -65,7 +71,8 @@ TEST_F(FrameRestrictTest, EmptyListAndControls)
     EXPECT_EQ(child<QPushButton>(&view, "btnModify")->text(), QStringLiteral("Zmień ograniczenie"));
     EXPECT_EQ(child<QPushButton>(&view, "btnDelete")->text(), QStringLiteral("Usuń ograniczenie"));
     EXPECT_EQ(child<QPushButton>(&view, "btnClose")->toolTip(), QStringLiteral("Zamknij"));
-    EXPECT_EQ(child<QLabel>(&view, "lblStatistic1")->text(), QStringLiteral("Wykorzystanie zaznaczonego ograniczenia:"));
+    EXPECT_EQ(child<QLabel>(&view, "lblStatistic1")->text(),
+              QStringLiteral("Wykorzystanie zaznaczonego ograniczenia:"));
     EXPECT_EQ(child<QLabel>(&view, "lblStatistic2")->text(),
               QStringLiteral("Termometr pokazuje zaawansowanie wykonania lub dopełnienia ograniczenia:"));
     EXPECT_NE(view.findChild<QChartView *>(QStringLiteral("chtRestrict")), nullptr);
@@ -115,6 +122,17 @@ TEST_F(FrameRestrictTest, OrdersSelectionAndChart)
     EXPECT_EQ(view.selectedID(), a);
     EXPECT_DOUBLE_EQ(view.chartLimit(), 500.0);
     EXPECT_DOUBLE_EQ(view.chartCurrent(), 620.0);
+    EXPECT_TRUE(view.chartExceeded()); // 620 passes 500: the bar in the colour of a passed limit
+    {
+        // The value axis at round ticks, each label once, covering the longer bar.
+        auto *axis = qobject_cast<QCategoryAxis *>(
+            child<QChartView>(&view, "chtRestrict")->chart()->axes(Qt::Horizontal).value(0));
+        ASSERT_NE(axis, nullptr);
+        const QStringList labels = axis->categoriesLabels();
+        EXPECT_EQ(labels, (QStringList{AxisTickText(0, 200), AxisTickText(200, 200), AxisTickText(400, 200),
+                                       AxisTickText(600, 200), AxisTickText(800, 200)}));
+        EXPECT_DOUBLE_EQ(axis->max(), 800.0);
+    }
     ASSERT_TRUE(view.selectID(b));
     EXPECT_DOUBLE_EQ(view.chartLimit(), 250.0);
     EXPECT_DOUBLE_EQ(view.chartCurrent(), 300.0);
@@ -126,6 +144,13 @@ TEST_F(FrameRestrictTest, OrdersSelectionAndChart)
     view.lsvRestrictClick();
     EXPECT_DOUBLE_EQ(view.chartLimit(), 0.0);
     EXPECT_DOUBLE_EQ(view.chartCurrent(), 0.0);
+    EXPECT_FALSE(view.chartExceeded());
+    auto *axis = qobject_cast<QCategoryAxis *>(
+        child<QChartView>(&view, "chtRestrict")->chart()->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(axis, nullptr);
+    const QStringList labels = axis->categoriesLabels(); // the empty chart: no label twice
+    EXPECT_EQ(QSet<QString>(labels.begin(), labels.end()).size(), labels.size());
+    EXPECT_GE(labels.size(), 2);
 }
 
 TEST_F(FrameRestrictTest, AnalysisPanelFollowsTheEntryAndTheCloseButton)
@@ -253,7 +278,8 @@ TEST_F(FrameRestrictTest, RegistrationGivesTheViewAndCommands)
 {
     RegisterRestrictArea();
     ASSERT_TRUE(ViewRegistry::instance().has(QStringLiteral("fraRestrict")));
-    std::unique_ptr<TViewFrame> frame(ViewRegistry::instance().factory(QStringLiteral("fraRestrict"))(nullptr));
+    std::unique_ptr<TViewFrame> frame(
+        ViewRegistry::instance().factory(QStringLiteral("fraRestrict"))(nullptr));
     EXPECT_NE(qobject_cast<TfraRestrict *>(frame.get()), nullptr);
     for (const char *name : {"restrict-create", "restrict-modify", "restrict-delete", "restrict-print"})
         EXPECT_TRUE(CommandMap::instance().has(QString::fromLatin1(name))) << name;

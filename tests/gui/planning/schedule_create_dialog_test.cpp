@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -228,6 +229,61 @@ TEST_F(ScheduleCreateDialog, EnterInAComboConfirms)
     EXPECT_EQ(d.form().contactId, con);
 }
 
+// Types as the keyboard does, one key a character, Polish letters too; `composed`: as an input
+// method hands the characters over (the way a desktop's keyboard often does).
+void typeText(QWidget *target, const QString &text, bool composed = false)
+{
+    for (const QChar c : text) {
+        if (composed) {
+            QInputMethodEvent event;
+            event.setCommitString(QString(c));
+            QApplication::sendEvent(target, &event);
+        } else {
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
+TEST_F(ScheduleCreateDialog, TypingIntoTheListsNeverDoublesTheText)
+{
+    TfrmScheduleCreate d;
+    d.show();
+    for (const bool composed : {false, true}) {
+        for (const char *name : {"txtSAC", "txtSCT", "txtSCN"}) {
+            QComboBox *list = child<QComboBox>(&d, name);
+            list->setEditText(QString());
+            list->lineEdit()->setFocus();
+            // Every key typed, as a person types the whole name over the completion.
+            typeText(list->lineEdit(), list->itemText(0), composed);
+            EXPECT_EQ(list->currentText(), list->itemText(0)) << name << (composed ? " composed" : "");
+        }
+    }
+    QComboBox *accounts = child<QComboBox>(&d, "txtSAC");
+    accounts->setEditText(QString());
+    typeText(accounts->lineEdit(), QStringLiteral("Konto osobiste"));
+    EXPECT_EQ(accounts->currentText(), QStringLiteral("Konto osobiste"));
+    // Typed past the list's names, the text is what was typed.
+    typeText(accounts->lineEdit(), QStringLiteral(" 2"));
+    EXPECT_EQ(accounts->currentText(), QStringLiteral("Konto osobiste 2"));
+}
+
+TEST_F(ScheduleCreateDialog, TypedNewContactIsCreatedOnConfirm)
+{
+    TfrmScheduleCreate d;
+    fillValid(&d);
+    child<QComboBox>(&d, "txtSCN")->setEditText(QStringLiteral("Wodociągi"));
+    EXPECT_FALSE(marker(&d, "mrkSCN"));
+    QTest::mouseClick(child<QPushButton>(&d, "btnConfirm"), Qt::LeftButton);
+    EXPECT_EQ(d.result(), int(QDialog::Accepted));
+    EXPECT_TRUE(prompt.empty()) << prompt.lastText().toStdString();
+    QSqlQuery q(App().db());
+    q.prepare(QStringLiteral("SELECT ID FROM Contacts WHERE (CWN=?) AND (CSN=?)"));
+    q.addBindValue(App().profile);
+    q.addBindValue(QStringLiteral("Wodociągi"));
+    ASSERT_TRUE(q.exec() && q.next());
+    EXPECT_EQ(d.form().contactId, q.value(0).toInt());
+}
+
 TEST_F(ScheduleCreateDialog, FillsAStoredSchedule)
 {
     ScheduleRecord s;
@@ -283,11 +339,11 @@ TEST_F(ScheduleCreateDialog, CompletionPickersAndHelp)
     EXPECT_EQ(child<QLineEdit>(&d, "txtSSD")->text(), QStringLiteral("2009-01-31"));
     QTest::mouseClick(child<QToolButton>(&d, "btnSVL"), Qt::LeftButton);
     EXPECT_EQ(child<QLineEdit>(&d, "txtSVL")->text(), QStringLiteral("-450.00")); // "Wydatek" stays in force
-    child<QComboBox>(&d, "txtSCN")->setEditText(QStringLiteral("Nowy"));
+    child<QComboBox>(&d, "txtSCN")->setEditText(QString());
     EXPECT_TRUE(marker(&d, "mrkSCN"));
     QTest::mouseClick(child<QToolButton>(&d, "btnContact"), Qt::LeftButton);
     EXPECT_EQ(contactDialogs, 1);
-    EXPECT_FALSE(marker(&d, "mrkSCN"));
+    EXPECT_GE(child<QComboBox>(&d, "txtSCN")->findText(QStringLiteral("Nowy")), 0); // the list is reloaded
 
     QStringList said;
     Seams().assistantThink = [&](const QString &text) {

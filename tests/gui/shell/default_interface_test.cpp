@@ -1,5 +1,6 @@
 #include "shell_fixture.h"
 
+#include "common/desktop_entry.h"
 #include "gui/shell/command_table.h"
 #include "gui/shell/view_frame.h"
 #include "gui/shell/view_registry.h"
@@ -378,4 +379,26 @@ TEST_F(ShellTest, MonthCancelledWhenEnteringEndsTheProgram)
     window().show();
     window().EnterProgram();
     EXPECT_FALSE(window().isVisible());
+}
+
+TEST_F(ShellTest, CalculatorWithoutADesktopCalculatorIsTheProgramsOwn)
+{
+    // No desktop entries at all: the applications folders are empty ones.
+    QTemporaryDir data;
+    const QByteArray home = qgetenv("XDG_DATA_HOME"), dirs = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.filePath(QStringLiteral("home"))));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(data.filePath(QStringLiteral("dirs"))));
+    ASSERT_EQ(Start(), TfrmDefaultInterface::StartResult::Running);
+    window().EnterProgram();
+    ASSERT_FALSE(FindCalculatorEntry());
+    action("mnuUtilitiesCalculator")->trigger();
+    QWidget *own = window().findChild<QWidget *>(QStringLiteral("frmCalculator"));
+    ASSERT_NE(own, nullptr);
+    EXPECT_TRUE(own->isVisible());
+    EXPECT_TRUE(own->isWindow());
+    EXPECT_EQ(own->windowTitle(), QStringLiteral("Kalkulator"));
+    action("mnuUtilitiesCalculator")->trigger(); // the same window again
+    EXPECT_EQ(window().findChildren<QWidget *>(QStringLiteral("frmCalculator")).size(), 1);
+    for (const auto &[name, value] : {std::pair{"XDG_DATA_HOME", home}, std::pair{"XDG_DATA_DIRS", dirs}})
+        value.isEmpty() ? void(qunsetenv(name)) : void(qputenv(name, value));
 }

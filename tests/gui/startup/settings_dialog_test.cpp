@@ -99,3 +99,31 @@ TEST(SettingsDialog, FormRoundTripAndPortCheck)
     EXPECT_NE(dialog.result(), int(QDialog::Accepted));
     EXPECT_EQ(prompt.lastTitle(), QStringLiteral("Nieprawidłowe informacje"));
 }
+
+TEST(SettingsDialog, ShortcutInUseIsRefusedNamingTheOtherCommand)
+{
+    ScriptedPrompt prompt;
+    TfrmSettingsInterface dialog;
+    dialog.setForm(SettingsFormFromPreferences(Preferences())); // Ctrl+N, Ctrl+O, Ctrl+D
+    auto *deleteKey = dialog.findChild<QComboBox *>(QStringLiteral("cboDelete2"));
+    auto *confirm = dialog.findChild<QPushButton *>(QStringLiteral("btnConfirm"));
+    ASSERT_TRUE(deleteKey && confirm);
+    deleteKey->setCurrentIndex(deleteKey->findText(QStringLiteral("N")));
+    confirm->click();
+    EXPECT_NE(dialog.result(), int(QDialog::Accepted));
+    EXPECT_EQ(prompt.lastTitle(), QStringLiteral("Nieprawidłowe informacje"));
+    EXPECT_EQ(prompt.lastText(),
+              QStringLiteral("Skrót klawiaturowy Ctrl+N polecenia „Usuń” jest już używany przez "
+                             "polecenie „Utwórz”.\n\nWybierz inny skrót klawiaturowy."));
+    // The main window's own shortcut (the transfer's Ctrl+T) is taken too.
+    deleteKey->setCurrentIndex(deleteKey->findText(QStringLiteral("T")));
+    prompt.clear();
+    confirm->click();
+    EXPECT_NE(dialog.result(), int(QDialog::Accepted));
+    EXPECT_TRUE(prompt.lastText().contains(QStringLiteral("„Przelew”"))) << prompt.lastText().toStdString();
+    deleteKey->setCurrentIndex(deleteKey->findText(QStringLiteral("D")));
+    prompt.clear();
+    confirm->click();
+    EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
+    EXPECT_TRUE(prompt.empty());
+}
