@@ -9,6 +9,7 @@
 #include "common/log_routines.h"
 #include "common/message_routines.h"
 #include "datastore/app_context.h"
+#include "datastore/ledger/document_store.h"
 #include "datastore/transaction_guard.h"
 #include "core/shell/shell_context.h"
 
@@ -38,12 +39,6 @@ QString withoutApostrophes(const QString &text)
     QString t = text;
     t.remove(u'\'');
     return t;
-}
-
-// Text columns hold '' rather than NULL for "nothing".
-QString notNull(const QString &text)
-{
-    return text.isNull() ? QStringLiteral("") : text;
 }
 
 QString isoDate(const QDate &date)
@@ -236,50 +231,21 @@ bool CreateDocument(const QString &strManager, const QString &strContact, const 
     // 6: the contact, created when missing.
     if (strContact.trimmed().isEmpty())
         return refuseCreate(QStringLiteral("Sprecyzowana nazwa kontrahenta jest nieprawidłowa"), false);
-    const QString contactName = withoutApostrophes(strContact);
-    logCreate(QStringLiteral(": looking up the contact ") + contactName);
-    int contactId = -1;
-    for (int pass = 0; pass < 2 && contactId < 0; ++pass) {
-        QSqlQuery q(db);
-        const QString sql = QStringLiteral("SELECT ID,CWN,CSN FROM Contacts WHERE (CWN=?) AND (CSN=?)");
-        q.prepare(sql);
-        q.addBindValue(strManager);
-        q.addBindValue(contactName);
-        if (!q.exec()) {
-            logCreate(QStringLiteral(": contact query failed: ") + errorText(q));
-            ShowInfoDialog(kQueryTitle, QStringLiteral("Wystąpił problem wykonywania kwerendy"),
-                           QStringLiteral("Odczytanie kartoteki podmiotów jest niemożliwe. Upewnij się że baza "
-                                          "danych nie została zablokowana. ")
-                               + errorText(q),
-                           sql);
-            return false;
-        }
-        if (q.next()) {
-            contactId = q.value(0).toInt();
-            break;
-        }
-        if (pass == 1)
-            break;
-        logCreate(QStringLiteral(": appending the contact ") + contactName);
-        QSqlQuery ins(db);
-        const QString insSql = QStringLiteral("INSERT INTO Contacts (CWN,CSN) VALUES (?,?)");
-        ins.prepare(insSql);
-        ins.addBindValue(strManager);
-        ins.addBindValue(contactName);
-        if (!ins.exec()) {
-            logCreate(QStringLiteral(": appending the contact failed: ") + errorText(ins));
-            ShowInfoDialog(kQueryTitle, QStringLiteral("Wystąpił problem wykonywania kwerendy"),
-                           QStringLiteral("Odczytanie kartoteki podmiotów jest niemożliwe. Upewnij się że baza "
-                                          "danych nie została zablokowana. ")
-                               + errorText(ins),
-                           insSql);
-            return false;
-        }
-    }
-    if (contactId < 0) {
-        logCreate(QStringLiteral(": the contact could not be found after appending it"));
+    Ledger::DocumentStore store(db);
+    logCreate(QStringLiteral(": looking up the contact ") + Ledger::CleanContactName(strContact));
+    const Ledger::StoreResult contact = store.findOrCreateContact(strManager, strContact);
+    if (contact.code == Ledger::StoreCode::Invalid)
+        return refuseCreate(QStringLiteral("Sprecyzowana nazwa kontrahenta jest nieprawidłowa"), false);
+    if (!contact.ok()) {
+        logCreate(QStringLiteral(": contact query failed: ") + contact.engineError);
+        ShowInfoDialog(kQueryTitle, QStringLiteral("Wystąpił problem wykonywania kwerendy"),
+                       QStringLiteral("Odczytanie kartoteki podmiotów jest niemożliwe. Upewnij się że baza "
+                                      "danych nie została zablokowana. ")
+                           + contact.engineError,
+                       contact.statement);
         return false;
     }
+    const int contactId = int(contact.id);
 
     // 7: the category, never created here.
     QString categoryName = strCategory;
@@ -309,11 +275,9 @@ bool CreateDocument(const QString &strManager, const QString &strContact, const 
     }
 
     // 8: the currency factor of the account.
-    double factor = 0;
-    if (crnValue < Money())
-        factor = DocumentSeams::BuyFactor()(intAccount);
-    else if (crnValue > Money())
-        factor = DocumentSeams::SellFactor()(intAccount);
+    const double factor = Ledger::FactorBySign(
+        crnValue, [&] { return DocumentSeams::BuyFactor()(intAccount); },
+        [&] { return DocumentSeams::SellFactor()(intAccount); });
     logCreate(QStringLiteral(": currency factor ") + QString::number(factor, 'f', 4));
 
     // 9: bank charges.
@@ -352,29 +316,28 @@ bool CreateDocument(const QString &strManager, const QString &strContact, const 
             name += kMore;
             continue;
         }
-        QSqlQuery ins(db);
-        ins.prepare(QStringLiteral("INSERT INTO Documents (DWN,DAI,DPI,DCT,DNM,DNB,DCN,DPT,DDT,DVL,DPD,DCF,DCM) "
-                                   "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"));
-        ins.addBindValue(strManager);
-        ins.addBindValue(intAccount);
-        ins.addBindValue(intPaycard);
-        ins.addBindValue(categoryId);
-        ins.addBindValue(notNull(name));
-        ins.addBindValue(QStringLiteral(""));
-        ins.addBindValue(contactId);
-        ins.addBindValue(notNull(strMethod));
-        ins.addBindValue(isoDate(date));
-        ins.addBindValue(crnValue.raw());
-        ins.addBindValue(paid.raw());
-        ins.addBindValue(factor);
-        ins.addBindValue(notNull(strComment));
-        if (!ins.exec()) {
-            logCreate(QStringLiteral(": posting failed: ") + errorText(ins));
-            ShowInfoDialog(kCreateTitle, QStringLiteral("Zapisanie płatności jest niemożliwe."), errorText(ins));
+        Ledger::DocumentRow row;
+        row.profile = strManager;
+        row.account = intAccount;
+        row.card = intPaycard;
+        row.category = categoryId;
+        row.name = name;
+        row.contact = contactId;
+        row.method = strMethod;
+        row.date = date;
+        row.value = crnValue;
+        row.paid = paid;
+        row.factor = factor;
+        row.comment = strComment;
+        row.origin = Ledger::DocumentOrigin::Entered;
+        const Ledger::StoreResult written = store.insert(row);
+        if (!written.ok()) {
+            logCreate(QStringLiteral(": posting failed: ") + written.engineError);
+            ShowInfoDialog(kCreateTitle, QStringLiteral("Zapisanie płatności jest niemożliwe."), written.engineError);
             return false;
         }
         if (newId)
-            *newId = ins.lastInsertId().toInt();
+            *newId = int(row.id);
         logCreate(QStringLiteral(": appended ") + name);
         return true;
     }
@@ -431,20 +394,18 @@ bool DeleteDocument(int id)
         }
     }
     TransactionGuard transaction(db);
-    const QString deleteSql = QStringLiteral("DELETE FROM Documents WHERE ID=?");
+    Ledger::DocumentStore store(transaction);
     for (int key : ids) {
-        QSqlQuery del(db);
-        del.prepare(deleteSql);
-        del.addBindValue(key);
-        if (!del.exec()) {
+        const Ledger::StoreResult removed = store.remove(key);
+        if (!removed.ok()) {
             ShowInfoDialog(kQueryTitle, QStringLiteral("Usunięcie zaznaczonej płatności jest niemożliwe."),
-                           errorText(del), deleteSql);
+                           removed.engineError.isEmpty() ? removed.message : removed.engineError, removed.statement);
             return false;
         }
     }
     if (!transaction.commit()) {
         ShowInfoDialog(kQueryTitle, QStringLiteral("Usunięcie zaznaczonej płatności jest niemożliwe."),
-                       db.lastError().text(), deleteSql);
+                       db.lastError().text(), QStringLiteral("DELETE FROM Documents WHERE ID=?"));
         return false;
     }
     return true;
@@ -452,16 +413,15 @@ bool DeleteDocument(int id)
 
 bool MarkDocumentPaid(int id, bool paid)
 {
-    QSqlQuery q(App().db());
-    const QString sql = paid ? QStringLiteral("UPDATE Documents SET DPD=DVL WHERE (ID=?)")
-                             : QStringLiteral("UPDATE Documents SET DPD=0 WHERE (ID=?)");
-    q.prepare(sql);
-    q.addBindValue(id);
-    if (!q.exec()) {
-        ShowInfoDialog(kQueryTitle, QStringLiteral("Zapisanie płatności jest niemożliwe."), errorText(q), sql);
+    Ledger::DocumentStore store(App().db());
+    const Ledger::StoreResult r = store.setPaid(id, paid);
+    if (r.code == Ledger::StoreCode::NotFound)
+        return false;
+    if (!r.ok()) {
+        ShowInfoDialog(kQueryTitle, QStringLiteral("Zapisanie płatności jest niemożliwe."), r.engineError, r.statement);
         return false;
     }
-    return q.numRowsAffected() > 0;
+    return true;
 }
 
 bool ReadDocumentPaidState(int id, bool &paid)

@@ -9,6 +9,7 @@
 #include "core/investments/exchange_routines.h"
 #include "datastore/app_context.h"
 #include "datastore/database_routines.h"
+#include "datastore/ledger/document_store.h"
 #include "datastore/settings_file.h"
 #include "datastore/sql_dialect.h"
 
@@ -78,18 +79,6 @@ ScheduleRecord ReadRecord(const QSqlQuery &q)
     if (r.indexOf(QStringLiteral("ANS")) >= 0)
         s.account = value("ANS").toString();
     return s;
-}
-
-// The described insert statement with its values, for the details of the error box.
-QString DocumentInsertText(const QString &profile, const ScheduleRecord &s, const QDate &date, Money value,
-                           double factor)
-{
-    return QStringLiteral("INSERT INTO Documents (DWN,DAI,DCT,DNM,DNB,DCN,DDT,DVL,DPD,DCF,DPT,DCM) VALUES (")
-           + QuotedText(profile) + u',' + QString::number(s.accountId) + u',' + QString::number(s.categoryId) + u','
-           + QuotedText(s.name) + u',' + QuotedText(QString()) + u',' + QString::number(s.contactId) + u','
-           + QuotedText(DateToSQL(date)) + u',' + CurrencyToSQL(value) + u',' + CurrencyToSQL(Money()) + u','
-           + FloatToSQL(factor, 2) + u',' + QuotedText(kSchedulePaymentType) + u',' + QuotedText(s.comment)
-           + QStringLiteral(");");
 }
 
 QList<ScheduleChoice> LoadChoices(const QString &table, const QString &owner, const QString &nameColumn, bool *ok)
@@ -194,6 +183,30 @@ QDate ScheduleDocumentDate(const ScheduleRecord &schedule, const QDate &monthFir
     return QDate(monthFirst.year(), monthFirst.month(), std::clamp(schedule.day, 1, last));
 }
 
+namespace {
+
+// The document a due schedule gives in the month (its factor by the sign of the value).
+Ledger::DocumentRow ScheduleDocumentRow(const QString &profile, const ScheduleRecord &s, const QDate &date)
+{
+    Ledger::DocumentRow row;
+    row.profile = profile;
+    row.account = s.accountId;
+    row.category = s.categoryId;
+    row.name = s.name;
+    row.contact = s.contactId;
+    row.date = date;
+    row.value = s.value;
+    row.method = kSchedulePaymentType;
+    row.comment = s.comment;
+    row.factor = Ledger::FactorBySign(
+        s.value.roundedToCents(), [&] { return ExchangeRoutines::GetAccountBFactor(s.accountId).toDouble(); },
+        [&] { return ExchangeRoutines::GetAccountSFactor(s.accountId).toDouble(); });
+    row.origin = Ledger::DocumentOrigin::Scheduled;
+    return row;
+}
+
+} // namespace
+
 ScheduleGeneration GenerateScheduleDocuments(const QDate &firstDayOfNewMonth)
 {
     ScheduleGeneration result;
@@ -234,6 +247,7 @@ ScheduleGeneration GenerateScheduleDocuments(const QDate &firstDayOfNewMonth)
     select.finish();
 
     bool ok = true;
+    Ledger::DocumentStore store(db);
     for (const Row &row : std::as_const(rows)) {
         const ScheduleRecord &s = row.schedule;
         if (!row.accountFound) {
@@ -248,40 +262,18 @@ ScheduleGeneration GenerateScheduleDocuments(const QDate &firstDayOfNewMonth)
             continue;
         }
         const QDate date = ScheduleDocumentDate(s, first);
-        const Money value = s.value.roundedToCents();
-        Money factor;
-        if (value.isNegative())
-            factor = ExchangeRoutines::GetAccountBFactor(s.accountId);
-        else if (!value.isZero())
-            factor = ExchangeRoutines::GetAccountSFactor(s.accountId);
-        const double storedFactor = factor.roundedToCents().toDouble();
-
-        QSqlQuery insert(db);
-        insert.prepare(QStringLiteral("INSERT INTO Documents (DWN,DAI,DCT,DNM,DNB,DCN,DDT,DVL,DPD,DCF,DPT,DCM) "
-                                      "VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"));
-        insert.addBindValue(profile);
-        insert.addBindValue(s.accountId);
-        insert.addBindValue(s.categoryId);
-        insert.addBindValue(NotNull(s.name));
-        insert.addBindValue(QStringLiteral(""));
-        insert.addBindValue(s.contactId);
-        insert.addBindValue(DateToSQL(date));
-        insert.addBindValue(value.raw());
-        insert.addBindValue(qint64(0));
-        insert.addBindValue(storedFactor);
-        insert.addBindValue(kSchedulePaymentType);
-        insert.addBindValue(NotNull(s.comment));
-        if (!insert.exec()) {
+        Ledger::DocumentRow document = ScheduleDocumentRow(profile, s, date);
+        const Ledger::StoreResult written = store.insert(document);
+        if (!written.ok()) {
             // Reported; the schedules after this one still get their documents.
             WriteLog(kLogPrefix + QStringLiteral("CreateScheduleDocuments: schedule ") + QString::number(s.id)
-                     + QStringLiteral(" failed: ") + insert.lastError().text());
-            ShowInfoDialog(kQueryTitle, kInsertProblem, insert.lastError().text(),
-                           DocumentInsertText(profile, s, date, value, storedFactor));
+                     + QStringLiteral(" failed: ") + written.engineError);
+            ShowInfoDialog(kQueryTitle, kInsertProblem, written.engineError, Ledger::DocumentStore::InsertText(document));
             result.failed.append(s.id);
             ok = false;
             continue;
         }
-        result.documentIds.append(int(SqlDialect::lastInsertId(insert)));
+        result.documentIds.append(int(document.id));
         ++result.created;
     }
 

@@ -433,6 +433,7 @@ void TfrmImport::btnConfirmClick()
     m_btnOpen->setEnabled(false);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     ImportPosting::PostingOptions options;
+    options.rowLog = diagnosticMode();
     options.progress = [this](int done, int total) { showProgress(done, total, QStringLiteral("Zapisywanie")); };
     const ImportPosting::PostingResult result = ImportPosting::PostPayments(m_table, accountId, options);
     hideProgress();

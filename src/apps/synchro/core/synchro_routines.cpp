@@ -8,6 +8,7 @@
 #include "common/string_routines.h"
 #include "datastore/app_context.h"
 #include "datastore/database_routines.h"
+#include "datastore/ledger/document_store.h"
 #include "datastore/settings_file.h"
 #include "datastore/sql_dialect.h"
 
@@ -124,38 +125,23 @@ PostResult AppendDevicePayment(int account, const QDate &date, const QString &ti
     }
 
     // Contact: found, or added and taken by the key of the added row.
-    QString contactName = cleanedName(contact, kContactColumnWidth);
-    if (contactName.isEmpty())
-        contactName = QStringLiteral("Nieustalony podmiot");
-    qint64 contactId = -1;
-    {
-        const QString sql = QStringLiteral("SELECT ID FROM Contacts WHERE (CWN=?) AND (CSN=?) ORDER BY ID");
-        QSqlQuery query(db);
-        if (!query.prepare(sql) || (query.addBindValue(profile), query.addBindValue(contactName), !query.exec())) {
-            plainMessage(QStringLiteral("Wyszukanie podmiotu dla importowanej płatności jest niemożliwe.") + kBreak
-                         + kBreak + statementAndError(query, sql));
+    Ledger::DocumentStore store(db);
+    const Ledger::StoreResult found =
+        store.findOrCreateContact(profile, contact, QStringLiteral("Nieustalony podmiot"));
+    if (!found.ok()) {
+        if (found.statement.startsWith(QLatin1String("INSERT"))) {
+            plainMessage(QStringLiteral("Error creating contact reference record (%1)").arg(found.engineError));
             return PostResult::Failed;
         }
-        if (query.next()) {
-            contactId = query.value(0).toLongLong();
-            if (contactId == 0) {
-                plainMessage(QStringLiteral("Found invalid contact reference record"));
-                return PostResult::Skipped;
-            }
-        } else {
-            QSqlQuery insert(db);
-            if (!insert.prepare(QStringLiteral("INSERT INTO Contacts (CWN, CSN) VALUES (?, ?)"))
-                || (insert.addBindValue(profile), insert.addBindValue(contactName), !insert.exec())) {
-                plainMessage(QStringLiteral("Error creating contact reference record (%1)").arg(errorText(insert)));
-                return PostResult::Failed;
-            }
-            contactId = SqlDialect::lastInsertId(insert);
-            if (contactId <= 0) {
-                plainMessage(QStringLiteral("Error creating contact reference record (%1)").arg(errorText(insert)));
-                return PostResult::Failed;
-            }
+        if (found.engineError.isEmpty()) {
+            plainMessage(QStringLiteral("Found invalid contact reference record"));
+            return PostResult::Skipped;
         }
+        plainMessage(QStringLiteral("Wyszukanie podmiotu dla importowanej płatności jest niemożliwe.") + kBreak + kBreak
+                     + found.statement + kBreak + kBreak + found.engineError);
+        return PostResult::Failed;
     }
+    const qint64 contactId = found.id;
 
     // Category: the device's one, else "Wydatki" / "Dochody"; never created here.
     qint64 categoryId = -1;
@@ -209,33 +195,23 @@ PostResult AppendDevicePayment(int account, const QDate &date, const QString &ti
         if (query.next())
             documentId = query.value(0).toLongLong();
     }
-    const QString sql = documentId > 0
-                            ? QStringLiteral("UPDATE Documents SET DWN=?, DAI=?, DPI=?, DCT=?, DNM=?, DNB=?, DCN=?, "
-                                             "DDT=?, DVL=?, DPD=?, DCF=?, DPT=? WHERE ID=?")
-                            : QStringLiteral("INSERT INTO Documents (DWN, DAI, DPI, DCT, DNM, DNB, DCN, DDT, DVL, DPD, "
-                                             "DCF, DPT) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    QSqlQuery write(db);
-    bool ok = write.prepare(sql);
-    if (ok) {
-        write.addBindValue(profile);
-        write.addBindValue(account);
-        write.addBindValue(0);
-        write.addBindValue(categoryId);
-        write.addBindValue(titleText);
-        write.addBindValue(reference);
-        write.addBindValue(contactId);
-        write.addBindValue(day);
-        write.addBindValue(amount.raw());
-        write.addBindValue(amount.raw());
-        write.addBindValue(0.0);
-        write.addBindValue(methodText);
-        if (documentId > 0)
-            write.addBindValue(documentId);
-        ok = write.exec();
-    }
-    if (!ok) {
+    Ledger::DocumentRow row;
+    row.id = documentId;
+    row.profile = profile;
+    row.account = account;
+    row.category = int(categoryId);
+    row.name = titleText;
+    row.reference = reference;
+    row.contact = int(contactId);
+    row.date = date;
+    row.value = amount;
+    row.paid = amount;
+    row.method = methodText;
+    row.origin = Ledger::DocumentOrigin::Device;
+    const Ledger::StoreResult written = documentId > 0 ? store.update(row, Ledger::UpdateColumns::AllButComment) : store.insert(row);
+    if (!written.ok()) {
         plainMessage(QStringLiteral("Zapisanie importowanej płatności jest niemożliwe.") + kBreak + kBreak
-                     + statementAndError(write, sql));
+                     + written.statement + kBreak + kBreak + written.engineError);
         return PostResult::Failed;
     }
     return PostResult::Posted;
