@@ -28,7 +28,8 @@
 #include <map>
 #include <sqlite3.h>
 
-namespace {
+namespace
+{
 
 const QString kConnection = QStringLiteral("ledgerBench");
 
@@ -68,7 +69,8 @@ struct LedgerFixture {
         DocumentProfileShape shape;
         shape.profile = QStringLiteral("Ledger");
         shape.connectionName = kConnection;
-        if (!GenerateDocumentProfile(shape, profile) || !AddGeneratedKeywords(kConnection, shape.profile, 1000))
+        if (!GenerateDocumentProfile(shape, profile) ||
+            !AddGeneratedKeywords(kConnection, shape.profile, 1000))
             return;
         for (int rows : {100000, 1000000}) {
             const QString file = dir.filePath(QStringLiteral("mbank-%1.csv").arg(rows));
@@ -219,12 +221,14 @@ void BM_LedgerFloor(benchmark::State &state)
         state.PauseTiming();
         const int account = f.newAccount();
         state.ResumeTiming();
-        sqlite3_exec(handle, "BEGIN IMMEDIATE; DROP TRIGGER trgDocumentsInsertMonth", nullptr, nullptr, nullptr);
+        sqlite3_exec(handle, "BEGIN IMMEDIATE; DROP TRIGGER trgDocumentsInsertMonth", nullptr, nullptr,
+                     nullptr);
         sqlite3_stmt *s = nullptr;
-        sqlite3_prepare_v2(handle,
-                           "INSERT INTO Documents (DWN, DAI, DPI, DCT, DNM, DNB, DCN, DDT, DVL, DPD, DCF, DPT, DCM) "
-                           "VALUES ('Ledger', ?, 0, 1, ?, ?, 1, ?, ?, ?, 0, 'Płatność przelewem', '')",
-                           -1, &s, nullptr);
+        sqlite3_prepare_v2(
+            handle,
+            "INSERT INTO Documents (DWN, DAI, DPI, DCT, DNM, DNB, DCN, DDT, DVL, DPD, DCF, DPT, DCM) "
+            "VALUES ('Ledger', ?, 0, 1, ?, ?, 1, ?, ?, ?, 0, 'Płatność przelewem', '')",
+            -1, &s, nullptr);
         for (int i = 0; i < table.rowCount(); ++i) {
             const PaymentRow &r = table.row(i);
             sqlite3_bind_int(s, 1, account);

@@ -6,30 +6,38 @@
 #include "datastore/sql_dialect.h"
 #include "datastore/transaction_guard.h"
 
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
-#include <QSet>
 
 #include <sqlite3.h>
 
-namespace Ledger {
+namespace Ledger
+{
 
-namespace {
+namespace
+{
 
-const QString kInsertSql = QStringLiteral("INSERT INTO Documents (DWN, DAI, DPI, DCT, DNM, DNB, DCN, DDT, DVL, DPD, "
-                                          "DCF, DPT, DCM) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-const QString kFindContactSql = QStringLiteral("SELECT ID FROM Contacts WHERE (CWN=?) AND (CSN=?) ORDER BY ID");
+const QString kInsertSql =
+    QStringLiteral("INSERT INTO Documents (DWN, DAI, DPI, DCT, DNM, DNB, DCN, DDT, DVL, DPD, "
+                   "DCF, DPT, DCM) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString kFindContactSql =
+    QStringLiteral("SELECT ID FROM Contacts WHERE (CWN=?) AND (CSN=?) ORDER BY ID");
 const QString kInsertContactSql = QStringLiteral("INSERT INTO Contacts (CWN, CSN) VALUES (?, ?)");
 // The per-row trigger that keeps AccountMonths; a batch adds its totals itself.
 const char kMonthTrigger[] = "trgDocumentsInsertMonth";
 
-const QString kWriteFailed = QStringLiteral("Zapisanie płatności jest niemożliwe. Upewnij się że baza danych nie "
-                                            "została zablokowana.");
+const QString kWriteFailed =
+    QStringLiteral("Zapisanie płatności jest niemożliwe. Upewnij się że baza danych nie "
+                   "została zablokowana.");
 const QString kContactFailed = QStringLiteral("Wyszukanie lub utworzenie kontaktu jest niemożliwe.");
 
-QString notNull(const QString &text) { return text.isNull() ? QStringLiteral("") : text; }
+QString notNull(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
 
 // Half to even through Money, as every money value is rounded.
 double roundTo(double value, int decimals)
@@ -75,7 +83,10 @@ struct RowKey {
     QString name;
     bool operator==(const RowKey &) const = default;
 };
-size_t qHash(const RowKey &k, size_t seed = 0) { return qHashMulti(seed, k.reference, k.day, k.value, k.name); }
+size_t qHash(const RowKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.reference, k.day, k.value, k.name);
+}
 
 QString columnText(sqlite3_stmt *s, int column)
 {
@@ -85,7 +96,8 @@ QString columnText(sqlite3_stmt *s, int column)
 }
 
 // A prepared statement of the library, finalized when it goes.
-class Statement {
+class Statement
+{
 public:
     Statement(sqlite3 *db, const char *sql)
     {
@@ -99,7 +111,8 @@ public:
     void text(int i, const QString &t)
     {
         static const char16_t empty[] = u"";
-        const void *data = t.isNull() ? static_cast<const void *>(empty) : static_cast<const void *>(t.utf16());
+        const void *data =
+            t.isNull() ? static_cast<const void *>(empty) : static_cast<const void *>(t.utf16());
         sqlite3_bind_text16(m_stmt, i, data, int(t.size() * 2), SQLITE_TRANSIENT);
     }
     void integer(int i, qint64 v) { sqlite3_bind_int64(m_stmt, i, v); }
@@ -110,7 +123,10 @@ private:
     int m_rc = SQLITE_ERROR;
 };
 
-bool execSql(sqlite3 *db, const char *sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool execSql(sqlite3 *db, const char *sql)
+{
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 } // namespace
 
@@ -127,7 +143,10 @@ Money StoredValue(Money value, DocumentOrigin origin)
     }
 }
 
-int FactorDecimals(DocumentOrigin origin) { return origin == DocumentOrigin::OpeningBalance ? 2 : 4; }
+int FactorDecimals(DocumentOrigin origin)
+{
+    return origin == DocumentOrigin::OpeningBalance ? 2 : 4;
+}
 
 double StoredFactor(double factor, DocumentOrigin origin)
 {
@@ -154,18 +173,22 @@ double FactorBySign(Money value, const std::function<double()> &buy, const std::
     return 0.0;
 }
 
-QString CleanContactName(const QString &name) { return CleanName(name.trimmed()).left(kNameWidth).trimmed(); }
+QString CleanContactName(const QString &name)
+{
+    return CleanName(name.trimmed()).left(kNameWidth).trimmed();
+}
 
 QString DocumentStore::InsertText(const DocumentRow &r)
 {
     const Money value = StoredValue(r.value, r.origin);
     const Money paid = StoredValue(r.paid, r.origin);
-    return QStringLiteral("INSERT INTO Documents (DWN,DAI,DCT,DNM,DNB,DCN,DDT,DVL,DPD,DCF,DPT,DCM) VALUES (")
-           + QuotedText(r.profile) + u',' + QString::number(r.account) + u',' + QString::number(r.category) + u','
-           + QuotedText(r.name) + u',' + QuotedText(r.reference) + u',' + QString::number(r.contact) + u','
-           + QuotedText(DateToSQL(r.date)) + u',' + CurrencyToSQL(value) + u',' + CurrencyToSQL(paid) + u','
-           + FloatToSQL(StoredFactor(r.factor, r.origin), FactorDecimals(r.origin)) + u',' + QuotedText(r.method)
-           + u',' + QuotedText(r.comment) + QStringLiteral(");");
+    return QStringLiteral(
+               "INSERT INTO Documents (DWN,DAI,DCT,DNM,DNB,DCN,DDT,DVL,DPD,DCF,DPT,DCM) VALUES (") +
+           QuotedText(r.profile) + u',' + QString::number(r.account) + u',' + QString::number(r.category) +
+           u',' + QuotedText(r.name) + u',' + QuotedText(r.reference) + u',' + QString::number(r.contact) +
+           u',' + QuotedText(DateToSQL(r.date)) + u',' + CurrencyToSQL(value) + u',' + CurrencyToSQL(paid) +
+           u',' + FloatToSQL(StoredFactor(r.factor, r.origin), FactorDecimals(r.origin)) + u',' +
+           QuotedText(r.method) + u',' + QuotedText(r.comment) + QStringLiteral(");");
 }
 
 // ---- The store ----------------------------------------------------------------------------------
@@ -214,8 +237,9 @@ StoreResult DocumentStore::exec(const QString &sql, const QList<QVariant> &value
     }
     if (needRow && q.numRowsAffected() < 1) {
         r.code = StoreCode::NotFound;
-        r.message = QStringLiteral("Odnalezienie wybranej płatności jest niemożliwe. Upewnij się że płatność nie "
-                                   "została usunięta.");
+        r.message =
+            QStringLiteral("Odnalezienie wybranej płatności jest niemożliwe. Upewnij się że płatność nie "
+                           "została usunięta.");
         r.statement = sql;
         return r;
     }
@@ -245,16 +269,19 @@ StoreResult DocumentStore::update(const DocumentRow &row, UpdateColumns columns)
     QList<QVariant> values = rowValues(row);
     QString sql;
     if (columns == UpdateColumns::All) {
-        sql = QStringLiteral("UPDATE Documents SET DWN=?, DAI=?, DPI=?, DCT=?, DNM=?, DNB=?, DCN=?, DDT=?, DVL=?, "
-                             "DPD=?, DCF=?, DPT=?, DCM=? WHERE (ID=?) AND (DWN=?)");
+        sql = QStringLiteral(
+            "UPDATE Documents SET DWN=?, DAI=?, DPI=?, DCT=?, DNM=?, DNB=?, DCN=?, DDT=?, DVL=?, "
+            "DPD=?, DCF=?, DPT=?, DCM=? WHERE (ID=?) AND (DWN=?)");
     } else if (columns == UpdateColumns::AllButReference) {
         values.removeAt(5);
-        sql = QStringLiteral("UPDATE Documents SET DWN=?, DAI=?, DPI=?, DCT=?, DNM=?, DCN=?, DDT=?, DVL=?, DPD=?, "
-                             "DCF=?, DPT=?, DCM=? WHERE (ID=?) AND (DWN=?)");
+        sql = QStringLiteral(
+            "UPDATE Documents SET DWN=?, DAI=?, DPI=?, DCT=?, DNM=?, DCN=?, DDT=?, DVL=?, DPD=?, "
+            "DCF=?, DPT=?, DCM=? WHERE (ID=?) AND (DWN=?)");
     } else {
         values.removeLast();
-        sql = QStringLiteral("UPDATE Documents SET DWN=?, DAI=?, DPI=?, DCT=?, DNM=?, DNB=?, DCN=?, DDT=?, DVL=?, "
-                             "DPD=?, DCF=?, DPT=? WHERE (ID=?) AND (DWN=?)");
+        sql = QStringLiteral(
+            "UPDATE Documents SET DWN=?, DAI=?, DPI=?, DCT=?, DNM=?, DNB=?, DCN=?, DDT=?, DVL=?, "
+            "DPD=?, DCF=?, DPT=? WHERE (ID=?) AND (DWN=?)");
     }
     values << row.id << notNull(row.profile);
     StoreResult r = exec(sql, values, true);
@@ -269,7 +296,10 @@ StoreResult DocumentStore::setPaid(qint64 id, bool paid)
                 {id}, true);
 }
 
-StoreResult DocumentStore::remove(qint64 id) { return exec(QStringLiteral("DELETE FROM Documents WHERE ID=?"), {id}); }
+StoreResult DocumentStore::remove(qint64 id)
+{
+    return exec(QStringLiteral("DELETE FROM Documents WHERE ID=?"), {id});
+}
 
 StoreResult DocumentStore::removeOfAccount(const QString &profile, int account)
 {
@@ -286,7 +316,8 @@ StoreResult DocumentStore::removeOfCategory(const QString &profile, int category
     return exec(QStringLiteral("DELETE FROM Documents WHERE (DWN=?) AND (DCT=?)"), {profile, category});
 }
 
-StoreResult DocumentStore::findOrCreateContact(const QString &profile, const QString &name, const QString &fallback)
+StoreResult DocumentStore::findOrCreateContact(const QString &profile, const QString &name,
+                                               const QString &fallback)
 {
     if (!m_ok)
         return refused();
@@ -353,7 +384,8 @@ StoreResult DocumentStore::insertBatch(std::span<DocumentRow> rows, const BatchO
     for (const DocumentRow &row : rows)
         if (row.profile.trimmed().isEmpty() || !row.date.isValid()) {
             result.code = StoreCode::Invalid;
-            result.message = QStringLiteral("Płatność bez właściciela albo bez daty nie może zostać zapisana.");
+            result.message =
+                QStringLiteral("Płatność bez właściciela albo bez daty nie może zostać zapisana.");
             return result;
         }
     if (rows.empty())
@@ -365,14 +397,14 @@ StoreResult DocumentStore::insertBatch(std::span<DocumentRow> rows, const BatchO
         QSet<QString> seen;
         for (DocumentRow &row : rows) {
             if (options.skipStored) {
-                const QString key = row.profile + u'\n' + QString::number(row.account) + u'\n' + row.reference + u'\n'
-                                    + DateToSQL(row.date) + u'\n' + QString::number(row.value.raw()) + u'\n'
-                                    + row.name;
+                const QString key = row.profile + u'\n' + QString::number(row.account) + u'\n' +
+                                    row.reference + u'\n' + DateToSQL(row.date) + u'\n' +
+                                    QString::number(row.value.raw()) + u'\n' + row.name;
                 QSqlQuery q(m_db);
                 q.prepare(QStringLiteral("SELECT ID FROM Documents WHERE (DWN=?) AND (DAI=?) AND (DDT=?) AND "
                                          "(DNB=?) AND (DVL=?) AND (DNM=?)"));
-                for (const QVariant &v : QList<QVariant>{row.profile, row.account, DateToSQL(row.date), row.reference,
-                                                         row.value.raw(), row.name})
+                for (const QVariant &v : QList<QVariant>{row.profile, row.account, DateToSQL(row.date),
+                                                         row.reference, row.value.raw(), row.name})
                     q.addBindValue(v);
                 if (!q.exec())
                     return exec(q.lastQuery(), {});
@@ -446,9 +478,10 @@ StoreResult DocumentStore::insertBatch(std::span<DocumentRow> rows, const BatchO
             while ((rc = sqlite3_step(read.get())) == SQLITE_ROW) {
                 const QDate d = SQLToDate(columnText(read.get(), 1));
                 // The profile and the account are those of the span: one key per profile/account.
-                stored.insert({it.key().first + u'\n' + QString::number(it.key().second) + u'\n'
-                                   + columnText(read.get(), 0),
-                               d.toJulianDay(), sqlite3_column_int64(read.get(), 2), columnText(read.get(), 3)});
+                stored.insert({it.key().first + u'\n' + QString::number(it.key().second) + u'\n' +
+                                   columnText(read.get(), 0),
+                               d.toJulianDay(), sqlite3_column_int64(read.get(), 2),
+                               columnText(read.get(), 3)});
             }
             sqlite3_reset(read.get());
             if (rc != SQLITE_DONE)
@@ -468,7 +501,8 @@ StoreResult DocumentStore::insertBatch(std::span<DocumentRow> rows, const BatchO
         }
     }
     const bool ownTotals =
-        !triggerSql.isEmpty() && execSql(handle, QByteArray(QByteArray("DROP TRIGGER ") + kMonthTrigger).constData());
+        !triggerSql.isEmpty() &&
+        execSql(handle, QByteArray(QByteArray("DROP TRIGGER ") + kMonthTrigger).constData());
 
     {
         Statement ins(handle, kInsertSql.toUtf8().constData());
@@ -508,7 +542,8 @@ StoreResult DocumentStore::insertBatch(std::span<DocumentRow> rows, const BatchO
             row.id = sqlite3_last_insert_rowid(handle);
             ++result.inserted;
             if (ownTotals)
-                months[row.profile + u'\n' + QString::number(row.account) + u'\n' + day.left(7)] += paid.raw();
+                months[row.profile + u'\n' + QString::number(row.account) + u'\n' + day.left(7)] +=
+                    paid.raw();
         }
         if (ownTotals) {
             Statement add(handle, "INSERT INTO AccountMonths (AMWN, AMAI, AMYM, AMPD) VALUES (?, ?, ?, ?) "

@@ -26,7 +26,8 @@
 
 class TransactionGuard;
 
-namespace Ledger {
+namespace Ledger
+{
 
 // Where a document comes from; it decides how its values are stored.
 enum class DocumentOrigin {
@@ -100,12 +101,13 @@ struct BatchOptions {
 };
 
 enum class UpdateColumns {
-    All,              // every column but ID
-    AllButReference,  // every column but ID and DNB (the document dialog)
-    AllButComment,    // every column but ID and DCM (a payment brought in again keeps the user's note)
+    All,             // every column but ID
+    AllButReference, // every column but ID and DNB (the document dialog)
+    AllButComment,   // every column but ID and DCM (a payment brought in again keeps the user's note)
 };
 
-class DocumentStore {
+class DocumentStore
+{
 public:
     // The store writes on the guard's connection; when the guard is not ok() every call returns
     // NoTransaction with the guard's error.
@@ -134,7 +136,8 @@ public:
     // The key of the profile's contact of that (cleaned) name, created with CWN and CSN only when
     // missing; an empty name becomes `fallback`. Names are remembered for the store's life, so a
     // batch asks the database once per distinct name. result.id is the key.
-    StoreResult findOrCreateContact(const QString &profile, const QString &name, const QString &fallback = {});
+    StoreResult findOrCreateContact(const QString &profile, const QString &name,
+                                    const QString &fallback = {});
 
     // The insert as statement text with its values (for the details of an error box).
     static QString InsertText(const DocumentRow &row);
