@@ -184,10 +184,11 @@ bool AddGeneratedKeywords(const QString &connectionName, const QString &profile,
         categories << q.value(0).toInt();
     if (categories.isEmpty())
         return false;
-    const QStringList hits = {QStringLiteral("czynsz"), QStringLiteral("gaz"), QStringLiteral("prąd"),
-                              QStringLiteral("żabka"), QStringLiteral("biedronka"), QStringLiteral("orange"),
-                              QStringLiteral("abonament"), QStringLiteral("składka"), QStringLiteral("urząd"),
-                              QStringLiteral("pgnig")};
+    const QStringList hits = {QStringLiteral("czynsz"),    QStringLiteral("gaz"),
+                              QStringLiteral("prąd"),      QStringLiteral("żabka"),
+                              QStringLiteral("biedronka"), QStringLiteral("orange"),
+                              QStringLiteral("abonament"), QStringLiteral("składka"),
+                              QStringLiteral("urząd"),     QStringLiteral("pgnig")};
     const QString letters = QStringLiteral("abcdefghijklmnopqrstuwyząćęłńóśźż");
     std::mt19937 random(7);
     std::uniform_int_distribution<int> pickCategory(0, int(categories.size()) - 1);

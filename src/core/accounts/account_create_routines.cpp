@@ -6,10 +6,10 @@
 #include "common/message_routines.h"
 #include "common/string_routines.h"
 #include "core/accounts/account_routines.h"
-#include "datastore/transaction_guard.h"
 #include "core/investments/exchange_routines.h"
 #include "datastore/app_context.h"
 #include "datastore/ledger/document_store.h"
+#include "datastore/transaction_guard.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -121,7 +121,8 @@ QStringList stringColumn(const QString &sql, bool withProfile)
 }
 
 // The opening-balance document of a new account (its values as SQL text keeps them: two decimals).
-bool insertOpeningDocument(const TransactionGuard &tx, int accountId, const QDate &date, Money balance, Money factor)
+bool insertOpeningDocument(const TransactionGuard &tx, int accountId, const QDate &date, Money balance,
+                           Money factor)
 {
     Ledger::DocumentRow row;
     row.profile = App().profile;
@@ -135,8 +136,8 @@ bool insertOpeningDocument(const TransactionGuard &tx, int accountId, const QDat
     Ledger::DocumentStore store(tx);
     const Ledger::StoreResult written = store.insert(row);
     if (!written.ok()) {
-        ShowInfoDialog(kQueryProblem, kDocumentsLocked, written.engineError.isEmpty() ? written.message
-                                                                                      : written.engineError,
+        ShowInfoDialog(kQueryProblem, kDocumentsLocked,
+                       written.engineError.isEmpty() ? written.message : written.engineError,
                        written.statement);
         return false;
     }

@@ -564,10 +564,11 @@ CorrectionResult CorrectAccountBalance(int accountId, const QDate &date, const M
     Ledger::DocumentStore store(tx);
     const Ledger::StoreResult written = store.insert(row);
     if (!written.ok()) {
-        ShowInfoDialog(QStringLiteral("Problem zapisywania"),
-                       QStringLiteral("Zapisanie korekty salda jest niemożliwe. Upewnij się że baza danych nie została "
-                                      "zablokowana."),
-                       written.engineError.isEmpty() ? written.message : written.engineError, written.statement);
+        ShowInfoDialog(
+            QStringLiteral("Problem zapisywania"),
+            QStringLiteral("Zapisanie korekty salda jest niemożliwe. Upewnij się że baza danych nie została "
+                           "zablokowana."),
+            written.engineError.isEmpty() ? written.message : written.engineError, written.statement);
         return result;
     }
     result.documentId = int(row.id);

@@ -6,10 +6,10 @@
 #include "core/accounts/account_create_routines.h"
 #include "core/accounts/account_routines.h"
 #include "core/accounts/charge_routines.h"
-#include "datastore/transaction_guard.h"
 #include "core/investments/exchange_routines.h"
 #include "datastore/app_context.h"
 #include "datastore/ledger/document_store.h"
+#include "datastore/transaction_guard.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -321,11 +321,11 @@ BookedTransfer BookTransfer(const TransferForm &form, const QDateTime &started)
     WriteLog(QStringLiteral("TransferRoutines.BookTransfer(%1 -> %2, %3)").arg(form.source, form.destination, stamp));
     Ledger::DocumentStore store(tx);
     Ledger::DocumentRow source = transferHalf(form.sourceAccount, form.cardId, form.form,
-                                              QStringLiteral("Transfer na konto ") + form.destination, stamp, date,
-                                              -form.sourceValue.abs());
+                                              QStringLiteral("Transfer na konto ") + form.destination, stamp,
+                                              date, -form.sourceValue.abs());
     Ledger::DocumentRow destination =
-        transferHalf(form.destinationAccount, 0, form.form, QStringLiteral("Transfer z konta ") + form.source, stamp,
-                     date, form.destinationValue.abs());
+        transferHalf(form.destinationAccount, 0, form.form, QStringLiteral("Transfer z konta ") + form.source,
+                     stamp, date, form.destinationValue.abs());
     for (Ledger::DocumentRow *half : {&source, &destination}) {
         const Ledger::StoreResult written = store.insert(*half);
         if (!written.ok()) {

@@ -303,10 +303,11 @@ bool ConfirmDocumentForm(DocumentForm &form, const QStringList &accounts, const 
         Ledger::DocumentStore store(db);
         const Ledger::StoreResult contact = store.findOrCreateContact(profile, form.contact);
         if (!contact.ok()) {
-            logConfirm(QStringLiteral("General exception. SQL:") + contact.statement + QStringLiteral(",Error:")
-                       + contact.engineError);
-            ShowInfoDialog(kQueryTitle, QStringLiteral("Odnalezienie wybranego kontaktu dla płatności jest niemożliwe"),
-                           contact.engineError.isEmpty() ? contact.message : contact.engineError, contact.statement);
+            logConfirm(QStringLiteral("General exception. SQL:") + contact.statement +
+                       QStringLiteral(",Error:") + contact.engineError);
+            ShowInfoDialog(
+                kQueryTitle, QStringLiteral("Odnalezienie wybranego kontaktu dla płatności jest niemożliwe"),
+                contact.engineError.isEmpty() ? contact.message : contact.engineError, contact.statement);
             return false;
         }
         form.contactId = int(contact.id);
@@ -455,7 +456,8 @@ bool SaveDocumentForm(int id, const DocumentForm &form)
         return false;
     }
     if (!r.ok()) {
-        ShowInfoDialog(kQueryTitle, kReadFailure, r.engineError, QStringLiteral("Zapisanie informacji zostało anulowane"));
+        ShowInfoDialog(kQueryTitle, kReadFailure, r.engineError,
+                       QStringLiteral("Zapisanie informacji zostało anulowane"));
         return false;
     }
     return true;

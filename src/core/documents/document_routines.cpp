@@ -8,10 +8,10 @@
 #include "common/list_item_routines.h"
 #include "common/log_routines.h"
 #include "common/message_routines.h"
+#include "core/shell/shell_context.h"
 #include "datastore/app_context.h"
 #include "datastore/ledger/document_store.h"
 #include "datastore/transaction_guard.h"
-#include "core/shell/shell_context.h"
 
 #include <QFile>
 #include <QSqlError>
@@ -240,8 +240,8 @@ bool CreateDocument(const QString &strManager, const QString &strContact, const 
         logCreate(QStringLiteral(": contact query failed: ") + contact.engineError);
         ShowInfoDialog(kQueryTitle, QStringLiteral("Wystąpił problem wykonywania kwerendy"),
                        QStringLiteral("Odczytanie kartoteki podmiotów jest niemożliwe. Upewnij się że baza "
-                                      "danych nie została zablokowana. ")
-                           + contact.engineError,
+                                      "danych nie została zablokowana. ") +
+                           contact.engineError,
                        contact.statement);
         return false;
     }
@@ -333,7 +333,8 @@ bool CreateDocument(const QString &strManager, const QString &strContact, const 
         const Ledger::StoreResult written = store.insert(row);
         if (!written.ok()) {
             logCreate(QStringLiteral(": posting failed: ") + written.engineError);
-            ShowInfoDialog(kCreateTitle, QStringLiteral("Zapisanie płatności jest niemożliwe."), written.engineError);
+            ShowInfoDialog(kCreateTitle, QStringLiteral("Zapisanie płatności jest niemożliwe."),
+                           written.engineError);
             return false;
         }
         if (newId)
@@ -399,7 +400,8 @@ bool DeleteDocument(int id)
         const Ledger::StoreResult removed = store.remove(key);
         if (!removed.ok()) {
             ShowInfoDialog(kQueryTitle, QStringLiteral("Usunięcie zaznaczonej płatności jest niemożliwe."),
-                           removed.engineError.isEmpty() ? removed.message : removed.engineError, removed.statement);
+                           removed.engineError.isEmpty() ? removed.message : removed.engineError,
+                           removed.statement);
             return false;
         }
     }
@@ -418,7 +420,8 @@ bool MarkDocumentPaid(int id, bool paid)
     if (r.code == Ledger::StoreCode::NotFound)
         return false;
     if (!r.ok()) {
-        ShowInfoDialog(kQueryTitle, QStringLiteral("Zapisanie płatności jest niemożliwe."), r.engineError, r.statement);
+        ShowInfoDialog(kQueryTitle, QStringLiteral("Zapisanie płatności jest niemożliwe."), r.engineError,
+                       r.statement);
         return false;
     }
     return true;

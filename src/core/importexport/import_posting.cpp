@@ -1,8 +1,8 @@
 #include "import_posting.h"
 
+#include "import_summary.h"
 #include "keywords.h"
 #include "log_buffer.h"
-#include "import_summary.h"
 #include "payments_table.h"
 
 #include "common/currency_routines.h"
@@ -14,8 +14,8 @@
 #include "datastore/app_context.h"
 #include "datastore/database_routines.h"
 #include "datastore/ledger/document_store.h"
-#include "datastore/transaction_guard.h"
 #include "datastore/sql_dialect.h"
+#include "datastore/transaction_guard.h"
 
 #include <QElapsedTimer>
 #include <QSqlError>
@@ -147,17 +147,20 @@ AccountCheck CheckImportAccount(int accountId)
 
 // ---- The posting -------------------------------------------------------------------------------
 
-namespace {
+namespace
+{
 
 // Contacts and categories of one posting, each distinct name looked up (or created) once.
-class PostingNames {
+class PostingNames
+{
 public:
     PostingNames(QSqlDatabase db, Ledger::DocumentStore &store) : m_store(store), m_find(db), m_insert(db)
     {
         // Category names are unique in a profile without regard to letter case.
-        m_find.prepare(QStringLiteral("SELECT ID, CNM FROM Categories WHERE (CWN=?) AND (UPPER(TRIM(CNM))=UPPER(?)) "
-                                      "ORDER BY ID")
-                       + SqlDialect::limit(1));
+        m_find.prepare(
+            QStringLiteral("SELECT ID, CNM FROM Categories WHERE (CWN=?) AND (UPPER(TRIM(CNM))=UPPER(?)) "
+                           "ORDER BY ID") +
+            SqlDialect::limit(1));
         m_insert.prepare(QStringLiteral("INSERT INTO Categories (CWN, CLV, CNM, CCN) VALUES (?, 0, ?, '0')"));
     }
 
@@ -168,10 +171,11 @@ public:
             return *it;
         const Ledger::StoreResult r = m_store.findOrCreateContact(App().profile, text, kUnknownContact);
         if (!r.ok()) {
-            ShowInfoDialog(kQueryTitle,
-                           QStringLiteral("Wyszukanie lub utworzenie kontaktu dla importowanej płatności jest "
-                                          "niemożliwe."),
-                           r.engineError.isEmpty() ? r.message : r.engineError, r.statement);
+            ShowInfoDialog(
+                kQueryTitle,
+                QStringLiteral("Wyszukanie lub utworzenie kontaktu dla importowanej płatności jest "
+                               "niemożliwe."),
+                r.engineError.isEmpty() ? r.message : r.engineError, r.statement);
             return -1;
         }
         m_contacts.insert(text, int(r.id));
@@ -212,8 +216,9 @@ public:
 private:
     int failed(const QSqlQuery &q)
     {
-        queryProblem(QStringLiteral("Wyszukanie lub utworzenie kategorii dla importowanej płatności jest niemożliwe."),
-                     q);
+        queryProblem(
+            QStringLiteral("Wyszukanie lub utworzenie kategorii dla importowanej płatności jest niemożliwe."),
+            q);
         return -1;
     }
 
@@ -226,24 +231,27 @@ private:
 
 QString rowLogLine(const PaymentRow &row)
 {
-    return QStringLiteral("Processing payment details: boolPaymentImport=%1, strPaymentID=%2, dtePaymentDate=%3, "
-                          "strPaymentName=%4, strPaymentContact=%5, strPaymentCategory=%6, crnPaymentValue=%7, "
-                          "boolPaymentTemplate=%8")
-        .arg(BoolToText(row.Import), QString::number(row.ID), row.Date.isValid() ? DateToSQL(row.Date) : QString(),
-             row.Name, row.Contact, row.Category, row.Value.toDecimalText(), BoolToText(row.Template));
+    return QStringLiteral(
+               "Processing payment details: boolPaymentImport=%1, strPaymentID=%2, dtePaymentDate=%3, "
+               "strPaymentName=%4, strPaymentContact=%5, strPaymentCategory=%6, crnPaymentValue=%7, "
+               "boolPaymentTemplate=%8")
+        .arg(BoolToText(row.Import), QString::number(row.ID),
+             row.Date.isValid() ? DateToSQL(row.Date) : QString(), row.Name, row.Contact, row.Category,
+             row.Value.toDecimalText(), BoolToText(row.Template));
 }
 
 void logSummary(int accountId, int read, int ticked, const PostingResult &r, qint64 ms, const QString &end)
 {
-    WriteLog(QStringLiteral("ImportPosting.PostPayments(DAI:%1): rows read %2, ticked %3, posted %4, skipped %5, "
-                            "%6 ms%7")
-                 .arg(accountId)
-                 .arg(read)
-                 .arg(ticked)
-                 .arg(r.posted)
-                 .arg(r.skippedStored)
-                 .arg(ms)
-                 .arg(end.isEmpty() ? QString() : QStringLiteral(", ") + end));
+    WriteLog(
+        QStringLiteral("ImportPosting.PostPayments(DAI:%1): rows read %2, ticked %3, posted %4, skipped %5, "
+                       "%6 ms%7")
+            .arg(accountId)
+            .arg(read)
+            .arg(ticked)
+            .arg(r.posted)
+            .arg(r.skippedStored)
+            .arg(ms)
+            .arg(end.isEmpty() ? QString() : QStringLiteral(", ") + end));
 }
 
 } // namespace
@@ -286,7 +294,8 @@ PostingResult PostPayments(const PaymentsTable &table, int accountId, const Post
     const LargeCache cache(db, ticked);
     TransactionGuard tx(db);
     if (!tx.ok()) {
-        ShowInfoDialog(kQueryTitle, QStringLiteral("Otworzenie kartoteki zaimportowanych płatności jest niemożliwe."),
+        ShowInfoDialog(kQueryTitle,
+                       QStringLiteral("Otworzenie kartoteki zaimportowanych płatności jest niemożliwe."),
                        tx.error());
         result.failed = true;
         return result;
@@ -319,7 +328,8 @@ PostingResult PostPayments(const PaymentsTable &table, int accountId, const Post
         if (d.contact <= 0 || d.category <= 0) {
             log.flush();
             result.failed = true;
-            logSummary(accountId, total, ticked, result, timer.elapsed(), QStringLiteral("failed, nothing posted"));
+            logSummary(accountId, total, ticked, result, timer.elapsed(),
+                       QStringLiteral("failed, nothing posted"));
             return result; // the guard takes back the contacts and categories created so far
         }
         d.date = row.Date;
@@ -339,7 +349,8 @@ PostingResult PostPayments(const PaymentsTable &table, int accountId, const Post
         ShowInfoDialog(kQueryTitle, QStringLiteral("Zapisanie importowanej płatności jest niemożliwe."),
                        batch.engineError.isEmpty() ? batch.message : batch.engineError, batch.statement);
         result.failed = true;
-        logSummary(accountId, total, ticked, result, timer.elapsed(), QStringLiteral("failed, nothing posted"));
+        logSummary(accountId, total, ticked, result, timer.elapsed(),
+                   QStringLiteral("failed, nothing posted"));
         return result;
     }
 
@@ -353,17 +364,20 @@ PostingResult PostPayments(const PaymentsTable &table, int accountId, const Post
             keywords = std::make_unique<TKeywords>(App().profile, App().connectionName);
         const QString name = names.categoryName(documents[k].category);
         if (!keywords->SaveKeywords(row.Name + u' ' + row.Contact, name))
-            ShowInfoDialog(QStringLiteral("Problem zapisu"),
-                           QStringLiteral("Zapisanie słów kluczowych płatności dla bieżącej kategorii jest niemożliwe."),
-                           QStringLiteral("Category: ") + row.Category.left(PaymentsTable::kTextWidth)
-                               + QStringLiteral(", Keywords: ") + row.Name + u' ' + row.Contact,
-                           db.lastError().text());
+            ShowInfoDialog(
+                QStringLiteral("Problem zapisu"),
+                QStringLiteral("Zapisanie słów kluczowych płatności dla bieżącej kategorii jest niemożliwe."),
+                QStringLiteral("Category: ") + row.Category.left(PaymentsTable::kTextWidth) +
+                    QStringLiteral(", Keywords: ") + row.Name + u' ' + row.Contact,
+                db.lastError().text());
     }
 
     if (!tx.commit()) {
-        ShowInfoDialog(kQueryTitle, QStringLiteral("Zapisanie importowanych płatności jest niemożliwe."), tx.error());
+        ShowInfoDialog(kQueryTitle, QStringLiteral("Zapisanie importowanych płatności jest niemożliwe."),
+                       tx.error());
         result.failed = true;
-        logSummary(accountId, total, ticked, result, timer.elapsed(), QStringLiteral("commit failed, nothing posted"));
+        logSummary(accountId, total, ticked, result, timer.elapsed(),
+                   QStringLiteral("commit failed, nothing posted"));
         return result;
     }
     result.posted = batch.inserted;

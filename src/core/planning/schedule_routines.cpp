@@ -183,7 +183,8 @@ QDate ScheduleDocumentDate(const ScheduleRecord &schedule, const QDate &monthFir
     return QDate(monthFirst.year(), monthFirst.month(), std::clamp(schedule.day, 1, last));
 }
 
-namespace {
+namespace
+{
 
 // The document a due schedule gives in the month (its factor by the sign of the value).
 Ledger::DocumentRow ScheduleDocumentRow(const QString &profile, const ScheduleRecord &s, const QDate &date)
@@ -266,9 +267,10 @@ ScheduleGeneration GenerateScheduleDocuments(const QDate &firstDayOfNewMonth)
         const Ledger::StoreResult written = store.insert(document);
         if (!written.ok()) {
             // Reported; the schedules after this one still get their documents.
-            WriteLog(kLogPrefix + QStringLiteral("CreateScheduleDocuments: schedule ") + QString::number(s.id)
-                     + QStringLiteral(" failed: ") + written.engineError);
-            ShowInfoDialog(kQueryTitle, kInsertProblem, written.engineError, Ledger::DocumentStore::InsertText(document));
+            WriteLog(kLogPrefix + QStringLiteral("CreateScheduleDocuments: schedule ") +
+                     QString::number(s.id) + QStringLiteral(" failed: ") + written.engineError);
+            ShowInfoDialog(kQueryTitle, kInsertProblem, written.engineError,
+                           Ledger::DocumentStore::InsertText(document));
             result.failed.append(s.id);
             ok = false;
             continue;

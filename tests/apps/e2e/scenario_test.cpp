@@ -47,8 +47,9 @@ TEST_F(Scenario, AMonthOfOneHouseholdAddsUp)
         r = cli({QStringLiteral("import"), QStringLiteral("--account"), QStringLiteral("Konto"), QStringLiteral("--format"),
                  QStringLiteral("inteligo"), fixture("statements/inteligo.csv")});
         ASSERT_EQ(r.code, 0) << r.err.toStdString();
-        EXPECT_EQ(r.out.trimmed(), pass == 0 ? QStringLiteral("Zaimportowano 2 transakcji")
-                                             : QStringLiteral("Zaimportowano 0 transakcji, pominięto 2 już zapisanych."));
+        EXPECT_EQ(r.out.trimmed(),
+                  pass == 0 ? QStringLiteral("Zaimportowano 2 transakcji")
+                            : QStringLiteral("Zaimportowano 0 transakcji, pominięto 2 już zapisanych."));
         EXPECT_EQ(balance(QStringLiteral("Konto"), QStringLiteral("2008-03-31")), QStringLiteral("982.5000"));
     }
 

@@ -151,8 +151,9 @@ TEST_F(PostingTest, ReimportingTheSameStatementSkipsStoredRowsAndKeepsTheUsersEd
     EXPECT_EQ(second[2].value, -123456); // compared exactly: not a second document
 
     // A statement with one new line among the stored ones adds only that one.
-    PaymentsTable longer = table({payment(1, "2024-03-01", "Zakupy spożywcze", "Biedronka", "-45.99", "Żywność"),
-                                  payment(4, "2024-03-04", "Kino", "Helios", "-30", "Wydatki")});
+    PaymentsTable longer =
+        table({payment(1, "2024-03-01", "Zakupy spożywcze", "Biedronka", "-45.99", "Żywność"),
+               payment(4, "2024-03-04", "Kino", "Helios", "-30", "Wydatki")});
     const PostingResult more = post(longer, account);
     EXPECT_EQ(more.posted, 1);
     EXPECT_EQ(more.skippedStored, 1);

@@ -130,15 +130,16 @@ PostResult AppendDevicePayment(int account, const QDate &date, const QString &ti
         store.findOrCreateContact(profile, contact, QStringLiteral("Nieustalony podmiot"));
     if (!found.ok()) {
         if (found.statement.startsWith(QLatin1String("INSERT"))) {
-            plainMessage(QStringLiteral("Error creating contact reference record (%1)").arg(found.engineError));
+            plainMessage(
+                QStringLiteral("Error creating contact reference record (%1)").arg(found.engineError));
             return PostResult::Failed;
         }
         if (found.engineError.isEmpty()) {
             plainMessage(QStringLiteral("Found invalid contact reference record"));
             return PostResult::Skipped;
         }
-        plainMessage(QStringLiteral("Wyszukanie podmiotu dla importowanej płatności jest niemożliwe.") + kBreak + kBreak
-                     + found.statement + kBreak + kBreak + found.engineError);
+        plainMessage(QStringLiteral("Wyszukanie podmiotu dla importowanej płatności jest niemożliwe.") +
+                     kBreak + kBreak + found.statement + kBreak + kBreak + found.engineError);
         return PostResult::Failed;
     }
     const qint64 contactId = found.id;
@@ -208,10 +209,11 @@ PostResult AppendDevicePayment(int account, const QDate &date, const QString &ti
     row.paid = amount;
     row.method = methodText;
     row.origin = Ledger::DocumentOrigin::Device;
-    const Ledger::StoreResult written = documentId > 0 ? store.update(row, Ledger::UpdateColumns::AllButComment) : store.insert(row);
+    const Ledger::StoreResult written =
+        documentId > 0 ? store.update(row, Ledger::UpdateColumns::AllButComment) : store.insert(row);
     if (!written.ok()) {
-        plainMessage(QStringLiteral("Zapisanie importowanej płatności jest niemożliwe.") + kBreak + kBreak
-                     + written.statement + kBreak + kBreak + written.engineError);
+        plainMessage(QStringLiteral("Zapisanie importowanej płatności jest niemożliwe.") + kBreak + kBreak +
+                     written.statement + kBreak + kBreak + written.engineError);
         return PostResult::Failed;
     }
     return PostResult::Posted;
