@@ -11,6 +11,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
+#include <numeric>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -77,6 +80,7 @@ QList<QVariant> rowValues(const DocumentRow &r)
 
 // What the duplicate test of a batch compares besides profile and account.
 struct RowKey {
+    int group = 0; // the (profile, account) of the batch
     QString reference;
     qint64 day = 0;
     qint64 value = 0;
@@ -390,39 +394,69 @@ StoreResult DocumentStore::insertBatch(std::span<DocumentRow> rows, const BatchO
         }
     if (rows.empty())
         return result;
-
     sqlite3 *handle = sqliteHandle(m_db);
-    if (!handle) {
-        // Other engines: row by row with their own triggers, inside the caller's transaction.
-        QSet<QString> seen;
-        for (DocumentRow &row : rows) {
-            if (options.skipStored) {
-                const QString key = row.profile + u'\n' + QString::number(row.account) + u'\n' +
-                                    row.reference + u'\n' + DateToSQL(row.date) + u'\n' +
-                                    QString::number(row.value.raw()) + u'\n' + row.name;
-                QSqlQuery q(m_db);
-                q.prepare(QStringLiteral("SELECT ID FROM Documents WHERE (DWN=?) AND (DAI=?) AND (DDT=?) AND "
-                                         "(DNB=?) AND (DVL=?) AND (DNM=?)"));
-                for (const QVariant &v : QList<QVariant>{row.profile, row.account, DateToSQL(row.date),
-                                                         row.reference, row.value.raw(), row.name})
-                    q.addBindValue(v);
-                if (!q.exec())
-                    return exec(q.lastQuery(), {});
-                if (q.next() || seen.contains(key)) {
-                    row.id = 0;
-                    ++result.skipped;
-                    continue;
-                }
-                seen.insert(key);
-            }
-            StoreResult one = insert(row);
-            if (!one.ok())
-                return one;
-            ++result.inserted;
-        }
-        return result;
-    }
+    return handle ? sqliteBatch(handle, rows, options) : genericBatch(rows, options);
+}
 
+// Other engines: row by row with their own triggers, in a savepoint of the batch.
+StoreResult DocumentStore::genericBatch(std::span<DocumentRow> rows, const BatchOptions &options)
+{
+    StoreResult result;
+    QSqlQuery sp(m_db);
+    if (!sp.exec(QStringLiteral("SAVEPOINT ledger_batch")))
+        return exec(QStringLiteral("SAVEPOINT ledger_batch"), {});
+    auto undo = [&](StoreResult r) {
+        sp.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ledger_batch"));
+        sp.exec(QStringLiteral("RELEASE SAVEPOINT ledger_batch"));
+        for (DocumentRow &row : rows)
+            row.id = 0;
+        r.inserted = r.skipped = 0;
+        return r;
+    };
+    QSet<QString> seen;
+    QSqlQuery find(m_db);
+    find.prepare(
+        QStringLiteral("SELECT ID FROM Documents WHERE (DWN=?) AND (DAI=?) AND (DDT=?) AND (DNB=?) AND "
+                       "(DVL=?) AND (DNM=?)"));
+    for (DocumentRow &row : rows) {
+        if (options.skipStored) {
+            const QString day = DateToSQL(row.date);
+            const QString key = row.profile + u'\n' + QString::number(row.account) + u'\n' + row.reference +
+                                u'\n' + day + u'\n' + QString::number(row.value.raw()) + u'\n' + row.name;
+            const QList<QVariant> values{row.profile,   row.account,     day,
+                                         row.reference, row.value.raw(), row.name};
+            for (int i = 0; i < values.size(); ++i)
+                find.bindValue(i, values[i]);
+            if (!find.exec()) {
+                StoreResult r;
+                r.code = StoreCode::Failed;
+                r.message = kWriteFailed;
+                r.engineError = find.lastError().text();
+                r.statement = find.lastQuery();
+                return undo(r);
+            }
+            const bool stored = find.next();
+            find.finish();
+            if (stored || seen.contains(key)) {
+                row.id = 0;
+                ++result.skipped;
+                continue;
+            }
+            seen.insert(key);
+        }
+        const StoreResult one = insert(row);
+        if (!one.ok())
+            return undo(one);
+        ++result.inserted;
+    }
+    sp.exec(QStringLiteral("RELEASE SAVEPOINT ledger_batch"));
+    return result;
+}
+
+StoreResult DocumentStore::sqliteBatch(sqlite3 *handle, std::span<DocumentRow> rows,
+                                       const BatchOptions &options)
+{
+    StoreResult result;
     auto fail = [&](const char *what) {
         result.code = StoreCode::Failed;
         result.message = kWriteFailed;
@@ -439,13 +473,32 @@ StoreResult DocumentStore::insertBatch(std::span<DocumentRow> rows, const BatchO
         execSql(handle, "RELEASE ledger_batch");
         for (DocumentRow &row : rows)
             row.id = 0;
-        r.inserted = 0;
-        r.skipped = 0;
+        r.inserted = r.skipped = 0;
         return r;
     };
 
-    // The stored rows of every (profile, account) of the batch over its days, read once.
-    QSet<RowKey> stored;
+    // The (profile, account) groups of the batch with their days.
+    struct Group {
+        QString profile;
+        int account = 0;
+        QDate first, last;
+    };
+    std::vector<Group> groups;
+    QHash<QPair<QString, int>, int> groupOf;
+    std::vector<int> rowGroup(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const DocumentRow &row = rows[i];
+        const auto key = qMakePair(row.profile, row.account);
+        auto it = groupOf.find(key);
+        if (it == groupOf.end()) {
+            it = groupOf.insert(key, int(groups.size()));
+            groups.push_back({row.profile, row.account, row.date, row.date});
+        }
+        Group &g = groups[std::size_t(*it)];
+        g.first = std::min(g.first, row.date);
+        g.last = std::max(g.last, row.date);
+        rowGroup[i] = *it;
+    }
     QHash<qint64, QString> days; // julian day -> ISO text
     auto dayText = [&days](const QDate &d) -> const QString & {
         QString &t = days[d.toJulianDay()];
@@ -453,39 +506,28 @@ StoreResult DocumentStore::insertBatch(std::span<DocumentRow> rows, const BatchO
             t = DateToSQL(d);
         return t;
     };
+
+    // The stored rows of each group over its days, read once.
+    QSet<RowKey> stored;
     if (options.skipStored) {
-        struct Span {
-            QDate first, last;
-        };
-        QHash<QPair<QString, int>, Span> spans;
-        for (const DocumentRow &row : rows) {
-            Span &s = spans[{row.profile, row.account}];
-            if (!s.first.isValid() || row.date < s.first)
-                s.first = row.date;
-            if (!s.last.isValid() || row.date > s.last)
-                s.last = row.date;
-        }
-        Statement read(handle, "SELECT DNB, DDT, DVL, DNM FROM Documents WHERE (DWN=?) AND (DAI=?) AND "
-                               "(DDT BETWEEN ? AND ?)");
+        const char *sql =
+            "SELECT DNB, DDT, DVL, DNM FROM Documents WHERE (DWN=?) AND (DAI=?) AND (DDT BETWEEN ? AND ?)";
+        Statement read(handle, sql);
         if (!read.ok())
-            return undo("SELECT DNB, DDT, DVL, DNM FROM Documents");
-        for (auto it = spans.cbegin(); it != spans.cend(); ++it) {
-            read.text(1, it.key().first);
-            read.integer(2, it.key().second);
-            read.text(3, dayText(it->first));
-            read.text(4, dayText(it->last));
+            return undo(sql);
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            read.text(1, groups[g].profile);
+            read.integer(2, groups[g].account);
+            read.text(3, dayText(groups[g].first));
+            read.text(4, dayText(groups[g].last));
             int rc;
-            while ((rc = sqlite3_step(read.get())) == SQLITE_ROW) {
-                const QDate d = SQLToDate(columnText(read.get(), 1));
-                // The profile and the account are those of the span: one key per profile/account.
-                stored.insert({it.key().first + u'\n' + QString::number(it.key().second) + u'\n' +
-                                   columnText(read.get(), 0),
-                               d.toJulianDay(), sqlite3_column_int64(read.get(), 2),
-                               columnText(read.get(), 3)});
-            }
+            while ((rc = sqlite3_step(read.get())) == SQLITE_ROW)
+                stored.insert({int(g), columnText(read.get(), 0),
+                               SQLToDate(columnText(read.get(), 1)).toJulianDay(),
+                               sqlite3_column_int64(read.get(), 2), columnText(read.get(), 3)});
             sqlite3_reset(read.get());
             if (rc != SQLITE_DONE)
-                return undo("SELECT DNB, DDT, DVL, DNM FROM Documents");
+                return undo(sql);
         }
     }
 
@@ -505,16 +547,28 @@ StoreResult DocumentStore::insertBatch(std::span<DocumentRow> rows, const BatchO
         execSql(handle, QByteArray(QByteArray("DROP TRIGGER ") + kMonthTrigger).constData());
 
     {
-        Statement ins(handle, kInsertSql.toUtf8().constData());
+        const QByteArray insertSql = kInsertSql.toUtf8();
+        Statement ins(handle, insertSql.constData());
         if (!ins.ok())
-            return undo("INSERT INTO Documents");
-        QHash<QString, qint64> months; // profile \n account \n YYYY-MM -> paid added
-        for (DocumentRow &row : rows) {
+            return undo(insertSql.constData());
+        // Paid totals added: (group, year * 12 + month) -> ten-thousandths.
+        QHash<QPair<int, int>, qint64> months;
+        // In the order of the indexes that begin with profile and day (and account): the pages
+        // they touch follow one another. Rows of one day keep the batch's order.
+        std::vector<std::size_t> order(rows.size());
+        std::iota(order.begin(), order.end(), std::size_t(0));
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            if (rows[a].date != rows[b].date)
+                return rows[a].date < rows[b].date;
+            return rowGroup[a] < rowGroup[b];
+        });
+        for (std::size_t index : order) {
+            DocumentRow &row = rows[index];
+            const int group = rowGroup[index];
             const Money value = StoredValue(row.value, row.origin);
             const Money paid = StoredValue(row.paid, row.origin);
             if (options.skipStored) {
-                RowKey key{row.profile + u'\n' + QString::number(row.account) + u'\n' + row.reference,
-                           row.date.toJulianDay(), row.value.raw(), row.name};
+                RowKey key{group, row.reference, row.date.toJulianDay(), row.value.raw(), row.name};
                 if (stored.contains(key)) {
                     row.id = 0;
                     ++result.skipped;
@@ -522,7 +576,6 @@ StoreResult DocumentStore::insertBatch(std::span<DocumentRow> rows, const BatchO
                 }
                 stored.insert(std::move(key));
             }
-            const QString &day = dayText(row.date);
             ins.text(1, row.profile);
             ins.integer(2, row.account);
             ins.integer(3, row.card);
@@ -530,34 +583,37 @@ StoreResult DocumentStore::insertBatch(std::span<DocumentRow> rows, const BatchO
             ins.text(5, row.name);
             ins.text(6, row.reference);
             ins.integer(7, row.contact);
-            ins.text(8, day);
+            ins.text(8, dayText(row.date));
             ins.integer(9, value.raw());
             ins.integer(10, paid.raw());
             ins.real(11, StoredFactor(row.factor, row.origin));
             ins.text(12, row.method);
             ins.text(13, row.comment);
             if (sqlite3_step(ins.get()) != SQLITE_DONE)
-                return undo("INSERT INTO Documents");
+                return undo(insertSql.constData());
             sqlite3_reset(ins.get());
             row.id = sqlite3_last_insert_rowid(handle);
             ++result.inserted;
             if (ownTotals)
-                months[row.profile + u'\n' + QString::number(row.account) + u'\n' + day.left(7)] +=
-                    paid.raw();
+                months[qMakePair(group, row.date.year() * 12 + row.date.month() - 1)] += paid.raw();
         }
         if (ownTotals) {
-            Statement add(handle, "INSERT INTO AccountMonths (AMWN, AMAI, AMYM, AMPD) VALUES (?, ?, ?, ?) "
-                                  "ON CONFLICT (AMWN, AMAI, AMYM) DO UPDATE SET AMPD = AMPD + excluded.AMPD");
+            const char *sql = "INSERT INTO AccountMonths (AMWN, AMAI, AMYM, AMPD) VALUES (?, ?, ?, ?) "
+                              "ON CONFLICT (AMWN, AMAI, AMYM) DO UPDATE SET AMPD = AMPD + excluded.AMPD";
+            Statement add(handle, sql);
             if (!add.ok())
-                return undo("INSERT INTO AccountMonths");
+                return undo(sql);
             for (auto it = months.cbegin(); it != months.cend(); ++it) {
-                const QStringList parts = it.key().split(u'\n');
-                add.text(1, parts.at(0));
-                add.integer(2, parts.at(1).toLongLong());
-                add.text(3, parts.at(2));
+                const Group &g = groups[std::size_t(it.key().first)];
+                const int ym = it.key().second;
+                add.text(1, g.profile);
+                add.integer(2, g.account);
+                add.text(3, QStringLiteral("%1-%2")
+                                .arg(ym / 12, 4, 10, QChar(u'0'))
+                                .arg(ym % 12 + 1, 2, 10, QChar(u'0')));
                 add.integer(4, it.value());
                 if (sqlite3_step(add.get()) != SQLITE_DONE)
-                    return undo("INSERT INTO AccountMonths");
+                    return undo(sql);
                 sqlite3_reset(add.get());
             }
         }

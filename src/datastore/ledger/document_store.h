@@ -25,6 +25,7 @@
 #include <span>
 
 class TransactionGuard;
+struct sqlite3;
 
 namespace Ledger
 {
@@ -146,6 +147,8 @@ public:
 
 private:
     StoreResult refused() const;
+    StoreResult sqliteBatch(sqlite3 *handle, std::span<DocumentRow> rows, const BatchOptions &options);
+    StoreResult genericBatch(std::span<DocumentRow> rows, const BatchOptions &options);
     StoreResult exec(const QString &sql, const QList<QVariant> &values, bool needRow = false);
 
     QSqlDatabase m_db;
