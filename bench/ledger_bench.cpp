@@ -3,8 +3,8 @@
 // account (every row a new document); "ImportAgain" posts the same file into the same account
 // once more (every row already stored); "Floor" is plain SQLite inserting the same rows into the
 // same table with the same indexes in one transaction, the bound below which no posting goes.
-// peak_mb is the growth of the peak resident memory during the iteration (the profile's own
-// generation is not counted).
+// peak_mb is the peak resident memory of the process during the timed step (the peak of the
+// profile's generation before it is not counted; what the profile keeps in memory is).
 //
 // KASOMIR_BENCH_SAVE=DIR keeps a copy of the generated home (DIR/Shared/kasomir.sqlite with the
 // bank account "Wyciąg") and the statements (DIR/mbank-100000.csv, ...) for timing kasomir-cli.
@@ -47,13 +47,14 @@ long resetPeak()
     return 0;
 }
 
-double peakSinceMb(long baseKb)
+// The peak resident memory since the reset (the whole process, not the growth).
+double peakMb(long /*rssAtReset*/)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     status.open(QIODevice::ReadOnly);
     for (const QByteArray &line : status.readAll().split('\n'))
         if (line.startsWith("VmHWM:"))
-            return double(line.mid(6).trimmed().split(' ').first().toLong() - baseKb) / 1024.0;
+            return double(line.mid(6).trimmed().split(' ').first().toLong()) / 1024.0;
     return 0;
 }
 
@@ -145,57 +146,54 @@ bool readAndPost(const QString &file, int account, int rows, benchmark::State &s
     return true;
 }
 
-void BM_LedgerImport(benchmark::State &state)
+// Times `post` once per iteration (after `prepare`, untimed) with the peak memory it reaches.
+template <typename Prepare, typename Post>
+void timedWithPeak(benchmark::State &state, int rows, Prepare prepare, Post post)
 {
-    LedgerFixture &f = fixture();
-    const int rows = int(state.range(0));
-    if (!f.ok) {
+    if (!fixture().ok) {
         state.SkipWithError("no fixture");
         return;
     }
     double peak = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const int account = f.newAccount();
+        const int account = prepare();
         const long base = resetPeak();
         state.ResumeTiming();
-        if (!readAndPost(f.statements[rows], account, rows, state))
+        if (!post(account))
             break;
         state.PauseTiming();
-        peak = std::max(peak, peakSinceMb(base));
+        peak = std::max(peak, peakMb(base));
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * rows);
     state.counters["peak_mb"] = peak;
 }
 
+void BM_LedgerImport(benchmark::State &state)
+{
+    const int rows = int(state.range(0));
+    timedWithPeak(
+        state, rows, [] { return fixture().newAccount(); },
+        [&](int account) { return readAndPost(fixture().statements[rows], account, rows, state); });
+}
+
 void BM_LedgerImportAgain(benchmark::State &state)
 {
-    LedgerFixture &f = fixture();
     const int rows = int(state.range(0));
-    if (!f.ok) {
-        state.SkipWithError("no fixture");
-        return;
-    }
-    const int account = f.newAccount();
-    if (!readAndPost(f.statements[rows], account, rows, state))
-        return;
-    double peak = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const long base = resetPeak();
-        state.ResumeTiming();
-        if (!readAndPost(f.statements[rows], account, rows, state))
-            break;
-        state.PauseTiming();
-        peak = std::max(peak, peakSinceMb(base));
-        state.ResumeTiming();
-    }
+    int account = 0;
+    timedWithPeak(
+        state, rows,
+        [&] {
+            // The first import, untimed: the timed one finds every row stored.
+            account = fixture().newAccount();
+            readAndPost(fixture().statements[rows], account, rows, state);
+            return account;
+        },
+        [&](int a) { return readAndPost(fixture().statements[rows], a, rows, state); });
     QSqlQuery q(QSqlDatabase::database(kConnection, false));
     q.exec(QStringLiteral("SELECT COUNT(*) FROM Documents WHERE DAI=%1").arg(account));
     state.counters["stored"] = q.next() ? q.value(0).toDouble() : -1;
-    state.SetItemsProcessed(state.iterations() * rows);
-    state.counters["peak_mb"] = peak;
 }
 
 // The same rows through the library alone: one statement, bound values, one transaction, the

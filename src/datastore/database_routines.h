@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+struct sqlite3;
+
 // Version of the schema this program creates (kept in the table SchemaVersion).
 inline constexpr int kSchemaVersion = 4;
 // Busy time-out of every connection: a writer waits this long for another program's lock.
@@ -104,3 +106,7 @@ QStringList ClearedTables();
 // per table. All in one transaction: when any table fails, everything is rolled back and the
 // result is false.
 bool ClearDatabaseSettings();
+
+// The library's handle of an SQLite connection (for the few statements stepped through its own
+// interface); null for every other engine.
+sqlite3 *SqliteHandle(const QSqlDatabase &db);

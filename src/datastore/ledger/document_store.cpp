@@ -3,11 +3,11 @@
 #include "common/currency_routines.h"
 #include "common/date_routines.h"
 #include "common/string_routines.h"
+#include "datastore/database_routines.h"
 #include "datastore/sql_dialect.h"
 #include "datastore/transaction_guard.h"
 
 #include <QSet>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -47,16 +47,6 @@ double roundTo(double value, int decimals)
 {
     const Money m = Money::fromDouble(value);
     return (decimals == 2 ? m.roundedToCents() : m).toDouble();
-}
-
-sqlite3 *sqliteHandle(const QSqlDatabase &db)
-{
-    if (!SqlDialect::isSqlite(db) || !db.driver())
-        return nullptr;
-    const QVariant handle = db.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.data());
 }
 
 QList<QVariant> rowValues(const DocumentRow &r)
@@ -394,7 +384,7 @@ StoreResult DocumentStore::insertBatch(std::span<DocumentRow> rows, const BatchO
         }
     if (rows.empty())
         return result;
-    sqlite3 *handle = sqliteHandle(m_db);
+    sqlite3 *handle = SqliteHandle(m_db);
     return handle ? sqliteBatch(handle, rows, options) : genericBatch(rows, options);
 }
 
