@@ -110,7 +110,7 @@ void BM_ImportRead(benchmark::State &state)
     state.counters["peak_rss_mb"] = peakRssMb();
 }
 
-// /1: with the program log open (one summary line per classified row, written in blocks).
+// /1: with the program log open (one summary line for the statement).
 void BM_ImportClassify(benchmark::State &state)
 {
     if (!fixture().ok) {

@@ -24,6 +24,7 @@
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <map>
 #include <sqlite3.h>
@@ -130,8 +131,9 @@ LedgerFixture &fixture()
 bool readAndPost(const QString &file, int account, int rows, benchmark::State &state)
 {
     PaymentsTable table;
-    const auto read = ImportReading::ReadStatementFile(QStringLiteral("MBANK2"), file, table, false);
-    if (!read.ok || table.rowCount() != rows) {
+    // The decoded lines go before the posting, as kasomir-cli lets them go.
+    if (!ImportReading::ReadStatementFile(QStringLiteral("MBANK2"), file, table, false).ok ||
+        table.rowCount() != rows) {
         state.SkipWithError("the statement was not read");
         return false;
     }
@@ -210,6 +212,13 @@ void BM_LedgerFloor(benchmark::State &state)
     ImportReading::ReadStatementFile(QStringLiteral("MBANK2"), f.statements[rows], table, false);
     QSqlDatabase db = QSqlDatabase::database(kConnection, false);
     sqlite3 *handle = *static_cast<sqlite3 *const *>(db.driver()->handle().data());
+    // In day order, as the store's batch inserts them.
+    std::vector<PaymentRow> sorted = table.rows();
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const PaymentRow &a, const PaymentRow &b) { return a.Date < b.Date; });
+    table.clear();
+    for (const PaymentRow &r : sorted)
+        table.append(r);
     QList<QByteArray> days, names;
     for (const PaymentRow &r : table.rows()) {
         days << DateToSQL(r.Date).toUtf8();

@@ -94,10 +94,14 @@ private:
 
 bool IsInvalidPaymentDate(const QDate &date) { return !date.isValid() || date <= kDayZero; }
 
-void ReadCategoryPresets(PaymentsTable &table, TKeywords &keywords, const Progress &progress)
+void ReadCategoryPresets(PaymentsTable &table, TKeywords &keywords, const Progress &progress, bool rowLog)
 {
+    QElapsedTimer timer;
+    timer.start();
     if (!table.isOpen())
         table.open();
+    keywords.setTextLog(rowLog);
+    int proposed = 0;
     const int total = table.rowCount();
     for (int i = 0; i < total; ++i) {
         PaymentRow &row = table.row(i);
@@ -108,6 +112,7 @@ void ReadCategoryPresets(PaymentsTable &table, TKeywords &keywords, const Progre
             const QString text = QString(title + u' ' + contact).trimmed();
             if (!text.isEmpty())
                 category = keywords.GetCategoryByKeyword(text, true);
+            proposed += !category.isEmpty();
         }
         if (category.isEmpty())
             category = row.Value.isNegative() ? kExpenseCategory : kIncomeCategory;
@@ -115,12 +120,17 @@ void ReadCategoryPresets(PaymentsTable &table, TKeywords &keywords, const Progre
         if (progress)
             progress(i + 1, total);
     }
+    keywords.setTextLog(true);
+    WriteLog(QStringLiteral("ImportPosting.ReadCategoryPresets: rows %1, proposed by keywords %2, %3 ms")
+                 .arg(total)
+                 .arg(proposed)
+                 .arg(timer.elapsed()));
 }
 
-void ReadCategoryPresets(PaymentsTable &table, const Progress &progress)
+void ReadCategoryPresets(PaymentsTable &table, const Progress &progress, bool rowLog)
 {
     TKeywords keywords(App().profile, App().connectionName);
-    ReadCategoryPresets(table, keywords, progress);
+    ReadCategoryPresets(table, keywords, progress, rowLog);
 }
 
 AccountCheck CheckImportAccount(int accountId)

@@ -34,9 +34,11 @@ using Progress = std::function<void(int done, int total)>;
 // Fills the empty categories of the table: the category proposed by the keywords for title and
 // counterparty (substring matching), else "Dochody" for 0 or more and "Wydatki" below. Title,
 // counterparty and category are taken trimmed and cleaned; only the category is written back.
-void ReadCategoryPresets(PaymentsTable &table, TKeywords &keywords, const Progress &progress = {});
+// rowLog: one log line per classified text (the diagnostic mode); otherwise one line in all.
+void ReadCategoryPresets(PaymentsTable &table, TKeywords &keywords, const Progress &progress = {},
+                         bool rowLog = false);
 // The same with the keywords of the run's profile.
-void ReadCategoryPresets(PaymentsTable &table, const Progress &progress = {});
+void ReadCategoryPresets(PaymentsTable &table, const Progress &progress = {}, bool rowLog = false);
 
 // A date the posting refuses: unreadable, or on or before the day that counts as 0.
 bool IsInvalidPaymentDate(const QDate &date);

@@ -406,9 +406,9 @@ bool TfrmImport::OpenStatement(const QString &path)
     m_pages->setCurrentIndex(1);
     m_categories = ImportReading::ImportCategoryNames();
     m_contacts = ImportReading::ImportContactNames();
-    ImportPosting::ReadCategoryPresets(m_table, [this](int done, int total) {
-        showProgress(done, total, QStringLiteral("Przydzielanie kategorii"));
-    });
+    ImportPosting::ReadCategoryPresets(
+        m_table, [this](int done, int total) { showProgress(done, total, QStringLiteral("Przydzielanie kategorii")); },
+        diagnosticMode());
     m_model->finishReset();
     m_tbvPayments->setUpdatesEnabled(true);
     if (m_sorted->rowCount() > 0)

@@ -2,6 +2,10 @@
 // the invalid-date stop and learning.
 #include "import_test_fixture.h"
 
+#include "common/log_routines.h"
+
+#include <QFile>
+
 using namespace ImportPosting;
 
 namespace {
@@ -258,6 +262,30 @@ TEST_F(PostingTest, EmptyStatementPostsNothingButReports)
     const PostingResult r = post(table({}), account);
     EXPECT_TRUE(r.completed);
     EXPECT_EQ(prompt.lastText(), QStringLiteral("Zaimportowano 0 transakcji"));
+}
+
+TEST_F(PostingTest, TheLogGetsOneSummaryLinePerImportAndRowLinesOnlyInTheDiagnosticMode)
+{
+    const QString path = home.path() + QStringLiteral("import.log");
+    auto lines = [&](const QString &containing) {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        return int(QString::fromUtf8(f.readAll()).count(containing));
+    };
+    ASSERT_TRUE(OpenLogAt(path));
+    PaymentsTable t = statement();
+    ReadCategoryPresets(t);
+    post(t, account);
+    PostingOptions diagnostic;
+    diagnostic.rowLog = true;
+    ReadCategoryPresets(t, {}, true);
+    PostPayments(t, account, diagnostic);
+    CloseLog();
+    EXPECT_EQ(lines(QStringLiteral("ImportPosting.PostPayments(")), 2);
+    EXPECT_EQ(lines(QStringLiteral("posted 3, skipped 0")), 1);
+    EXPECT_EQ(lines(QStringLiteral("posted 0, skipped 3")), 1);
+    EXPECT_EQ(lines(QStringLiteral("ImportPosting.ReadCategoryPresets: rows 3")), 2);
+    EXPECT_EQ(lines(QStringLiteral("Processing payment details")), 3); // the second import only
 }
 
 TEST_F(PostingTest, AValueDifferingInTheThirdDecimalIsAnotherPayment)
