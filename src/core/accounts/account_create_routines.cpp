@@ -124,15 +124,9 @@ QStringList stringColumn(const QString &sql, bool withProfile)
 bool insertOpeningDocument(const TransactionGuard &tx, int accountId, const QDate &date, Money balance,
                            Money factor)
 {
-    Ledger::DocumentRow row;
-    row.profile = App().profile;
-    row.account = accountId;
-    row.name = kOpeningDocumentName;
-    row.date = date;
-    row.value = balance;
-    row.paid = balance;
+    Ledger::DocumentRow row = Ledger::SettledDocument(App().profile, accountId, kOpeningDocumentName, date, balance,
+                                                      Ledger::DocumentOrigin::OpeningBalance);
     row.factor = factor.toDouble();
-    row.origin = Ledger::DocumentOrigin::OpeningBalance;
     Ledger::DocumentStore store(tx);
     const Ledger::StoreResult written = store.insert(row);
     if (!written.ok()) {

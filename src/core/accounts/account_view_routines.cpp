@@ -553,14 +553,8 @@ CorrectionResult CorrectAccountBalance(int accountId, const QDate &date, const M
         result.ok = true;
         return result;
     }
-    Ledger::DocumentRow row;
-    row.profile = App().profile;
-    row.account = accountId;
-    row.name = kCorrectionName;
-    row.date = date;
-    row.value = result.difference;
-    row.paid = result.difference;
-    row.origin = Ledger::DocumentOrigin::Correction;
+    Ledger::DocumentRow row = Ledger::SettledDocument(App().profile, accountId, kCorrectionName, date,
+                                                      result.difference, Ledger::DocumentOrigin::Correction);
     Ledger::DocumentStore store(tx);
     const Ledger::StoreResult written = store.insert(row);
     if (!written.ok()) {

@@ -91,17 +91,11 @@ int accountId(const QString &name)
 Ledger::DocumentRow transferHalf(int account, int card, const QString &method, const QString &name,
                                  const QString &stamp, const QDate &date, Money value)
 {
-    Ledger::DocumentRow row;
-    row.profile = App().profile;
-    row.account = account;
+    Ledger::DocumentRow row =
+        Ledger::SettledDocument(App().profile, account, name, date, value, Ledger::DocumentOrigin::Transfer);
     row.card = card;
     row.method = method;
-    row.name = name;
     row.reference = stamp;
-    row.date = date;
-    row.value = value;
-    row.paid = value;
-    row.origin = Ledger::DocumentOrigin::Transfer;
     return row;
 }
 

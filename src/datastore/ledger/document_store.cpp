@@ -167,6 +167,20 @@ double FactorBySign(Money value, const std::function<double()> &buy, const std::
     return 0.0;
 }
 
+DocumentRow SettledDocument(const QString &profile, int account, const QString &name, const QDate &date,
+                            Money value, DocumentOrigin origin)
+{
+    DocumentRow row;
+    row.profile = profile;
+    row.account = account;
+    row.name = name;
+    row.date = date;
+    row.value = value;
+    row.paid = value;
+    row.origin = origin;
+    return row;
+}
+
 QString CleanContactName(const QString &name)
 {
     return CleanName(name.trimmed()).left(kNameWidth).trimmed();

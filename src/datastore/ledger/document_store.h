@@ -60,6 +60,11 @@ struct DocumentRow {
     DocumentOrigin origin = DocumentOrigin::Entered;
 };
 
+// A document paid in full without category or contact (an opening balance, a transfer half, a
+// balance correction).
+DocumentRow SettledDocument(const QString &profile, int account, const QString &name, const QDate &date,
+                            Money value, DocumentOrigin origin);
+
 // Column widths of the text the store writes.
 inline constexpr int kReferenceWidth = 50; // DNB
 inline constexpr int kNameWidth = 255;     // DNM, Contacts.CSN
