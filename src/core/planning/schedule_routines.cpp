@@ -551,16 +551,14 @@ int ResolveScheduleContact(const QString &name)
     return ResolveChoice(QStringLiteral("Contacts"), QStringLiteral("CWN"), QStringLiteral("CSN"), name);
 }
 
-// The one write of contacts in this area, until the document store takes contacts over.
+// A contact typed in the dialog, created (or found) through the document store.
 int CreateScheduleContact(const QString &name)
 {
-    QSqlQuery q(App().db());
-    q.prepare(QStringLiteral("INSERT INTO Contacts (CWN, CSN) VALUES (?, ?)"));
-    q.addBindValue(App().profile);
-    q.addBindValue(ScheduleStoredText(name));
-    if (!q.exec()) {
-        ReportQuery(kQueryProblem, q);
+    Ledger::DocumentStore store(App().db());
+    const Ledger::StoreResult r = store.findOrCreateContact(App().profile, name);
+    if (!r.ok()) {
+        ShowInfoDialog(kQueryProblem, r.message, r.engineError, r.statement);
         return -1;
     }
-    return q.lastInsertId().toInt();
+    return int(r.id);
 }
