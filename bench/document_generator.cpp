@@ -170,3 +170,48 @@ GeneratedProfile &SharedDocumentProfile()
     App().profile = profile.shape.profile;
     return profile;
 }
+
+bool AddGeneratedKeywords(const QString &connectionName, const QString &profile, int count)
+{
+    QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+    QList<int> categories;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT ID FROM Categories WHERE CWN=? ORDER BY ID"));
+    q.addBindValue(profile);
+    if (!q.exec())
+        return false;
+    while (q.next())
+        categories << q.value(0).toInt();
+    if (categories.isEmpty())
+        return false;
+    const QStringList hits = {QStringLiteral("czynsz"),    QStringLiteral("gaz"),
+                              QStringLiteral("prąd"),      QStringLiteral("żabka"),
+                              QStringLiteral("biedronka"), QStringLiteral("orange"),
+                              QStringLiteral("abonament"), QStringLiteral("składka"),
+                              QStringLiteral("urząd"),     QStringLiteral("pgnig")};
+    const QString letters = QStringLiteral("abcdefghijklmnopqrstuwyząćęłńóśźż");
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> pickCategory(0, int(categories.size()) - 1);
+    std::uniform_int_distribution<int> pickLetter(0, int(letters.size()) - 1);
+    std::uniform_int_distribution<int> pickLength(5, 12);
+    if (!db.transaction())
+        return false;
+    QSqlQuery k(db);
+    k.prepare(QStringLiteral("INSERT INTO Keywords (KWN, KCI, KNM) VALUES (?, ?, ?)"));
+    for (int i = 0; i < count; ++i) {
+        QString word;
+        if (i % 100 < hits.size() && i / 100 == 0)
+            word = hits[i % 100];
+        else
+            for (int n = pickLength(random); n > 0; --n)
+                word += letters[pickLetter(random)];
+        k.addBindValue(profile);
+        k.addBindValue(categories[pickCategory(random)]);
+        k.addBindValue(word);
+        if (!k.exec()) {
+            db.rollback();
+            return false;
+        }
+    }
+    return db.commit();
+}

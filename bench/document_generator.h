@@ -56,3 +56,7 @@ bool GenerateDocumentProfile(const DocumentProfileShape &shape, GeneratedProfile
 
 // The default profile (1 000 000 documents), generated once per process and kept open.
 GeneratedProfile &SharedDocumentProfile();
+
+// `count` keywords of the profile on random categories of it: ten words that generated statements
+// meet ("czynsz", "gaz", ...), the rest random words. False when a statement failed.
+bool AddGeneratedKeywords(const QString &connectionName, const QString &profile, int count);

@@ -18,7 +18,6 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <random>
 #include <sys/resource.h>
 
 namespace {
@@ -51,40 +50,8 @@ struct ImportFixture {
         shape.connectionName = QStringLiteral("importBench");
         if (!GenerateDocumentProfile(shape, profile))
             return;
-        QSqlDatabase db = QSqlDatabase::database(shape.connectionName, false);
-        QList<int> categories;
-        QSqlQuery q(db);
-        q.prepare(QStringLiteral("SELECT ID FROM Categories WHERE CWN=? ORDER BY ID"));
-        q.addBindValue(shape.profile);
-        q.exec();
-        while (q.next())
-            categories << q.value(0).toInt();
-        // A few keywords the statement's words meet, the rest words of their own.
-        const QStringList hits = {QStringLiteral("czynsz"), QStringLiteral("gaz"), QStringLiteral("prąd"),
-                                  QStringLiteral("żabka"), QStringLiteral("biedronka"), QStringLiteral("orange"),
-                                  QStringLiteral("abonament"), QStringLiteral("składka"), QStringLiteral("urząd"),
-                                  QStringLiteral("pgnig")};
-        const QString letters = QStringLiteral("abcdefghijklmnopqrstuwyząćęłńóśźż");
-        std::mt19937 random(7);
-        std::uniform_int_distribution<int> pickCategory(0, int(categories.size()) - 1);
-        std::uniform_int_distribution<int> pickLetter(0, int(letters.size()) - 1);
-        std::uniform_int_distribution<int> pickLength(5, 12);
-        db.transaction();
-        QSqlQuery k(db);
-        k.prepare(QStringLiteral("INSERT INTO Keywords (KWN, KCI, KNM) VALUES (?, ?, ?)"));
-        for (int i = 0; i < kKeywords; ++i) {
-            QString word;
-            if (i % 100 < hits.size() && i / 100 == 0)
-                word = hits[i % 100];
-            else
-                for (int n = pickLength(random); n > 0; --n)
-                    word += letters[pickLetter(random)];
-            k.addBindValue(shape.profile);
-            k.addBindValue(categories[pickCategory(random)]);
-            k.addBindValue(word);
-            k.exec();
-        }
-        db.commit();
+        if (!AddGeneratedKeywords(shape.connectionName, shape.profile, kKeywords))
+            return;
         statementFile = dir.filePath(QStringLiteral("statement.csv"));
         QFile file(statementFile);
         const QByteArray bytes = GenerateStatement(sfInteligo, kRows);
@@ -143,7 +110,7 @@ void BM_ImportRead(benchmark::State &state)
     state.counters["peak_rss_mb"] = peakRssMb();
 }
 
-// /1: with the program log open (one summary line per classified row, written in blocks).
+// /1: with the program log open (one summary line for the statement).
 void BM_ImportClassify(benchmark::State &state)
 {
     if (!fixture().ok) {

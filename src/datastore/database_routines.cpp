@@ -881,3 +881,5 @@ bool ClearDatabaseSettings()
     WriteLog(QStringLiteral("ClearDatabaseSettings: nothing emptied, changes rolled back"));
     return false;
 }
+
+sqlite3 *SqliteHandle(const QSqlDatabase &db) { return SqlDialect::isSqlite(db) ? sqliteHandle(db) : nullptr; }

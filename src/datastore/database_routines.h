@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+struct sqlite3;
+
 // Version of the schema this program creates (kept in the table SchemaVersion).
 inline constexpr int kSchemaVersion = 7;
 // Busy time-out of every connection: a writer waits this long for another program's lock (a
@@ -134,3 +136,7 @@ QStringList ClearedTables();
 // per table. All in one transaction: when any table fails, everything is rolled back and the
 // result is false.
 bool ClearDatabaseSettings();
+
+// The library's handle of an SQLite connection (for the few statements stepped through its own
+// interface); null for every other engine.
+sqlite3 *SqliteHandle(const QSqlDatabase &db);

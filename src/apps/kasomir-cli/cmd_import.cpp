@@ -88,9 +88,13 @@ int import(cli::Context &ctx)
     if (!ImportReading::CheckImportFile(path))
         return cli::Failure;
     PaymentsTable table;
-    const ImportReading::StatementRead read = ImportReading::ReadStatementFile(format->dialogKey, path, table, false);
-    if (!read.ok)
-        return cli::Failure;
+    {
+        // The decoded lines go before the posting; only the rows are needed from here on.
+        const ImportReading::StatementRead read =
+            ImportReading::ReadStatementFile(format->dialogKey, path, table, false);
+        if (!read.ok)
+            return cli::Failure;
+    }
     ImportPosting::ReadCategoryPresets(table);
     if (learn)
         for (int i = 0; i < table.rowCount(); ++i)
@@ -113,7 +117,8 @@ int import(cli::Context &ctx)
         return cli::Failure;
     if (ctx.json)
         cli::emitRecord(ctx, {{QStringLiteral("posted"), result.posted},
-                              {QStringLiteral("message"), QStringLiteral("Zaimportowano %1 transakcji").arg(result.posted)}});
+                              {QStringLiteral("skipped"), result.skippedStored},
+                              {QStringLiteral("message"), result.message}});
     return cli::Ok;
 }
 

@@ -6,9 +6,10 @@
 #include "common/message_routines.h"
 #include "common/string_routines.h"
 #include "core/accounts/account_routines.h"
-#include "datastore/transaction_guard.h"
 #include "core/investments/exchange_routines.h"
 #include "datastore/app_context.h"
+#include "datastore/ledger/document_store.h"
+#include "datastore/transaction_guard.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -134,21 +135,19 @@ QStringList stringColumn(const QString &sql, bool withProfile)
     return list;
 }
 
-// The opening-balance document of a new account (columns of a payment written as SQL text).
-bool insertOpeningDocument(QSqlDatabase db, int accountId, const QDate &date, Money balance, Money factor)
+// The opening-balance document of a new account (its values as SQL text keeps them: two decimals).
+bool insertOpeningDocument(const TransactionGuard &tx, int accountId, const QDate &date, Money balance,
+                           Money factor)
 {
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT INTO Documents (DWN, DAI, DPI, DCT, DNM, DNB, DCN, DDT, DVL, DPD, DCF, DPT, DCM) "
-                             "VALUES (?, ?, 0, -1, ?, '', -1, ?, ?, ?, ?, '', '')"));
-    q.addBindValue(App().profile);
-    q.addBindValue(accountId);
-    q.addBindValue(kOpeningDocumentName);
-    q.addBindValue(DateToSQL(date));
-    q.addBindValue(cents(balance));
-    q.addBindValue(cents(balance));
-    q.addBindValue(factor.roundedToCents().toDouble());
-    if (!q.exec()) {
-        reportQuery(kQueryProblem, kDocumentsLocked, q);
+    Ledger::DocumentRow row = Ledger::SettledDocument(App().profile, accountId, kOpeningDocumentName, date, balance,
+                                                      Ledger::DocumentOrigin::OpeningBalance);
+    row.factor = factor.toDouble();
+    Ledger::DocumentStore store(tx);
+    const Ledger::StoreResult written = store.insert(row);
+    if (!written.ok()) {
+        ShowInfoDialog(kQueryProblem, kDocumentsLocked,
+                       written.engineError.isEmpty() ? written.message : written.engineError,
+                       written.statement);
         return false;
     }
     return true;
@@ -161,7 +160,7 @@ SaveOutcome finishNewAccount(TransactionGuard &tx, int accountId, const QString 
     SaveOutcome outcome;
     bool factorOk = true;
     const Money factor = OpeningFactor(currency, balance, &factorOk);
-    if (!insertOpeningDocument(tx.db(), accountId, date, balance, factor))
+    if (!insertOpeningDocument(tx, accountId, date, balance, factor))
         return outcome; // the account goes with it
     if (!tx.commit()) {
         ShowInfoDialog(kQueryProblem, kDocumentsLocked, tx.details());

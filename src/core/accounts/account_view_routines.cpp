@@ -8,6 +8,7 @@
 #include "common/log_routines.h"
 #include "common/message_routines.h"
 #include "datastore/app_context.h"
+#include "datastore/ledger/document_store.h"
 #include "datastore/sql_dialect.h"
 #include "datastore/transaction_guard.h"
 
@@ -612,24 +613,19 @@ CorrectionResult CorrectAccountBalance(int accountId, const QDate &date, const M
         result.ok = true;
         return result;
     }
-    q.prepare(QStringLiteral(
-        "INSERT INTO Documents (DWN, DAI, DPI, DCT, DNM, DNB, DCN, DDT, DVL, DPD, DCF, DPT, DCM) "
-        "VALUES (?, ?, 0, -1, ?, '', -1, ?, ?, ?, 0, '', '')"));
-    q.addBindValue(App().profile);
-    q.addBindValue(accountId);
-    q.addBindValue(kCorrectionName);
-    q.addBindValue(DateToSQL(date));
-    q.addBindValue(result.difference.raw());
-    q.addBindValue(result.difference.raw());
-    if (!q.exec()) {
-        reportQuery(
+    Ledger::DocumentRow row = Ledger::SettledDocument(App().profile, accountId, kCorrectionName, date,
+                                                      result.difference, Ledger::DocumentOrigin::Correction);
+    Ledger::DocumentStore store(tx);
+    const Ledger::StoreResult written = store.insert(row);
+    if (!written.ok()) {
+        ShowInfoDialog(
             QStringLiteral("Problem zapisywania"),
             QStringLiteral("Zapisanie korekty salda jest niemożliwe. Upewnij się że baza danych nie została "
                            "zablokowana."),
-            q);
+            written.engineError.isEmpty() ? written.message : written.engineError, written.statement);
         return result;
     }
-    result.documentId = q.lastInsertId().toInt();
+    result.documentId = int(row.id);
     if (!tx.commit()) {
         ShowInfoDialog(QStringLiteral("Problem zapisywania"), kAccountsLocked, tx.details());
         result.documentId = 0;

@@ -6,9 +6,10 @@
 #include "core/accounts/account_create_routines.h"
 #include "core/accounts/account_routines.h"
 #include "core/accounts/charge_routines.h"
-#include "datastore/transaction_guard.h"
 #include "core/investments/exchange_routines.h"
 #include "datastore/app_context.h"
+#include "datastore/ledger/document_store.h"
+#include "datastore/transaction_guard.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -86,21 +87,16 @@ int accountId(const QString &name)
     return id;
 }
 
-bool insertHalf(QSqlQuery &q, int account, int card, const QString &method, const QString &name,
-                const QString &stamp, const QDate &date, Money value)
+// One half of the pair: paid in full, no category and no contact, the stamp as its number.
+Ledger::DocumentRow transferHalf(int account, int card, const QString &method, const QString &name,
+                                 const QString &stamp, const QDate &date, Money value)
 {
-    q.prepare(QStringLiteral("INSERT INTO Documents (DWN, DCT, DAI, DPI, DPT, DNM, DNB, DCN, DDT, DVL, DPD, DCF) "
-                             "VALUES (?, -1, ?, ?, ?, ?, ?, -1, ?, ?, ?, 0)"));
-    q.addBindValue(App().profile);
-    q.addBindValue(account);
-    q.addBindValue(card);
-    q.addBindValue(method);
-    q.addBindValue(name);
-    q.addBindValue(stamp);
-    q.addBindValue(DateToSQL(date));
-    q.addBindValue(value.raw());
-    q.addBindValue(value.raw());
-    return q.exec();
+    Ledger::DocumentRow row =
+        Ledger::SettledDocument(App().profile, account, name, date, value, Ledger::DocumentOrigin::Transfer);
+    row.card = card;
+    row.method = method;
+    row.reference = stamp;
+    return row;
 }
 
 } // namespace
@@ -322,14 +318,24 @@ BookedTransfer BookTransfer(const TransferForm &form, const QDateTime &started)
         stamp = TransferStamp(moment);
     }
     WriteLog(QStringLiteral("TransferRoutines.BookTransfer(%1 -> %2, %3)").arg(form.source, form.destination, stamp));
-    if (!insertHalf(q, form.sourceAccount, form.cardId, form.form,
-                    QStringLiteral("Transfer na konto ") + form.destination, stamp, date, -form.sourceValue.abs()))
-        return fail(q);
-    booked.sourceDocument = q.lastInsertId().toInt();
-    if (!insertHalf(q, form.destinationAccount, 0, form.form, QStringLiteral("Transfer z konta ") + form.source, stamp,
-                    date, form.destinationValue.abs()))
-        return fail(q);
-    booked.destinationDocument = q.lastInsertId().toInt();
+    Ledger::DocumentStore store(tx);
+    Ledger::DocumentRow source = transferHalf(form.sourceAccount, form.cardId, form.form,
+                                              QStringLiteral("Transfer na konto ") + form.destination, stamp,
+                                              date, -form.sourceValue.abs());
+    Ledger::DocumentRow destination =
+        transferHalf(form.destinationAccount, 0, form.form, QStringLiteral("Transfer z konta ") + form.source,
+                     stamp, date, form.destinationValue.abs());
+    for (Ledger::DocumentRow *half : {&source, &destination}) {
+        const Ledger::StoreResult written = store.insert(*half);
+        if (!written.ok()) {
+            ShowInfoDialog(QStringLiteral("Problem kwerendy"), kDocumentsLocked,
+                           written.engineError.isEmpty() ? written.message : written.engineError,
+                           QStringLiteral("Zapisanie transferu zostało anulowane."));
+            return booked;
+        }
+    }
+    booked.sourceDocument = int(source.id);
+    booked.destinationDocument = int(destination.id);
     if (!tx.commit()) {
         ShowInfoDialog(QStringLiteral("Problem kwerendy"), tx.message(), tx.details(),
                        QStringLiteral("Zapisanie transferu zostało anulowane."));

@@ -8,6 +8,7 @@
 #include "core/documents/document_routines.h"
 #include "core/documents/document_seams.h"
 #include "datastore/app_context.h"
+#include "datastore/ledger/document_store.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -299,39 +300,17 @@ bool ConfirmDocumentForm(DocumentForm &form, const QStringList &accounts, const 
     // 5. The contact, created when the profile has none of that name.
     logConfirm(QStringLiteral("get account index - get contact index"));
     {
-        const QString sql = QStringLiteral("SELECT ID, CWN, CSN FROM Contacts WHERE (CWN=?) AND (CSN=?)");
-        auto fail = [&](const QSqlQuery &q, const QString &statement) {
-            logConfirm(QStringLiteral("General exception. SQL:") + statement + QStringLiteral(",Error:") + errorText(q));
-            ShowInfoDialog(kQueryTitle, QStringLiteral("Odnalezienie wybranego kontaktu dla płatności jest niemożliwe"),
-                           errorText(q), statement);
+        Ledger::DocumentStore store(db);
+        const Ledger::StoreResult contact = store.findOrCreateContact(profile, form.contact);
+        if (!contact.ok()) {
+            logConfirm(QStringLiteral("General exception. SQL:") + contact.statement +
+                       QStringLiteral(",Error:") + contact.engineError);
+            ShowInfoDialog(
+                kQueryTitle, QStringLiteral("Odnalezienie wybranego kontaktu dla płatności jest niemożliwe"),
+                contact.engineError.isEmpty() ? contact.message : contact.engineError, contact.statement);
             return false;
-        };
-        QSqlQuery q(db);
-        q.prepare(sql);
-        q.addBindValue(profile);
-        q.addBindValue(form.contact);
-        if (!q.exec())
-            return fail(q, sql);
-        if (q.next()) {
-            form.contactId = q.value(0).toInt();
-        } else {
-            logConfirm(QStringLiteral("get account index - get contact index, creating new contact record"));
-            const QString insSql = QStringLiteral("INSERT INTO Contacts (CWN,CSN) VALUES (?,?)");
-            QSqlQuery ins(db);
-            ins.prepare(insSql);
-            ins.addBindValue(profile);
-            ins.addBindValue(form.contact);
-            if (!ins.exec())
-                return fail(ins, insSql);
-            const int appended = ins.lastInsertId().toInt();
-            QSqlQuery again(db);
-            again.prepare(sql);
-            again.addBindValue(profile);
-            again.addBindValue(form.contact);
-            if (!again.exec())
-                return fail(again, sql);
-            form.contactId = again.next() ? again.value(0).toInt() : appended;
         }
+        form.contactId = int(contact.id);
     }
 
     // 6.
@@ -449,38 +428,35 @@ bool LoadDocumentForm(int id, DocumentForm &form)
 
 bool SaveDocumentForm(int id, const DocumentForm &form)
 {
-    double factor = 0;
-    if (form.value.isNegative())
-        factor = DocumentSeams::BuyFactor()(form.accountId);
-    else if (form.value > Money())
-        factor = DocumentSeams::SellFactor()(form.accountId);
-    const QString sql = QStringLiteral("UPDATE Documents SET DWN=?, DCT=?, DAI=?, DNM=?, DCN=?, DPT=?, DPI=?, DDT=?, "
-                                       "DVL=?, DPD=?, DCF=?, DCM=? WHERE (ID=?) AND (DWN=?)");
-    QSqlQuery q(App().db());
-    q.prepare(sql);
-    q.addBindValue(App().profile);
-    q.addBindValue(form.categoryId);
-    q.addBindValue(form.accountId);
-    q.addBindValue(form.name);
-    q.addBindValue(form.contactId);
-    q.addBindValue(form.method);
-    q.addBindValue(form.paycardId);
-    q.addBindValue(DateToSQL(SQLToDate(form.date)));
-    q.addBindValue(form.value.raw());
-    q.addBindValue(form.paid.raw());
-    q.addBindValue(factor);
-    q.addBindValue(form.comment.isNull() ? QStringLiteral("") : form.comment);
-    q.addBindValue(id);
-    q.addBindValue(App().profile);
-    if (!q.exec()) {
-        ShowInfoDialog(kQueryTitle, kReadFailure, errorText(q), QStringLiteral("Zapisanie informacji zostało anulowane"));
-        return false;
-    }
-    if (q.numRowsAffected() != 1) {
+    Ledger::DocumentRow row;
+    row.id = id;
+    row.profile = App().profile;
+    row.category = form.categoryId;
+    row.account = form.accountId;
+    row.name = form.name;
+    row.contact = form.contactId;
+    row.method = form.method;
+    row.card = form.paycardId;
+    row.date = SQLToDate(form.date);
+    row.value = form.value;
+    row.paid = form.paid;
+    row.factor = Ledger::FactorBySign(
+        form.value, [&] { return DocumentSeams::BuyFactor()(form.accountId); },
+        [&] { return DocumentSeams::SellFactor()(form.accountId); });
+    row.comment = form.comment;
+    row.origin = Ledger::DocumentOrigin::Edited;
+    Ledger::DocumentStore store(App().db());
+    const Ledger::StoreResult r = store.update(row, Ledger::UpdateColumns::AllButReference);
+    if (r.code == Ledger::StoreCode::NotFound) {
         // Deleted (or moved to another profile) while the dialog was open.
         ShowInfoDialog(kQueryTitle, QStringLiteral("Wystąpił problem wykonywania kwerendy"),
                        QStringLiteral("Odnalezienie wybranej płatności jest niemożliwe. Upewnij się że płatność nie "
                                       "została usunięta."),
+                       QStringLiteral("Zapisanie informacji zostało anulowane"));
+        return false;
+    }
+    if (!r.ok()) {
+        ShowInfoDialog(kQueryTitle, kReadFailure, r.engineError,
                        QStringLiteral("Zapisanie informacji zostało anulowane"));
         return false;
     }

@@ -8,9 +8,10 @@
 #include "common/list_item_routines.h"
 #include "common/log_routines.h"
 #include "common/message_routines.h"
-#include "datastore/app_context.h"
-#include "datastore/transaction_guard.h"
 #include "core/shell/shell_context.h"
+#include "datastore/app_context.h"
+#include "datastore/ledger/document_store.h"
+#include "datastore/transaction_guard.h"
 
 #include <QFile>
 #include <QSqlError>
@@ -19,9 +20,11 @@
 #include <QVariant>
 #include <memory>
 
-namespace DocumentRoutines {
+namespace DocumentRoutines
+{
 
-namespace {
+namespace
+{
 
 const QString kCreateTitle = QStringLiteral("Tworzenie płatności");
 const QString kQueryTitle = QStringLiteral("Problem kwerendy");
@@ -38,12 +41,6 @@ QString withoutApostrophes(const QString &text)
     QString t = text;
     t.remove(u'\'');
     return t;
-}
-
-// Text columns hold '' rather than NULL for "nothing".
-QString notNull(const QString &text)
-{
-    return text.isNull() ? QStringLiteral("") : text;
 }
 
 QString isoDate(const QDate &date)
@@ -109,11 +106,20 @@ QString groupedDigits(const QString &digits, const QString &separator)
 
 // ---- States -------------------------------------------------------------------------------------
 
-bool IsDocumentIncome(Money value) { return value > Money(); }
+bool IsDocumentIncome(Money value)
+{
+    return value > Money();
+}
 
-bool IsDocumentExpense(Money value) { return value < Money(); }
+bool IsDocumentExpense(Money value)
+{
+    return value < Money();
+}
 
-bool IsDocumentPaid(Money value, Money paid) { return paid == value; }
+bool IsDocumentPaid(Money value, Money paid)
+{
+    return paid == value;
+}
 
 bool IsDocumentUnpaid(Money value, Money paid)
 {
@@ -160,7 +166,10 @@ QString DocumentItemKey(int id)
     return QStringLiteral("<:") + QString::number(id) + QStringLiteral(":>");
 }
 
-int ItemDocumentID(const QString &item) { return ListItemID(item); }
+int ItemDocumentID(const QString &item)
+{
+    return ListItemID(item);
+}
 
 QString DocumentItemText(const DocumentRecord &d)
 {
@@ -170,17 +179,18 @@ QString DocumentItemText(const DocumentRecord &d)
     const int picture = unpaid ? 1 : 0;
 
     QString item = DocumentItemKey(d.id);
-    item += QStringLiteral("<p align=\"left\"><img src=\"idx:") + QString::number(picture)
-            + QStringLiteral("\" align=\"middle\"> ") + u + QStringLiteral("<b>") + d.name.toHtmlEscaped()
-            + QStringLiteral("</b>") + uEnd + QStringLiteral("</p>");
-    item += QStringLiteral("<p align=\"left\"> ") + u + d.method.toHtmlEscaped()
-            + (d.value < Money() ? QStringLiteral(" do ") : QStringLiteral(" od ")) + d.contact.toHtmlEscaped()
-            + QStringLiteral(" dnia ") + isoDate(d.date) + uEnd + QStringLiteral("</p>");
+    item += QStringLiteral("<p align=\"left\"><img src=\"idx:") + QString::number(picture) +
+            QStringLiteral("\" align=\"middle\"> ") + u + QStringLiteral("<b>") + d.name.toHtmlEscaped() +
+            QStringLiteral("</b>") + uEnd + QStringLiteral("</p>");
+    item += QStringLiteral("<p align=\"left\"> ") + u + d.method.toHtmlEscaped() +
+            (d.value < Money() ? QStringLiteral(" do ") : QStringLiteral(" od ")) +
+            d.contact.toHtmlEscaped() + QStringLiteral(" dnia ") + isoDate(d.date) + uEnd +
+            QStringLiteral("</p>");
     if (!d.comment.isEmpty())
         item += QStringLiteral("<p align=\"left\"> ") + d.comment.toHtmlEscaped() + QStringLiteral("</p>");
-    item += QStringLiteral("<p align=\"right\">") + u + QStringLiteral("Wartość: <b>")
-            + CurrencyToText(d.value, d.currency).toHtmlEscaped() + QStringLiteral("</b>") + uEnd
-            + QStringLiteral("  </p>");
+    item += QStringLiteral("<p align=\"right\">") + u + QStringLiteral("Wartość: <b>") +
+            CurrencyToText(d.value, d.currency).toHtmlEscaped() + QStringLiteral("</b>") + uEnd +
+            QStringLiteral("  </p>");
     return item;
 }
 
@@ -188,12 +198,14 @@ QString ClosingItemText(bool anyListed)
 {
     QString item = DocumentItemKey(-1) + QStringLiteral("<p align=\"center\"></p>");
     if (anyListed) {
-        item += QStringLiteral("<p align=\"center\">Możesz <a href=\"document-create\">wprowadzić</a> kolejną "
-                               "płatność albo <a href=\"document-import\">wczytać</a> z wyciągu bankowego.</p>");
+        item +=
+            QStringLiteral("<p align=\"center\">Możesz <a href=\"document-create\">wprowadzić</a> kolejną "
+                           "płatność albo <a href=\"document-import\">wczytać</a> z wyciągu bankowego.</p>");
     } else {
-        item += QStringLiteral("<p align=\"center\"><b>Kategoria nie zawiera żadnych płatności</b></p>"
-                               "<p align=\"center\">Możesz <a href=\"document-create\">wprowadzić</a> nową "
-                               "płatność albo <a href=\"document-import\">wczytać</a> z wyciągu bankowego.</p>");
+        item +=
+            QStringLiteral("<p align=\"center\"><b>Kategoria nie zawiera żadnych płatności</b></p>"
+                           "<p align=\"center\">Możesz <a href=\"document-create\">wprowadzić</a> nową "
+                           "płatność albo <a href=\"document-import\">wczytać</a> z wyciągu bankowego.</p>");
     }
     item += QStringLiteral("<p align=\"center\"></p>");
     return item;
@@ -208,14 +220,15 @@ bool CreateDocument(const QString &strManager, const QString &strContact, const 
 {
     if (newId)
         *newId = -1;
-    logCreate(QStringLiteral("(strManager=") + strManager + QStringLiteral(", strContact=") + strContact
-              + QStringLiteral(", strCategory=") + strCategory + QStringLiteral(", dteDocument=")
-              + isoDate(dteDocument) + QStringLiteral(", intAccount=") + QString::number(intAccount)
-              + QStringLiteral(", intPaycard=") + QString::number(intPaycard) + QStringLiteral(", strMethod=")
-              + strMethod + QStringLiteral(", strDocument=") + strDocument + QStringLiteral(", crnValue=")
-              + crnValue.toDecimalText() + QStringLiteral(", crnPaid=") + crnPaid.toDecimalText()
-              + QStringLiteral(", blnApplyCharges=") + (blnApplyCharges ? QStringLiteral("True") : QStringLiteral("False"))
-              + QStringLiteral(", strComment=") + strComment + u')');
+    logCreate(QStringLiteral("(strManager=") + strManager + QStringLiteral(", strContact=") + strContact +
+              QStringLiteral(", strCategory=") + strCategory + QStringLiteral(", dteDocument=") +
+              isoDate(dteDocument) + QStringLiteral(", intAccount=") + QString::number(intAccount) +
+              QStringLiteral(", intPaycard=") + QString::number(intPaycard) + QStringLiteral(", strMethod=") +
+              strMethod + QStringLiteral(", strDocument=") + strDocument + QStringLiteral(", crnValue=") +
+              crnValue.toDecimalText() + QStringLiteral(", crnPaid=") + crnPaid.toDecimalText() +
+              QStringLiteral(", blnApplyCharges=") +
+              (blnApplyCharges ? QStringLiteral("True") : QStringLiteral("False")) +
+              QStringLiteral(", strComment=") + strComment + u')');
 
     // 1-5: the plain arguments.
     logCreate(QStringLiteral(": checking the arguments"));
@@ -236,50 +249,21 @@ bool CreateDocument(const QString &strManager, const QString &strContact, const 
     // 6: the contact, created when missing.
     if (strContact.trimmed().isEmpty())
         return refuseCreate(QStringLiteral("Sprecyzowana nazwa kontrahenta jest nieprawidłowa"), false);
-    const QString contactName = withoutApostrophes(strContact);
-    logCreate(QStringLiteral(": looking up the contact ") + contactName);
-    int contactId = -1;
-    for (int pass = 0; pass < 2 && contactId < 0; ++pass) {
-        QSqlQuery q(db);
-        const QString sql = QStringLiteral("SELECT ID,CWN,CSN FROM Contacts WHERE (CWN=?) AND (CSN=?)");
-        q.prepare(sql);
-        q.addBindValue(strManager);
-        q.addBindValue(contactName);
-        if (!q.exec()) {
-            logCreate(QStringLiteral(": contact query failed: ") + errorText(q));
-            ShowInfoDialog(kQueryTitle, QStringLiteral("Wystąpił problem wykonywania kwerendy"),
-                           QStringLiteral("Odczytanie kartoteki podmiotów jest niemożliwe. Upewnij się że baza "
-                                          "danych nie została zablokowana. ")
-                               + errorText(q),
-                           sql);
-            return false;
-        }
-        if (q.next()) {
-            contactId = q.value(0).toInt();
-            break;
-        }
-        if (pass == 1)
-            break;
-        logCreate(QStringLiteral(": appending the contact ") + contactName);
-        QSqlQuery ins(db);
-        const QString insSql = QStringLiteral("INSERT INTO Contacts (CWN,CSN) VALUES (?,?)");
-        ins.prepare(insSql);
-        ins.addBindValue(strManager);
-        ins.addBindValue(contactName);
-        if (!ins.exec()) {
-            logCreate(QStringLiteral(": appending the contact failed: ") + errorText(ins));
-            ShowInfoDialog(kQueryTitle, QStringLiteral("Wystąpił problem wykonywania kwerendy"),
-                           QStringLiteral("Odczytanie kartoteki podmiotów jest niemożliwe. Upewnij się że baza "
-                                          "danych nie została zablokowana. ")
-                               + errorText(ins),
-                           insSql);
-            return false;
-        }
-    }
-    if (contactId < 0) {
-        logCreate(QStringLiteral(": the contact could not be found after appending it"));
+    Ledger::DocumentStore store(db);
+    logCreate(QStringLiteral(": looking up the contact ") + Ledger::CleanContactName(strContact));
+    const Ledger::StoreResult contact = store.findOrCreateContact(strManager, strContact);
+    if (contact.code == Ledger::StoreCode::Invalid)
+        return refuseCreate(QStringLiteral("Sprecyzowana nazwa kontrahenta jest nieprawidłowa"), false);
+    if (!contact.ok()) {
+        logCreate(QStringLiteral(": contact query failed: ") + contact.engineError);
+        ShowInfoDialog(kQueryTitle, QStringLiteral("Wystąpił problem wykonywania kwerendy"),
+                       QStringLiteral("Odczytanie kartoteki podmiotów jest niemożliwe. Upewnij się że baza "
+                                      "danych nie została zablokowana. ") +
+                           contact.engineError,
+                       contact.statement);
         return false;
     }
+    const int contactId = int(contact.id);
 
     // 7: the category, never created here.
     QString categoryName = strCategory;
@@ -299,21 +283,20 @@ bool CreateDocument(const QString &strManager, const QString &strContact, const 
             categoryId = q.value(0).toInt();
         if (categoryId < 0) {
             logCreate(QStringLiteral(": the category is missing ") + (ok ? QString() : errorText(q)));
-            ShowInfoDialog(kQueryTitle, QStringLiteral("Wystąpił problem wykonywania kwerendy"),
-                           QStringLiteral("CreateDocument:Odczytanie kartoteki kategorii jest niemożliwe. Upewnij "
-                                          "się że baza danych nie została zablokowana.")
-                               + (ok ? QString() : u' ' + errorText(q)),
-                           sql);
+            ShowInfoDialog(
+                kQueryTitle, QStringLiteral("Wystąpił problem wykonywania kwerendy"),
+                QStringLiteral("CreateDocument:Odczytanie kartoteki kategorii jest niemożliwe. Upewnij "
+                               "się że baza danych nie została zablokowana.") +
+                    (ok ? QString() : u' ' + errorText(q)),
+                sql);
             return false;
         }
     }
 
     // 8: the currency factor of the account.
-    double factor = 0;
-    if (crnValue < Money())
-        factor = DocumentSeams::BuyFactor()(intAccount);
-    else if (crnValue > Money())
-        factor = DocumentSeams::SellFactor()(intAccount);
+    const double factor = Ledger::FactorBySign(
+        crnValue, [&] { return DocumentSeams::BuyFactor()(intAccount); },
+        [&] { return DocumentSeams::SellFactor()(intAccount); });
     logCreate(QStringLiteral(": currency factor ") + QString::number(factor, 'f', 4));
 
     // 9: bank charges.
@@ -321,14 +304,15 @@ bool CreateDocument(const QString &strManager, const QString &strContact, const 
     QDate date = dteDocument;
     if (blnApplyCharges && !paid.isZero()) {
         if (sameMethod(strMethod, kTransferMethod)) {
-            const Money charge = DocumentSeams::TransferCharge()(QStringLiteral("C"), intAccount, contactId, crnValue);
+            const Money charge =
+                DocumentSeams::TransferCharge()(QStringLiteral("C"), intAccount, contactId, crnValue);
             paid -= charge;
             logCreate(QStringLiteral(": transfer charge ") + charge.toDecimalText());
         } else if (sameMethod(strMethod, kCardMethod)) {
             const Money charge = DocumentSeams::CardCharge()(intPaycard, date, crnValue);
             paid -= charge;
-            logCreate(QStringLiteral(": card charge ") + charge.toDecimalText() + QStringLiteral(", date ")
-                      + isoDate(date));
+            logCreate(QStringLiteral(": card charge ") + charge.toDecimalText() + QStringLiteral(", date ") +
+                      isoDate(date));
         }
     }
 
@@ -343,38 +327,39 @@ bool CreateDocument(const QString &strManager, const QString &strContact, const 
         q.addBindValue(isoDate(date));
         if (!q.exec()) {
             logCreate(QStringLiteral(": the duplicate query failed: ") + errorText(q));
-            ShowInfoDialog(kCreateTitle,
-                           QStringLiteral("Otworzenie kartoteki płatności dla zapisywania płatności jest niemożliwe."),
-                           errorText(q));
+            ShowInfoDialog(
+                kCreateTitle,
+                QStringLiteral("Otworzenie kartoteki płatności dla zapisywania płatności jest niemożliwe."),
+                errorText(q));
             return false;
         }
         if (q.next()) {
             name += kMore;
             continue;
         }
-        QSqlQuery ins(db);
-        ins.prepare(QStringLiteral("INSERT INTO Documents (DWN,DAI,DPI,DCT,DNM,DNB,DCN,DPT,DDT,DVL,DPD,DCF,DCM) "
-                                   "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"));
-        ins.addBindValue(strManager);
-        ins.addBindValue(intAccount);
-        ins.addBindValue(intPaycard);
-        ins.addBindValue(categoryId);
-        ins.addBindValue(notNull(name));
-        ins.addBindValue(QStringLiteral(""));
-        ins.addBindValue(contactId);
-        ins.addBindValue(notNull(strMethod));
-        ins.addBindValue(isoDate(date));
-        ins.addBindValue(crnValue.raw());
-        ins.addBindValue(paid.raw());
-        ins.addBindValue(factor);
-        ins.addBindValue(notNull(strComment));
-        if (!ins.exec()) {
-            logCreate(QStringLiteral(": posting failed: ") + errorText(ins));
-            ShowInfoDialog(kCreateTitle, QStringLiteral("Zapisanie płatności jest niemożliwe."), errorText(ins));
+        Ledger::DocumentRow row;
+        row.profile = strManager;
+        row.account = intAccount;
+        row.card = intPaycard;
+        row.category = categoryId;
+        row.name = name;
+        row.contact = contactId;
+        row.method = strMethod;
+        row.date = date;
+        row.value = crnValue;
+        row.paid = paid;
+        row.factor = factor;
+        row.comment = strComment;
+        row.origin = Ledger::DocumentOrigin::Entered;
+        const Ledger::StoreResult written = store.insert(row);
+        if (!written.ok()) {
+            logCreate(QStringLiteral(": posting failed: ") + written.engineError);
+            ShowInfoDialog(kCreateTitle, QStringLiteral("Zapisanie płatności jest niemożliwe."),
+                           written.engineError);
             return false;
         }
         if (newId)
-            *newId = ins.lastInsertId().toInt();
+            *newId = int(row.id);
         logCreate(QStringLiteral(": appended ") + name);
         return true;
     }
@@ -397,8 +382,8 @@ bool DeleteDocument(int id)
     q.prepare(readSql);
     q.addBindValue(id);
     if (!q.exec()) {
-        ShowInfoDialog(kQueryTitle, QStringLiteral("Odnalezienie usuwanej płatności jest niemożliwe."), errorText(q),
-                       readSql);
+        ShowInfoDialog(kQueryTitle, QStringLiteral("Odnalezienie usuwanej płatności jest niemożliwe."),
+                       errorText(q), readSql);
         return false;
     }
     QList<int> ids{id};
@@ -422,7 +407,8 @@ bool DeleteDocument(int id)
             other.addBindValue(value < 0 ? -1 : (value > 0 ? 1 : 0));
             other.addBindValue(id);
             if (!other.exec()) {
-                ShowInfoDialog(kQueryTitle, QStringLiteral("Odnalezienie usuwanej płatności jest niemożliwe."),
+                ShowInfoDialog(kQueryTitle,
+                               QStringLiteral("Odnalezienie usuwanej płatności jest niemożliwe."),
                                errorText(other), other.lastQuery());
                 return false;
             }
@@ -435,20 +421,19 @@ bool DeleteDocument(int id)
         ShowInfoDialog(kQueryTitle, transaction.message(), transaction.details());
         return false;
     }
-    const QString deleteSql = QStringLiteral("DELETE FROM Documents WHERE ID=?");
+    Ledger::DocumentStore store(transaction);
     for (int key : ids) {
-        QSqlQuery del(db);
-        del.prepare(deleteSql);
-        del.addBindValue(key);
-        if (!del.exec()) {
+        const Ledger::StoreResult removed = store.remove(key);
+        if (!removed.ok()) {
             ShowInfoDialog(kQueryTitle, QStringLiteral("Usunięcie zaznaczonej płatności jest niemożliwe."),
-                           errorText(del), deleteSql);
+                           removed.engineError.isEmpty() ? removed.message : removed.engineError,
+                           removed.statement);
             return false;
         }
     }
     if (!transaction.commit()) {
         ShowInfoDialog(kQueryTitle, QStringLiteral("Usunięcie zaznaczonej płatności jest niemożliwe."),
-                       transaction.details(), deleteSql);
+                       transaction.details(), QStringLiteral("DELETE FROM Documents WHERE ID=?"));
         return false;
     }
     return true;
@@ -456,16 +441,16 @@ bool DeleteDocument(int id)
 
 bool MarkDocumentPaid(int id, bool paid)
 {
-    QSqlQuery q(App().db());
-    const QString sql = paid ? QStringLiteral("UPDATE Documents SET DPD=DVL WHERE (ID=?)")
-                             : QStringLiteral("UPDATE Documents SET DPD=0 WHERE (ID=?)");
-    q.prepare(sql);
-    q.addBindValue(id);
-    if (!q.exec()) {
-        ShowInfoDialog(kQueryTitle, QStringLiteral("Zapisanie płatności jest niemożliwe."), errorText(q), sql);
+    Ledger::DocumentStore store(App().db());
+    const Ledger::StoreResult r = store.setPaid(id, paid);
+    if (r.code == Ledger::StoreCode::NotFound)
+        return false;
+    if (!r.ok()) {
+        ShowInfoDialog(kQueryTitle, QStringLiteral("Zapisanie płatności jest niemożliwe."), r.engineError,
+                       r.statement);
         return false;
     }
-    return q.numRowsAffected() > 0;
+    return true;
 }
 
 bool ReadDocumentPaidState(int id, bool &paid)
@@ -544,17 +529,20 @@ QString DocumentListStatement(int categoryCount, DocumentOrder order, bool total
 {
     // The profile's own categories by name (the index of Categories on CWN, CNM), then their
     // documents of the range (the index of Documents on DWN, DCT, DDT).
-    QString sql = totalsOnly ? QStringLiteral("SELECT Documents.DVL, Documents.DCF ")
-                             : QStringLiteral("SELECT Documents.ID DOCID, Accounts.ACR, Contacts.CSN, Categories.CNM, "
-                                              "Documents.DNM, Documents.DNB, Documents.DPT, Documents.DCM, "
-                                              "Documents.DDT, Documents.DVL, Documents.DPD, Documents.DCF, "
-                                              "Documents.DAI, Documents.DCT, Documents.DCN, Documents.DPI ");
+    QString sql =
+        totalsOnly ? QStringLiteral("SELECT Documents.DVL, Documents.DCF ")
+                   : QStringLiteral("SELECT Documents.ID DOCID, Accounts.ACR, Contacts.CSN, Categories.CNM, "
+                                    "Documents.DNM, Documents.DNB, Documents.DPT, Documents.DCM, "
+                                    "Documents.DDT, Documents.DVL, Documents.DPD, Documents.DCF, "
+                                    "Documents.DAI, Documents.DCT, Documents.DCN, Documents.DPI ");
     // The joins in this order: the category rows first, never a walk over the whole range of dates.
-    sql += QStringLiteral("FROM Categories CROSS JOIN Documents CROSS JOIN Accounts CROSS JOIN Contacts WHERE "
-                          "(Accounts.ID = Documents.DAI) AND (Categories.ID = Documents.DCT) AND "
-                          "(Contacts.ID = Documents.DCN) AND (Categories.CWN = ?) AND (");
+    sql +=
+        QStringLiteral("FROM Categories CROSS JOIN Documents CROSS JOIN Accounts CROSS JOIN Contacts WHERE "
+                       "(Accounts.ID = Documents.DAI) AND (Categories.ID = Documents.DCT) AND "
+                       "(Contacts.ID = Documents.DCN) AND (Categories.CWN = ?) AND (");
     for (int i = 0; i < categoryCount; ++i)
-        sql += i + 1 < categoryCount ? QStringLiteral("(Categories.CNM = ?) OR ") : QStringLiteral("(Categories.CNM = ?) ");
+        sql += i + 1 < categoryCount ? QStringLiteral("(Categories.CNM = ?) OR ")
+                                     : QStringLiteral("(Categories.CNM = ?) ");
     sql += QStringLiteral(") AND (Documents.DWN = ?) AND (Documents.DDT >= ?) AND (Documents.DDT <= ?)");
     if (!totalsOnly)
         sql += QStringLiteral(" ORDER BY ") + DocumentOrderClause(order);
@@ -629,15 +617,17 @@ QString ExportAmountText(Money value)
     const qsizetype point = text.indexOf(u'.');
     const QString whole = text.left(point);
     const QString decimals = text.mid(point);
-    const QString amount = (negative ? QStringLiteral("-") : QString())
-                           + groupedDigits(whole, QString(QChar(0x00A0))) + decimals;
+    const QString amount = (negative ? QStringLiteral("-") : QString()) +
+                           groupedDigits(whole, QString(QChar(0x00A0))) + decimals;
     return amount.trimmed();
 }
 
-namespace {
+namespace
+{
 
 // The export file: the lines as the listing goes, reporting the first failure of each kind once.
-class DocumentExport {
+class DocumentExport
+{
 public:
     explicit DocumentExport(const QString &fileName, const QString &category) : m_file(fileName)
     {
@@ -647,8 +637,8 @@ public:
             return;
         }
         m_open = true;
-        if (!line(QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1250\" ?>"))
-            || !line(QStringLiteral("<kategoria nazwa=\"") + XmlEscapedText(category) + QStringLiteral("\">")))
+        if (!line(QStringLiteral("<?xml version=\"1.0\" encoding=\"windows-1250\" ?>")) ||
+            !line(QStringLiteral("<kategoria nazwa=\"") + XmlEscapedText(category) + QStringLiteral("\">")))
             fail(QStringLiteral("Tworzenie dokumentu płatności jest niemożliwe."));
     }
 
@@ -656,12 +646,12 @@ public:
     {
         if (!m_open)
             return;
-        if (!line(QStringLiteral("<pozycja><data>") + isoDate(d.date) + QStringLiteral("</data><nazwa>")
-                  + XmlEscapedText(d.name) + QStringLiteral("</nazwa><kontakt>") + XmlEscapedText(d.contact)
-                  + QStringLiteral("</kontakt><kwota>") + XmlEscapedText(ExportAmountText(d.value))
-                  + QStringLiteral("</kwota><waluta>") + XmlEscapedText(d.currency)
-                  + QStringLiteral("</waluta><komentarz>") + XmlEscapedText(d.comment)
-                  + QStringLiteral("</komentarz></pozycja>")))
+        if (!line(QStringLiteral("<pozycja><data>") + isoDate(d.date) + QStringLiteral("</data><nazwa>") +
+                  XmlEscapedText(d.name) + QStringLiteral("</nazwa><kontakt>") + XmlEscapedText(d.contact) +
+                  QStringLiteral("</kontakt><kwota>") + XmlEscapedText(ExportAmountText(d.value)) +
+                  QStringLiteral("</kwota><waluta>") + XmlEscapedText(d.currency) +
+                  QStringLiteral("</waluta><komentarz>") + XmlEscapedText(d.comment) +
+                  QStringLiteral("</komentarz></pozycja>")))
             fail(QStringLiteral("Dopisywanie dokumentu płatności jest niemożliwe."));
     }
 
@@ -706,8 +696,9 @@ DocumentListing RefreshDocuments(const DocumentListRequest &request)
     names << request.category;
     const QDate currentFirst = FirstDayOfMonth(request.monthFirst);
     const QDate previousFirst = FirstDayOfMonth(AddMonths(-1, currentFirst));
-    const QString failure = QStringLiteral("Odczytanie kartoteki płatności jest niemożliwe. Upewnij się że baza danych "
-                                           "nie została zablokowana.");
+    const QString failure =
+        QStringLiteral("Odczytanie kartoteki płatności jest niemożliwe. Upewnij się że baza danych "
+                       "nie została zablokowana.");
     auto run = [&](QSqlQuery &q, const QString &sql, const QDate &from, const QDate &to) {
         q.setForwardOnly(true);
         q.prepare(sql);
@@ -727,7 +718,8 @@ DocumentListing RefreshDocuments(const DocumentListRequest &request)
     int previousRows = 0;
     {
         QSqlQuery q(App().db());
-        if (!run(q, DocumentListStatement(int(names.size()), request.order, true), previousFirst, currentFirst.addDays(-1)))
+        if (!run(q, DocumentListStatement(int(names.size()), request.order, true), previousFirst,
+                 currentFirst.addDays(-1)))
             return listing;
         while (q.next()) {
             listing.previousTotal += DocumentBaseValue(moneyAt(q, 0), q.value(1).toDouble());
@@ -736,7 +728,8 @@ DocumentListing RefreshDocuments(const DocumentListRequest &request)
     }
 
     QSqlQuery q(App().db());
-    if (!run(q, DocumentListStatement(int(names.size()), request.order, false), currentFirst, request.monthLast))
+    if (!run(q, DocumentListStatement(int(names.size()), request.order, false), currentFirst,
+             request.monthLast))
         return listing;
     enum { cDocId, cAcr, cCsn, cCnm, cDnm, cDnb, cDpt, cDcm, cDdt, cDvl, cDpd, cDcf, cDai, cDct, cDcn, cDpi };
 
@@ -777,26 +770,30 @@ DocumentListing RefreshDocuments(const DocumentListRequest &request)
     listing.items << ClosingItemText(!listing.documents.isEmpty());
 
     const QString &s = request.statisticCurrency;
-    listing.previousBarTitle = QStringLiteral("Poprzedni miesiąc (") + CurrencyToText(listing.previousTotal, s) + u')';
-    listing.currentBarTitle = QStringLiteral("Bieżący miesiąc (") + CurrencyToText(listing.currentTotal, s) + u')';
+    listing.previousBarTitle =
+        QStringLiteral("Poprzedni miesiąc (") + CurrencyToText(listing.previousTotal, s) + u')';
+    listing.currentBarTitle =
+        QStringLiteral("Bieżący miesiąc (") + CurrencyToText(listing.currentTotal, s) + u')';
     listing.previousBarValue = listing.previousTotal.abs().toDouble();
     listing.currentBarValue = listing.currentTotal.abs().toDouble();
-    listing.statistic1 = QStringLiteral("Bieżący miesiąc: <a href=\"changecurrency\">") + CurrencyToText(listing.currentTotal, s)
-                         + QStringLiteral("</a>, poprzedni miesiąc: <a href=\"changecurrency\">")
-                         + CurrencyToText(listing.previousTotal, s) + QStringLiteral("</a>, porównanie:");
+    listing.statistic1 = QStringLiteral("Bieżący miesiąc: <a href=\"changecurrency\">") +
+                         CurrencyToText(listing.currentTotal, s) +
+                         QStringLiteral("</a>, poprzedni miesiąc: <a href=\"changecurrency\">") +
+                         CurrencyToText(listing.previousTotal, s) + QStringLiteral("</a>, porównanie:");
     // A month's average per day divides by its number of days (the first and the last day both count).
     const qint64 days = request.monthFirst.isValid() && request.monthLast.isValid()
                             ? request.monthFirst.daysTo(request.monthLast) + 1
                             : 0;
     if (days > 0) {
-        const Money perDay = Money::fromDouble(double(listing.currentTotal.raw()) / double(days) / Money::kScale);
-        listing.statistic2 = QStringLiteral("Bieżący miesiąc: <a href=\"changecurrency\">") + CurrencyToText(perDay, s)
-                             + QStringLiteral("</a> dziennie");
+        const Money perDay =
+            Money::fromDouble(double(listing.currentTotal.raw()) / double(days) / Money::kScale);
+        listing.statistic2 = QStringLiteral("Bieżący miesiąc: <a href=\"changecurrency\">") +
+                             CurrencyToText(perDay, s) + QStringLiteral("</a> dziennie");
     } else {
         listing.statistic2 = QStringLiteral("Bieżący miesiąc: <a href=\"changecurrency\">?</a> dziennie");
     }
-    listing.header = request.category + QStringLiteral(" i podkategorie (bilans: ")
-                     + CurrencyToText(listing.currentTotal, QStringLiteral("PLN")) + QStringLiteral(" )");
+    listing.header = request.category + QStringLiteral(" i podkategorie (bilans: ") +
+                     CurrencyToText(listing.currentTotal, QStringLiteral("PLN")) + QStringLiteral(" )");
     listing.ok = true;
     return listing;
 }

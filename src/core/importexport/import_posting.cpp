@@ -1,5 +1,6 @@
 #include "import_posting.h"
 
+#include "import_summary.h"
 #include "keywords.h"
 #include "log_buffer.h"
 #include "payments_table.h"
@@ -12,11 +13,16 @@
 #include "core/accounts/account_routines.h"
 #include "datastore/app_context.h"
 #include "datastore/database_routines.h"
+#include "datastore/ledger/document_store.h"
 #include "datastore/sql_dialect.h"
+#include "datastore/transaction_guard.h"
 
+#include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace ImportPosting {
 
@@ -28,36 +34,6 @@ const QString kImportTitle = QStringLiteral("Importowanie transakcji");
 void queryProblem(const QString &text, const QSqlQuery &q)
 {
     ShowInfoDialog(kQueryTitle, text, q.lastError().text(), q.lastQuery());
-}
-
-// The key of the profile's row that `find` finds by `findName`, else of the row `insert` adds
-// with `insertName`; -1 after telling `problem` when a statement fails. `stored` receives the
-// found row's second column (the name as the profile has it).
-int findOrInsert(QSqlQuery &find, const QString &findName, QSqlQuery &insert, const QString &insertName,
-                 const QString &problem, QString *stored = nullptr)
-{
-    find.bindValue(0, App().profile);
-    find.bindValue(1, findName);
-    if (!find.exec()) {
-        queryProblem(problem, find);
-        return -1;
-    }
-    int id = 0;
-    if (find.next()) {
-        id = find.value(0).toInt();
-        if (stored)
-            *stored = find.value(1).toString();
-    } else {
-        insert.bindValue(0, App().profile);
-        insert.bindValue(1, insertName);
-        if (!insert.exec()) {
-            queryProblem(problem, insert);
-            return -1;
-        }
-        id = insert.lastInsertId().toInt();
-    }
-    find.finish();
-    return id;
 }
 
 // CleanName without a copy when there is nothing to remove (most names).
@@ -84,19 +60,6 @@ QString cleaned(const QString &text, int width)
 
 // The day a date of 0 stands for.
 const QDate kDayZero(1899, 12, 30);
-
-// What the duplicate test compares besides profile and account.
-struct DuplicateKey {
-    QString reference;
-    QString date;
-    qint64 value = 0;
-    QString title;
-    bool operator==(const DuplicateKey &) const = default;
-};
-size_t qHash(const DuplicateKey &k, size_t seed = 0)
-{
-    return qHashMulti(seed, k.reference, k.date, k.value, k.title);
-}
 
 // A page cache large enough for the posting of a long statement, for the time of the posting.
 class LargeCache {
@@ -131,10 +94,14 @@ private:
 
 bool IsInvalidPaymentDate(const QDate &date) { return !date.isValid() || date <= kDayZero; }
 
-void ReadCategoryPresets(PaymentsTable &table, TKeywords &keywords, const Progress &progress)
+void ReadCategoryPresets(PaymentsTable &table, TKeywords &keywords, const Progress &progress, bool rowLog)
 {
+    QElapsedTimer timer;
+    timer.start();
     if (!table.isOpen())
         table.open();
+    keywords.setTextLog(rowLog);
+    int proposed = 0;
     const int total = table.rowCount();
     for (int i = 0; i < total; ++i) {
         PaymentRow &row = table.row(i);
@@ -145,6 +112,7 @@ void ReadCategoryPresets(PaymentsTable &table, TKeywords &keywords, const Progre
             const QString text = QString(title + u' ' + contact).trimmed();
             if (!text.isEmpty())
                 category = keywords.GetCategoryByKeyword(text, true);
+            proposed += !category.isEmpty();
         }
         if (category.isEmpty())
             category = row.Value.isNegative() ? kExpenseCategory : kIncomeCategory;
@@ -152,12 +120,17 @@ void ReadCategoryPresets(PaymentsTable &table, TKeywords &keywords, const Progre
         if (progress)
             progress(i + 1, total);
     }
+    keywords.setTextLog(true);
+    WriteLog(QStringLiteral("ImportPosting.ReadCategoryPresets: rows %1, proposed by keywords %2, %3 ms")
+                 .arg(total)
+                 .arg(proposed)
+                 .arg(timer.elapsed()));
 }
 
-void ReadCategoryPresets(PaymentsTable &table, const Progress &progress)
+void ReadCategoryPresets(PaymentsTable &table, const Progress &progress, bool rowLog)
 {
     TKeywords keywords(App().profile, App().connectionName);
-    ReadCategoryPresets(table, keywords, progress);
+    ReadCategoryPresets(table, keywords, progress, rowLog);
 }
 
 AccountCheck CheckImportAccount(int accountId)
@@ -182,291 +155,248 @@ AccountCheck CheckImportAccount(int accountId)
     return AccountCheck::Invalid;
 }
 
-// ---- TImportPosting -----------------------------------------------------------------------------
+// ---- The posting -------------------------------------------------------------------------------
 
-struct TImportPosting::Statements {
-    explicit Statements(const QSqlDatabase &db)
-        : findContact(db), insertContact(db), findCategory(db), insertCategory(db), findDocument(db),
-          insertDocument(db), updateDocument(db)
+namespace
+{
+
+// Contacts and categories of one posting, each distinct name looked up (or created) once.
+class PostingNames
+{
+public:
+    PostingNames(QSqlDatabase db, Ledger::DocumentStore &store) : m_store(store), m_find(db), m_insert(db)
     {
-        findContact.prepare(QStringLiteral("SELECT ID FROM Contacts WHERE (CWN=?) AND (CSN=?) ORDER BY ID")
-                            + SqlDialect::limit(1));
-        insertContact.prepare(QStringLiteral("INSERT INTO Contacts (CWN, CSN) VALUES (?, ?)"));
         // Category names are unique in a profile without regard to letter case.
-        findCategory.prepare(QStringLiteral("SELECT ID, CNM FROM Categories WHERE (CWN=?) AND "
-                                            "(UPPER(TRIM(CNM))=UPPER(?)) ORDER BY ID")
-                             + SqlDialect::limit(1));
-        insertCategory.prepare(QStringLiteral("INSERT INTO Categories (CWN, CLV, CNM, CCN) VALUES (?, 0, ?, '0')"));
-        findDocument.prepare(QStringLiteral("SELECT ID FROM Documents WHERE (DWN=?) AND (DAI=?) AND (DDT=?) AND "
-                                            "(DNB=?) AND (DVL=?) AND (DNM=?) ORDER BY ID")
-                             + SqlDialect::limit(1));
-        insertDocument.prepare(QStringLiteral("INSERT INTO Documents (DWN, DAI, DPI, DCT, DNM, DNB, DCN, DDT, DVL, "
-                                              "DPD, DCF, DPT) VALUES (?, ?, 0, ?, ?, ?, ?, ?, ?, ?, 0, ?)"));
-        updateDocument.prepare(QStringLiteral("UPDATE Documents SET DWN=?, DAI=?, DPI=0, DCT=?, DNM=?, DNB=?, DCN=?, "
-                                              "DDT=?, DVL=?, DPD=?, DCF=0, DPT=? WHERE ID=?"));
+        m_find.prepare(
+            QStringLiteral("SELECT ID, CNM FROM Categories WHERE (CWN=?) AND (UPPER(TRIM(CNM))=UPPER(?)) "
+                           "ORDER BY ID") +
+            SqlDialect::limit(1));
+        m_insert.prepare(QStringLiteral("INSERT INTO Categories (CWN, CLV, CNM, CCN) VALUES (?, 0, ?, '0')"));
     }
-    QSqlQuery findContact, insertContact, findCategory, insertCategory, findDocument, insertDocument,
-        updateDocument;
 
-    // The account's documents of the prepared days: duplicate key -> ID.
-    int duplicateAccount = 0;
-    QDate firstDay, lastDay;
-    QHash<DuplicateKey, int> documents;
-    QHash<qint64, QString> days; // julian day -> ISO text
+    // The key of the contact the row's counterparty text stands for; -1 after a reported failure.
+    int contact(const QString &text)
+    {
+        if (const auto it = m_contacts.constFind(text); it != m_contacts.cend())
+            return *it;
+        const Ledger::StoreResult r = m_store.findOrCreateContact(App().profile, text, kUnknownContact);
+        if (!r.ok()) {
+            ShowInfoDialog(
+                kQueryTitle,
+                QStringLiteral("Wyszukanie lub utworzenie kontaktu dla importowanej płatności jest "
+                               "niemożliwe."),
+                r.engineError.isEmpty() ? r.message : r.engineError, r.statement);
+            return -1;
+        }
+        m_contacts.insert(text, int(r.id));
+        return int(r.id);
+    }
+
+    // The key of the category of that (cleaned) name, created at the top level when missing.
+    int category(const QString &name)
+    {
+        const QString folded = name.trimmed().toCaseFolded();
+        if (const auto it = m_categories.constFind(folded); it != m_categories.cend())
+            return *it;
+        m_find.bindValue(0, App().profile);
+        m_find.bindValue(1, name.trimmed());
+        if (!m_find.exec())
+            return failed(m_find);
+        int id = 0;
+        QString stored = name;
+        if (m_find.next()) {
+            id = m_find.value(0).toInt();
+            stored = m_find.value(1).toString();
+        } else {
+            m_insert.bindValue(0, App().profile);
+            m_insert.bindValue(1, name);
+            if (!m_insert.exec())
+                return failed(m_insert);
+            id = m_insert.lastInsertId().toInt();
+        }
+        m_find.finish();
+        if (id <= 0)
+            return failed(m_find);
+        m_categories.insert(folded, id);
+        m_categoryNames.insert(id, stored);
+        return id;
+    }
+    QString categoryName(int id) const { return m_categoryNames.value(id); }
+
+private:
+    int failed(const QSqlQuery &q)
+    {
+        queryProblem(
+            QStringLiteral("Wyszukanie lub utworzenie kategorii dla importowanej płatności jest niemożliwe."),
+            q);
+        return -1;
+    }
+
+    Ledger::DocumentStore &m_store;
+    QSqlQuery m_find, m_insert;
+    QHash<QString, int> m_contacts;   // counterparty as read -> ID
+    QHash<QString, int> m_categories; // folded name -> ID
+    QHash<int, QString> m_categoryNames;
 };
 
-TImportPosting::TImportPosting()
-    : m_sql(std::make_unique<Statements>(App().db())),
-      m_keywords(std::make_unique<TKeywords>(App().profile, App().connectionName)),
-      m_log(std::make_unique<LogBuffer>())
+QString rowLogLine(const PaymentRow &row)
 {
+    return QStringLiteral(
+               "Processing payment details: boolPaymentImport=%1, strPaymentID=%2, dtePaymentDate=%3, "
+               "strPaymentName=%4, strPaymentContact=%5, strPaymentCategory=%6, crnPaymentValue=%7, "
+               "boolPaymentTemplate=%8")
+        .arg(BoolToText(row.Import), QString::number(row.ID),
+             row.Date.isValid() ? DateToSQL(row.Date) : QString(), row.Name, row.Contact, row.Category,
+             row.Value.toDecimalText(), BoolToText(row.Template));
 }
 
-TImportPosting::~TImportPosting() = default;
-
-bool TImportPosting::PrepareDuplicates(int accountId, const QDate &first, const QDate &last)
+void logSummary(int accountId, int read, int ticked, const PostingResult &r, qint64 ms, const QString &end)
 {
-    Statements &s = *m_sql;
-    s.duplicateAccount = 0;
-    s.documents.clear();
-    if (!first.isValid() || !last.isValid() || first > last)
-        return true;
-    QSqlQuery q(App().db());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT ID, DNB, DDT, DVL, DNM FROM Documents WHERE (DWN=?) AND (DAI=?) AND "
-                             "(DDT BETWEEN ? AND ?) ORDER BY ID"));
-    q.addBindValue(App().profile);
-    q.addBindValue(accountId);
-    q.addBindValue(DateToSQL(first));
-    q.addBindValue(DateToSQL(last));
-    if (!q.exec()) {
-        queryProblem(QStringLiteral("Otworzenie kartoteki płatności dla zapisania importowanej płatności jest "
-                                    "niemożliwe."),
-                     q);
-        return false;
-    }
-    while (q.next()) {
-        const DuplicateKey key{q.value(1).toString(), q.value(2).toString(), q.value(3).toLongLong(),
-                               q.value(4).toString()};
-        if (!s.documents.contains(key))
-            s.documents.insert(key, q.value(0).toInt());
-    }
-    s.duplicateAccount = accountId;
-    s.firstDay = first;
-    s.lastDay = last;
-    return true;
+    WriteLog(
+        QStringLiteral("ImportPosting.PostPayments(DAI:%1): rows read %2, ticked %3, posted %4, skipped %5, "
+                       "%6 ms%7")
+            .arg(accountId)
+            .arg(read)
+            .arg(ticked)
+            .arg(r.posted)
+            .arg(r.skippedStored)
+            .arg(ms)
+            .arg(end.isEmpty() ? QString() : QStringLiteral(", ") + end));
 }
 
-int TImportPosting::contactId(const QString &name)
-{
-    const auto it = m_contacts.constFind(name);
-    if (it != m_contacts.cend())
-        return *it;
-    const int id = findOrInsert(
-        m_sql->findContact, name, m_sql->insertContact, name,
-        QStringLiteral("Wyszukanie lub utworzenie kontaktu dla importowanej płatności jest niemożliwe."));
-    if (id <= 0)
-        return -1;
-    m_contacts.insert(name, id);
-    return id;
-}
-
-int TImportPosting::categoryId(const QString &name)
-{
-    const QString folded = name.trimmed().toCaseFolded();
-    const auto it = m_categories.constFind(folded);
-    if (it != m_categories.cend())
-        return *it;
-    // Found by its trimmed name; a new one keeps the name as given.
-    QString stored = name;
-    const int id = findOrInsert(
-        m_sql->findCategory, name.trimmed(), m_sql->insertCategory, name,
-        QStringLiteral("Wyszukanie lub utworzenie kategorii dla importowanej płatności jest niemożliwe."), &stored);
-    if (id <= 0)
-        return -1;
-    m_categories.insert(folded, id);
-    m_categoryNames.insert(id, stored);
-    return id;
-}
-
-bool TImportPosting::AppendTransaction(int accountId, const QString &reference, const QString &counterparty,
-                                       Money amount, const QString &title, const QString &category,
-                                       const QDate &date)
-{
-    const QString ref = cleaned(reference, kReferenceWidth);
-    QString contact = cleaned(counterparty, kNameWidth);
-    QString categoryName = cleaned(category, kNameWidth);
-    QString name = cleaned(title, kNameWidth);
-    QString &day = m_sql->days[date.toJulianDay()];
-    if (day.isEmpty())
-        day = DateToSQL(date);
-    if (m_log->active())
-        m_log->add(QStringLiteral("AppendTransaction(DAI:%1,DDT:%2,DNB:%3,DNM:%4,DCN:%5,DVL:%6")
-                       .arg(QString::number(accountId), day, ref, name, contact, CurrencyToSQL(amount)));
-    if (name.isEmpty())
-        name = kUntitled;
-    if (contact.isEmpty())
-        contact = kUnknownContact;
-    if (categoryName.isEmpty())
-        categoryName = kUnknownCategory;
-
-    const int contactKey = contactId(contact);
-    if (contactKey <= 0)
-        return false;
-    const int categoryKey = categoryId(categoryName);
-    if (categoryKey <= 0)
-        return false;
-
-    Statements &s = *m_sql;
-    const DuplicateKey key{ref, day, amount.raw(), name};
-    const bool prepared = s.duplicateAccount == accountId && date >= s.firstDay && date <= s.lastDay;
-    int existing = 0;
-    if (prepared) {
-        existing = s.documents.value(key, 0);
-    } else {
-        QSqlQuery &find = s.findDocument;
-        find.bindValue(0, App().profile);
-        find.bindValue(1, accountId);
-        find.bindValue(2, day);
-        find.bindValue(3, ref);
-        find.bindValue(4, amount.raw());
-        find.bindValue(5, name);
-        if (!find.exec()) {
-            queryProblem(QStringLiteral("Otworzenie kartoteki płatności dla zapisania importowanej płatności jest "
-                                        "niemożliwe."),
-                         find);
-            return false;
-        }
-        if (find.next())
-            existing = find.value(0).toInt();
-        find.finish();
-    }
-
-    QSqlQuery &write = existing > 0 ? s.updateDocument : s.insertDocument;
-    write.bindValue(0, App().profile);
-    write.bindValue(1, accountId);
-    write.bindValue(2, categoryKey);
-    write.bindValue(3, name);
-    write.bindValue(4, ref);
-    write.bindValue(5, contactKey);
-    write.bindValue(6, day);
-    write.bindValue(7, amount.raw());
-    write.bindValue(8, amount.raw()); // settled in full
-    write.bindValue(9, AccountRoutines::kTransferPayment);
-    if (existing > 0)
-        write.bindValue(10, existing);
-    if (!write.exec()) {
-        queryProblem(QStringLiteral("Zapisanie importowanej płatności jest niemożliwe."), write);
-        return false;
-    }
-    m_lastOverwrite = existing > 0;
-    m_lastDocumentId = existing > 0 ? existing : write.lastInsertId().toInt();
-    if (prepared && existing <= 0)
-        s.documents.insert(key, m_lastDocumentId);
-    return true;
-}
-
-bool TImportPosting::SaveCategoryKeywords(const QString &category, const QString &text)
-{
-    // The category the row was posted under, by the name it is stored with.
-    QString name = cleaned(category, kNameWidth);
-    if (name.isEmpty())
-        name = kUnknownCategory;
-    const int id = categoryId(name);
-    if (id > 0)
-        name = m_categoryNames.value(id, name);
-    m_log->flush();
-    if (id > 0 && m_keywords->SaveKeywords(text, name))
-        return true;
-    ShowInfoDialog(QStringLiteral("Problem zapisu"),
-                   QStringLiteral("Zapisanie słów kluczowych płatności dla bieżącej kategorii jest niemożliwe."),
-                   QStringLiteral("Category: ") + category + QStringLiteral(", Keywords: ") + text,
-                   App().db().lastError().text());
-    return false;
-}
-
-// ---- The posting loop -------------------------------------------------------------------------
+} // namespace
 
 PostingResult PostPayments(const PaymentsTable &table, int accountId, const PostingOptions &options)
 {
+    QElapsedTimer timer;
+    timer.start();
     PostingResult result;
     if (CheckImportAccount(accountId) != AccountCheck::Valid) {
         result.accountRefused = true;
         return result;
     }
+    const int total = table.rowCount();
+    LogBuffer log;
+    const bool rowLog = options.rowLog && log.active();
+
+    // Every ticked row is read and checked before anything is written: a bad one posts nothing.
+    int ticked = 0;
+    for (const PaymentRow &row : table.rows()) {
+        if (!row.Import)
+            continue;
+        if (IsInvalidPaymentDate(row.Date)) {
+            if (rowLog)
+                log.add(rowLogLine(row));
+            log.flush();
+            ShowMessageDialog(kImportTitle,
+                              QStringLiteral("Data płatności jest nieprawidłowa. Upewnij się że wszystkie "
+                                             "importowane płatności zawierają poprawne daty"),
+                              mkWarning);
+            result.stoppedAtInvalidDate = true;
+            logSummary(accountId, total, ticked, result, timer.elapsed(),
+                       QStringLiteral("stopped at the invalid date of row ") + QString::number(row.ID));
+            return result;
+        }
+        ++ticked;
+    }
+
     QSqlDatabase db = App().db();
-    const LargeCache cache(db, table.rowCount());
-    QString error;
-    if (!BeginWriteTransaction(db, &error)) {
+    const LargeCache cache(db, ticked);
+    TransactionGuard tx(db);
+    if (!tx.ok()) {
         ShowInfoDialog(kQueryTitle,
-                       QStringLiteral("Otworzenie kartoteki zaimportowanych płatności jest niemożliwe."), error);
+                       QStringLiteral("Otworzenie kartoteki zaimportowanych płatności jest niemożliwe."),
+                       tx.error());
         result.failed = true;
         return result;
     }
-    TImportPosting posting;
-    LogBuffer &log = posting.log();
-    // The ticked rows' days, so the duplicate test reads the account's documents once.
-    QDate first, last;
-    for (const PaymentRow &row : table.rows()) {
-        if (!row.Import || IsInvalidPaymentDate(row.Date))
-            continue;
-        if (!first.isValid() || row.Date < first)
-            first = row.Date;
-        if (!last.isValid() || row.Date > last)
-            last = row.Date;
-    }
-    posting.PrepareDuplicates(accountId, first, last);
-
-    const int total = table.rowCount();
+    Ledger::DocumentStore store(tx);
+    PostingNames names(db, store);
+    std::vector<Ledger::DocumentRow> documents;
+    documents.reserve(std::size_t(ticked));
+    std::vector<int> source; // the table row of each document
+    source.reserve(std::size_t(ticked));
+    QHash<qint64, QDate> days;
     for (int i = 0; i < total; ++i) {
         const PaymentRow &row = table.row(i);
-        const QString id = QString::number(row.ID);
-        if (log.active())
-            log.add(QStringLiteral("Processing payment details: boolPaymentImport=%1, strPaymentID=%2, "
-                                   "dtePaymentDate=%3, strPaymentName=%4, strPaymentContact=%5, "
-                                   "strPaymentCategory=%6, crnPaymentValue=%7, boolPaymentTemplate=%8")
-                        .arg(BoolToText(row.Import), id,
-                             row.Date.isValid() ? DateToSQL(row.Date) : QString(), row.Name, row.Contact,
-                             row.Category, row.Value.toDecimalText(), BoolToText(row.Template)));
-        if (row.Import) {
-            if (IsInvalidPaymentDate(row.Date)) {
-                log.flush();
-                ShowMessageDialog(kImportTitle,
-                                  QStringLiteral("Data płatności jest nieprawidłowa. Upewnij się że wszystkie "
-                                                 "importowane płatności zawierają poprawne daty"),
-                                  mkWarning);
-                result.stoppedAtInvalidDate = true;
-                break;
-            }
-            if (posting.AppendTransaction(accountId, id.left(PaymentsTable::kTextWidth),
-                                          row.Contact.left(PaymentsTable::kTextWidth), row.Value,
-                                          row.Name.left(PaymentsTable::kTextWidth),
-                                          row.Category.left(PaymentsTable::kTextWidth), row.Date)) {
-                ++result.posted;
-                if (row.Template)
-                    posting.SaveCategoryKeywords(row.Category.left(PaymentsTable::kTextWidth),
-                                                 row.Name + u' ' + row.Contact);
-            }
+        if (rowLog)
+            log.add(rowLogLine(row));
+        if (!row.Import)
+            continue;
+        Ledger::DocumentRow d;
+        d.profile = App().profile;
+        d.account = accountId;
+        d.reference = cleaned(QString::number(row.ID), kReferenceWidth);
+        d.name = cleaned(row.Name.left(PaymentsTable::kTextWidth), kNameWidth);
+        if (d.name.isEmpty())
+            d.name = kUntitled;
+        QString category = cleaned(row.Category.left(PaymentsTable::kTextWidth), kNameWidth);
+        if (category.isEmpty())
+            category = kUnknownCategory;
+        d.contact = names.contact(row.Contact.left(PaymentsTable::kTextWidth));
+        d.category = d.contact > 0 ? names.category(category) : -1;
+        if (d.contact <= 0 || d.category <= 0) {
+            log.flush();
+            result.failed = true;
+            logSummary(accountId, total, ticked, result, timer.elapsed(),
+                       QStringLiteral("failed, nothing posted"));
+            return result; // the guard takes back the contacts and categories created so far
         }
+        d.date = row.Date;
+        d.value = row.Value;
+        d.paid = row.Value; // settled in full
+        d.method = AccountRoutines::kTransferPayment;
+        d.origin = Ledger::DocumentOrigin::Imported;
+        documents.push_back(std::move(d));
+        source.push_back(i);
         if (options.progress)
             options.progress(i + 1, total);
     }
     log.flush();
-    if (!db.commit()) {
-        const QString text = db.lastError().text();
-        db.rollback();
-        ShowInfoDialog(kQueryTitle, QStringLiteral("Zapisanie importowanych płatności jest niemożliwe."), text);
+
+    const Ledger::StoreResult batch = store.insertBatch(documents);
+    if (!batch.ok()) {
+        ShowInfoDialog(kQueryTitle, QStringLiteral("Zapisanie importowanej płatności jest niemożliwe."),
+                       batch.engineError.isEmpty() ? batch.message : batch.engineError, batch.statement);
         result.failed = true;
-        result.stoppedAtInvalidDate = false;
-        result.posted = 0;
+        logSummary(accountId, total, ticked, result, timer.elapsed(),
+                   QStringLiteral("failed, nothing posted"));
         return result;
     }
-    if (result.stoppedAtInvalidDate)
+
+    // Learning: the words of every ticked row marked "Naucz", posted now or stored before.
+    std::unique_ptr<TKeywords> keywords;
+    for (std::size_t k = 0; k < documents.size(); ++k) {
+        const PaymentRow &row = table.row(source[k]);
+        if (!row.Template)
+            continue;
+        if (!keywords)
+            keywords = std::make_unique<TKeywords>(App().profile, App().connectionName);
+        const QString name = names.categoryName(documents[k].category);
+        if (!keywords->SaveKeywords(row.Name + u' ' + row.Contact, name))
+            ShowInfoDialog(
+                QStringLiteral("Problem zapisu"),
+                QStringLiteral("Zapisanie słów kluczowych płatności dla bieżącej kategorii jest niemożliwe."),
+                QStringLiteral("Category: ") + row.Category.left(PaymentsTable::kTextWidth) +
+                    QStringLiteral(", Keywords: ") + row.Name + u' ' + row.Contact,
+                db.lastError().text());
+    }
+
+    if (!tx.commit()) {
+        ShowInfoDialog(kQueryTitle, QStringLiteral("Zapisanie importowanych płatności jest niemożliwe."),
+                       tx.error());
+        result.failed = true;
+        logSummary(accountId, total, ticked, result, timer.elapsed(),
+                   QStringLiteral("commit failed, nothing posted"));
         return result;
+    }
+    result.posted = batch.inserted;
+    result.skippedStored = batch.skipped;
     result.completed = true;
+    result.message = ImportSummaryText(result.posted, result.skippedStored, 0);
+    logSummary(accountId, total, ticked, result, timer.elapsed(), QString());
     if (options.showCount)
-        ShowMessageDialog(kImportTitle, QStringLiteral("Zaimportowano %1 transakcji").arg(result.posted),
-                          mkInformation);
+        ShowMessageDialog(kImportTitle, result.message, mkInformation);
     return result;
 }
 

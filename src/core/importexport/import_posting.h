@@ -4,21 +4,18 @@
 // the ticked rows as settled documents of the account (btnConfirmClick's loop, AppendTransaction)
 // and the learning of keywords from the rows marked "Naucz" (SaveCategoryKeywords).
 //
-// One import is posted in one transaction: a failure of the database or an ended process leaves
-// the documents as they were before it. A statement line imported again overwrites the document
-// it gave the first time (same profile, account, reference, date, stored value and title).
+// One import is posted in one transaction, all or nothing: a bad row, a failure of the database or
+// an ended process leaves the documents as they were before it. A statement line imported again
+// is skipped: the document it gave the first time stays as the user left it.
 
 #include "common/money.h"
 
 #include <QDate>
-#include <QHash>
 #include <QString>
 #include <functional>
-#include <memory>
 
 class PaymentsTable;
 class TKeywords;
-class LogBuffer;
 
 namespace ImportPosting {
 
@@ -37,9 +34,11 @@ using Progress = std::function<void(int done, int total)>;
 // Fills the empty categories of the table: the category proposed by the keywords for title and
 // counterparty (substring matching), else "Dochody" for 0 or more and "Wydatki" below. Title,
 // counterparty and category are taken trimmed and cleaned; only the category is written back.
-void ReadCategoryPresets(PaymentsTable &table, TKeywords &keywords, const Progress &progress = {});
+// rowLog: one log line per classified text (the diagnostic mode); otherwise one line in all.
+void ReadCategoryPresets(PaymentsTable &table, TKeywords &keywords, const Progress &progress = {},
+                         bool rowLog = false);
 // The same with the keywords of the run's profile.
-void ReadCategoryPresets(PaymentsTable &table, const Progress &progress = {});
+void ReadCategoryPresets(PaymentsTable &table, const Progress &progress = {}, bool rowLog = false);
 
 // A date the posting refuses: unreadable, or on or before the day that counts as 0.
 bool IsInvalidPaymentDate(const QDate &date);
@@ -49,67 +48,29 @@ enum class AccountCheck { Valid, Invalid, Failed };
 // was shown; Failed: the query problem was shown.
 AccountCheck CheckImportAccount(int accountId);
 
-// Posting rows one by one into the run's profile. Contacts and categories found or created are
-// remembered, so each name is looked up once. The caller owns the transaction.
-class TImportPosting {
-public:
-    TImportPosting();
-    ~TImportPosting();
-    TImportPosting(const TImportPosting &) = delete;
-    TImportPosting &operator=(const TImportPosting &) = delete;
-
-    // Reads the account's documents of those days once, for the duplicate test of the rows that
-    // follow (without it every row asks the database). False on a failure (reported).
-    bool PrepareDuplicates(int accountId, const QDate &first, const QDate &last);
-
-    // One row as a settled document of the account ("Płatność przelewem", factor 0): a document
-    // with the same profile, account, reference, date, value and title is overwritten, otherwise
-    // one is appended. A missing contact or category is created (the category at the top level).
-    // False after a reported failure; the row is then not posted.
-    bool AppendTransaction(int accountId, const QString &reference, const QString &counterparty, Money amount,
-                           const QString &title, const QString &category, const QDate &date);
-    // The words of the text as keywords of the category. False after a reported failure.
-    bool SaveCategoryKeywords(const QString &category, const QString &text);
-
-    // The key of the document the last successful AppendTransaction wrote, and whether it was an
-    // overwrite.
-    int lastDocumentId() const { return m_lastDocumentId; }
-    // The buffer the posting's log lines go through (the loop writes its own lines into it too).
-    LogBuffer &log() { return *m_log; }
-    bool lastWasOverwrite() const { return m_lastOverwrite; }
-
-private:
-    struct Statements;
-    int contactId(const QString &name);
-    int categoryId(const QString &name);
-
-    std::unique_ptr<Statements> m_sql;
-    std::unique_ptr<TKeywords> m_keywords;
-    std::unique_ptr<LogBuffer> m_log;
-    QHash<QString, int> m_contacts;   // stored name -> ID
-    QHash<QString, int> m_categories; // folded name -> ID
-    QHash<int, QString> m_categoryNames;
-    int m_lastDocumentId = 0;
-    bool m_lastOverwrite = false;
-};
-
 struct PostingOptions {
-    bool showCount = true; // "Zaimportowano %d transakcji" after a completed posting
+    bool showCount = true; // the summary message after a completed posting
+    // One log line per row (the readers' debug mode); otherwise one summary line per import.
+    bool rowLog = false;
     Progress progress;
 };
 
 struct PostingResult {
     int posted = 0;
+    int skippedStored = 0;             // ticked rows already stored (left as they are)
     bool completed = false;            // every row was handled and committed: the dialog closes
-    bool stoppedAtInvalidDate = false; // the warning was shown; the rows before it were committed
+    bool stoppedAtInvalidDate = false; // the warning was shown; nothing was posted
     bool accountRefused = false;       // the account check failed; nothing was posted
     bool failed = false;               // the transaction could not be started or committed
+    QString message;                   // the summary after a completed posting
 };
 
-// btnConfirmClick: checks the account, then posts every ticked row in table order in one
-// transaction. A row that fails is skipped (reported); a ticked row with an invalid date shows
-// its warning and ends the loop, keeping the rows posted before it. Rows marked "Naucz" that were
-// posted teach their words to their category.
+// btnConfirmClick: checks the account, then reads and checks every ticked row before writing
+// anything: a ticked row with an invalid date shows its warning and nothing is posted. The rows
+// are then posted in one transaction through the document store's batch: a row already stored
+// (same profile, account, reference, date, value and title) is skipped, not rewritten, so a
+// statement imported again keeps the user's changes; any failure posts nothing. Rows marked
+// "Naucz" teach their words to their category.
 PostingResult PostPayments(const PaymentsTable &table, int accountId, const PostingOptions &options = {});
 
 } // namespace ImportPosting

@@ -283,7 +283,7 @@ QString TKeywords::GetCategoryByKeyword(const QString &text, bool substring)
     QList<Match> matches;
     constexpr qsizetype kListedPairs = 20;
     qsizetype matchCount = 0;
-    const bool log = m_log->active();
+    const bool log = m_textLog && m_log->active();
     collectVotes(list.words(), substring, votes, log ? &matches : nullptr, kListedPairs, log ? &matchCount : nullptr);
     // The first of the highest counts wins.
     int winner = 0;
@@ -294,7 +294,7 @@ QString TKeywords::GetCategoryByKeyword(const QString &text, bool substring)
             winner = v.categoryId;
         }
     const QString result = winner > 0 ? CategoryName(winner) : QString();
-    if (m_log->active()) {
+    if (log) {
         // One line per text: the first matching pairs (a short word can match hundreds), the votes
         // and the result.
         QStringList pairs;

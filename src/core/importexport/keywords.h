@@ -29,6 +29,9 @@ public:
     // category no longer exists, or on a failure (logged). substring: a word matches a keyword
     // that contains it; otherwise only an equal keyword (both without regard to letter case).
     QString GetCategoryByKeyword(const QString &text, bool substring);
+    // Whether each classified text gets its line in the program log (on by default; a statement
+    // import turns it off outside its diagnostic mode and writes one summary line instead).
+    void setTextLog(bool on) { m_textLog = on; }
 
     struct Vote {
         int categoryId = 0;
@@ -75,4 +78,5 @@ private:
     std::unique_ptr<Index> m_index;
     QHash<int, QString> m_categoryNames;
     std::unique_ptr<LogBuffer> m_log;
+    bool m_textLog = true;
 };

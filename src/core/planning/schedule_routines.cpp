@@ -9,6 +9,7 @@
 #include "core/investments/exchange_routines.h"
 #include "datastore/app_context.h"
 #include "datastore/database_routines.h"
+#include "datastore/ledger/document_store.h"
 #include "datastore/settings_file.h"
 #include "datastore/sql_dialect.h"
 #include "datastore/transaction_guard.h"
@@ -20,13 +21,15 @@
 #include <algorithm>
 #include <limits>
 
-namespace {
+namespace
+{
 
 const QString kQueryTitle = QStringLiteral("Problem kwerendy");
 const QString kQueryProblem = QStringLiteral("Wystąpił problem wykonywania kwerendy");
-const QString kInsertProblem = QStringLiteral("Dodanie płatności powtarzanej do listy płatności jest niemożliwe.");
-const QString kListProblem = QStringLiteral(
-    "Odczytanie kartoteki powtarzanych płatności jest niemożliwe. Upewnij się że baza danych nie została zablokowana.");
+const QString kInsertProblem =
+    QStringLiteral("Dodanie płatności powtarzanej do listy płatności jest niemożliwe.");
+const QString kListProblem = QStringLiteral("Odczytanie kartoteki powtarzanych płatności jest niemożliwe. "
+                                            "Upewnij się że baza danych nie została zablokowana.");
 const QString kLogPrefix = QStringLiteral("ScheduleRoutines.");
 
 // A statement with its values, as the details of an error box show it (never executed).
@@ -48,12 +51,16 @@ void ReportQuery(const QString &message, const QSqlQuery &q)
     ShowInfoDialog(kQueryTitle, message, q.lastError().text(), StatementText(q));
 }
 
-QString NotNull(const QString &text) { return text.isNull() ? QStringLiteral("") : text; }
+QString NotNull(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
 
 // Name order: the Polish collation on SQLite (registered on every connection of the programs).
 QString NameOrder(const QSqlDatabase &db, const QString &column)
 {
-    return SqlDialect::isSqlite(db) ? column + QStringLiteral(" COLLATE POLISH ASC") : column + QStringLiteral(" ASC");
+    return SqlDialect::isSqlite(db) ? column + QStringLiteral(" COLLATE POLISH ASC")
+                                    : column + QStringLiteral(" ASC");
 }
 
 ScheduleRecord ReadRecord(const QSqlQuery &q)
@@ -81,25 +88,15 @@ ScheduleRecord ReadRecord(const QSqlQuery &q)
     return s;
 }
 
-// The described insert statement with its values, for the details of the error box.
-QString DocumentInsertText(const QString &profile, const ScheduleRecord &s, const QDate &date, Money value,
-                           double factor)
-{
-    return QStringLiteral("INSERT INTO Documents (DWN,DAI,DCT,DNM,DNB,DCN,DDT,DVL,DPD,DCF,DPT,DCM) VALUES (")
-           + QuotedText(profile) + u',' + QString::number(s.accountId) + u',' + QString::number(s.categoryId) + u','
-           + QuotedText(s.name) + u',' + QuotedText(QString()) + u',' + QString::number(s.contactId) + u','
-           + QuotedText(DateToSQL(date)) + u',' + CurrencyToSQL(value) + u',' + CurrencyToSQL(Money()) + u','
-           + FloatToSQL(factor, 2) + u',' + QuotedText(kSchedulePaymentType) + u',' + QuotedText(s.comment)
-           + QStringLiteral(");");
-}
-
-QList<ScheduleChoice> LoadChoices(const QString &table, const QString &owner, const QString &nameColumn, bool *ok)
+QList<ScheduleChoice> LoadChoices(const QString &table, const QString &owner, const QString &nameColumn,
+                                  bool *ok)
 {
     QList<ScheduleChoice> list;
     QSqlDatabase db = App().db();
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT ID, ") + nameColumn + QStringLiteral(" FROM ") + table + QStringLiteral(" WHERE (")
-              + owner + QStringLiteral("=?) ORDER BY ") + NameOrder(db, nameColumn));
+    q.prepare(QStringLiteral("SELECT ID, ") + nameColumn + QStringLiteral(" FROM ") + table +
+              QStringLiteral(" WHERE (") + owner + QStringLiteral("=?) ORDER BY ") +
+              NameOrder(db, nameColumn));
     q.addBindValue(App().profile);
     if (!q.exec()) {
         ReportQuery(kQueryProblem, q);
@@ -126,9 +123,9 @@ int ResolveChoice(const QString &table, const QString &owner, const QString &nam
                                   SqlDialect::upperEquals(nameColumn)};
     for (const QString &condition : conditions) {
         QSqlQuery q(db);
-        q.prepare(QStringLiteral("SELECT ID, ") + owner + QStringLiteral(", ") + nameColumn + QStringLiteral(" FROM ")
-                  + table + QStringLiteral(" WHERE (") + owner + QStringLiteral("=?) AND ") + condition
-                  + QStringLiteral(" ORDER BY ID"));
+        q.prepare(QStringLiteral("SELECT ID, ") + owner + QStringLiteral(", ") + nameColumn +
+                  QStringLiteral(" FROM ") + table + QStringLiteral(" WHERE (") + owner +
+                  QStringLiteral("=?) AND ") + condition + QStringLiteral(" ORDER BY ID"));
         q.addBindValue(App().profile);
         q.addBindValue(stored);
         if (!q.exec()) {
@@ -221,6 +218,26 @@ Lookup scheduleDocumentExists(const QSqlDatabase &db, const QString &profile, co
     return q.next() ? Lookup::Present : Lookup::Absent;
 }
 
+// The document a due schedule gives in the month (its factor by the sign of the value).
+Ledger::DocumentRow ScheduleDocumentRow(const QString &profile, const ScheduleRecord &s, const QDate &date)
+{
+    Ledger::DocumentRow row;
+    row.profile = profile;
+    row.account = s.accountId;
+    row.category = s.categoryId;
+    row.name = s.name;
+    row.contact = s.contactId;
+    row.date = date;
+    row.value = s.value;
+    row.method = kSchedulePaymentType;
+    row.comment = s.comment;
+    row.factor = Ledger::FactorBySign(
+        s.value.roundedToCents(), [&] { return ExchangeRoutines::GetAccountBFactor(s.accountId).toDouble(); },
+        [&] { return ExchangeRoutines::GetAccountSFactor(s.accountId).toDouble(); });
+    row.origin = Ledger::DocumentOrigin::Scheduled;
+    return row;
+}
+
 } // namespace
 
 ScheduleGeneration GenerateScheduleDocuments(const QDate &firstDayOfNewMonth)
@@ -228,8 +245,8 @@ ScheduleGeneration GenerateScheduleDocuments(const QDate &firstDayOfNewMonth)
     ScheduleGeneration result;
     const QDate first = FirstDayOfMonth(firstDayOfNewMonth);
     const QString profile = App().profile;
-    WriteLog(kLogPrefix + QStringLiteral("CreateScheduleDocuments(dteFirst=") + DateToSQL(first)
-             + QStringLiteral(", strManager=") + profile + u')');
+    WriteLog(kLogPrefix + QStringLiteral("CreateScheduleDocuments(dteFirst=") + DateToSQL(first) +
+             QStringLiteral(", strManager=") + profile + u')');
     if (!first.isValid())
         return result;
 
@@ -265,12 +282,14 @@ ScheduleGeneration GenerateScheduleDocuments(const QDate &firstDayOfNewMonth)
     select.finish();
 
     bool ok = true;
+    Ledger::DocumentStore store(db);
     for (const Row &row : std::as_const(rows)) {
         const ScheduleRecord &s = row.schedule;
         if (!row.accountFound) {
-            WriteLog(kLogPrefix + QStringLiteral("CreateScheduleDocuments: schedule ") + QString::number(s.id)
-                     + QStringLiteral(" (") + s.name + QStringLiteral(") skipped, account ")
-                     + QString::number(s.accountId) + QStringLiteral(" does not exist"));
+            WriteLog(kLogPrefix + QStringLiteral("CreateScheduleDocuments: schedule ") +
+                     QString::number(s.id) + QStringLiteral(" (") + s.name +
+                     QStringLiteral(") skipped, account ") + QString::number(s.accountId) +
+                     QStringLiteral(" does not exist"));
             result.skipped.append(s.id);
             continue;
         }
@@ -291,40 +310,19 @@ ScheduleGeneration GenerateScheduleDocuments(const QDate &firstDayOfNewMonth)
         case Lookup::Absent:
             break;
         }
-        const Money value = s.value.roundedToCents();
-        Money factor;
-        if (value.isNegative())
-            factor = ExchangeRoutines::GetAccountBFactor(s.accountId);
-        else if (!value.isZero())
-            factor = ExchangeRoutines::GetAccountSFactor(s.accountId);
-        const double storedFactor = factor.roundedToCents().toDouble();
-
-        QSqlQuery insert(db);
-        insert.prepare(QStringLiteral("INSERT INTO Documents (DWN,DAI,DCT,DNM,DNB,DCN,DDT,DVL,DPD,DCF,DPT,DCM) "
-                                      "VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"));
-        insert.addBindValue(profile);
-        insert.addBindValue(s.accountId);
-        insert.addBindValue(s.categoryId);
-        insert.addBindValue(NotNull(s.name));
-        insert.addBindValue(QStringLiteral(""));
-        insert.addBindValue(s.contactId);
-        insert.addBindValue(DateToSQL(date));
-        insert.addBindValue(value.raw());
-        insert.addBindValue(qint64(0));
-        insert.addBindValue(storedFactor);
-        insert.addBindValue(kSchedulePaymentType);
-        insert.addBindValue(NotNull(s.comment));
-        if (!insert.exec()) {
+        Ledger::DocumentRow document = ScheduleDocumentRow(profile, s, date);
+        const Ledger::StoreResult written = store.insert(document);
+        if (!written.ok()) {
             // Reported; the schedules after this one still get their documents.
-            WriteLog(kLogPrefix + QStringLiteral("CreateScheduleDocuments: schedule ") + QString::number(s.id)
-                     + QStringLiteral(" failed: ") + insert.lastError().text());
-            ShowInfoDialog(kQueryTitle, kInsertProblem, insert.lastError().text(),
-                           DocumentInsertText(profile, s, date, value, storedFactor));
+            WriteLog(kLogPrefix + QStringLiteral("CreateScheduleDocuments: schedule ") +
+                     QString::number(s.id) + QStringLiteral(" failed: ") + written.engineError);
+            ShowInfoDialog(kQueryTitle, kInsertProblem, written.engineError,
+                           Ledger::DocumentStore::InsertText(document));
             result.failed.append(s.id);
             ok = false;
             continue;
         }
-        result.documentIds.append(int(SqlDialect::lastInsertId(insert)));
+        result.documentIds.append(int(document.id));
         ++result.created;
     }
 
@@ -334,8 +332,8 @@ ScheduleGeneration GenerateScheduleDocuments(const QDate &firstDayOfNewMonth)
         result.documentIds.clear();
         return result;
     }
-    WriteLog(kLogPrefix + QStringLiteral("CreateScheduleDocuments: ") + QString::number(result.created)
-             + QStringLiteral(" documents"));
+    WriteLog(kLogPrefix + QStringLiteral("CreateScheduleDocuments: ") + QString::number(result.created) +
+             QStringLiteral(" documents"));
     result.ok = ok;
     return result;
 }
@@ -373,8 +371,9 @@ int InsertSchedule(const ScheduleRecord &schedule)
 bool UpdateSchedule(const ScheduleRecord &schedule)
 {
     QSqlQuery q(App().db());
-    q.prepare(QStringLiteral("UPDATE Schedules SET SNM=?, SAC=?, SCT=?, SCN=?, SSD=?, SIT=?, SII=?, SQT=?, SVL=?, "
-                             "SCM=? WHERE (ID=?)"));
+    q.prepare(
+        QStringLiteral("UPDATE Schedules SET SNM=?, SAC=?, SCT=?, SCN=?, SSD=?, SIT=?, SII=?, SQT=?, SVL=?, "
+                       "SCM=? WHERE (ID=?)"));
     BindScheduleColumns(q, schedule);
     q.addBindValue(schedule.id);
     if (!q.exec()) {
@@ -444,14 +443,17 @@ ScheduleOrder ReadScheduleOrder()
 {
     const bool hasName = SettingExists(kScheduleOrderSection, kScheduleOrderNameKey);
     const bool hasValue = SettingExists(kScheduleOrderSection, kScheduleOrderValueKey);
-    return ScheduleOrderFromSettings(hasName, ReadSettingBool(kScheduleOrderSection, kScheduleOrderNameKey, true),
-                                     hasValue, ReadSettingBool(kScheduleOrderSection, kScheduleOrderValueKey, false));
+    return ScheduleOrderFromSettings(
+        hasName, ReadSettingBool(kScheduleOrderSection, kScheduleOrderNameKey, true), hasValue,
+        ReadSettingBool(kScheduleOrderSection, kScheduleOrderValueKey, false));
 }
 
 bool WriteScheduleOrder(ScheduleOrder order)
 {
-    const bool a = WriteSettingBool(kScheduleOrderSection, kScheduleOrderNameKey, order == ScheduleOrder::Name);
-    const bool b = WriteSettingBool(kScheduleOrderSection, kScheduleOrderValueKey, order == ScheduleOrder::Value);
+    const bool a =
+        WriteSettingBool(kScheduleOrderSection, kScheduleOrderNameKey, order == ScheduleOrder::Name);
+    const bool b =
+        WriteSettingBool(kScheduleOrderSection, kScheduleOrderValueKey, order == ScheduleOrder::Value);
     return a && b;
 }
 
@@ -466,11 +468,13 @@ QList<ScheduleRecord> LoadSchedules(ScheduleOrder order, bool *ok)
     QList<ScheduleRecord> list;
     QSqlDatabase db = App().db();
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT Accounts.ID, Accounts.ACR, Accounts.ANS, Schedules.*, Schedules.ID SCHID "
-                             "FROM Accounts, Schedules WHERE (Accounts.ID = Schedules.SAC) AND (Schedules.SWN = ?) "
-                             "ORDER BY ")
-              + (order == ScheduleOrder::Value ? QStringLiteral("SVL ASC, Schedules.ID ASC")
-                                               : NameOrder(db, QStringLiteral("SNM")) + QStringLiteral(", Schedules.ID ASC")));
+    q.prepare(
+        QStringLiteral("SELECT Accounts.ID, Accounts.ACR, Accounts.ANS, Schedules.*, Schedules.ID SCHID "
+                       "FROM Accounts, Schedules WHERE (Accounts.ID = Schedules.SAC) AND (Schedules.SWN = ?) "
+                       "ORDER BY ") +
+        (order == ScheduleOrder::Value
+             ? QStringLiteral("SVL ASC, Schedules.ID ASC")
+             : NameOrder(db, QStringLiteral("SNM")) + QStringLiteral(", Schedules.ID ASC")));
     q.addBindValue(App().profile);
     if (!q.exec()) {
         ReportQuery(kListProblem, q);
@@ -487,10 +491,11 @@ QList<ScheduleRecord> LoadSchedules(ScheduleOrder order, bool *ok)
 
 QString ScheduleItemText(const ScheduleRecord &schedule)
 {
-    QString item = QStringLiteral("<:%1:>").arg(schedule.id)
-                   + QStringLiteral("<p align=\"left\"><img src=\"idx:0\" align=\"middle\"> <b>%1</b></p>")
-                         .arg(schedule.name.toHtmlEscaped())
-                   + QStringLiteral("<p align=\"left\"> Powtarzane każdego %1 dnia miesiąca</p>").arg(schedule.day);
+    QString item =
+        QStringLiteral("<:%1:>").arg(schedule.id) +
+        QStringLiteral("<p align=\"left\"><img src=\"idx:0\" align=\"middle\"> <b>%1</b></p>")
+            .arg(schedule.name.toHtmlEscaped()) +
+        QStringLiteral("<p align=\"left\"> Powtarzane każdego %1 dnia miesiąca</p>").arg(schedule.day);
     if (!schedule.comment.isEmpty())
         item += QStringLiteral("<p align=\"left\"> %1</p>").arg(schedule.comment.toHtmlEscaped());
     item += QStringLiteral("<p align=\"right\">Wartość: <b>%1</b>  </p>")
@@ -500,14 +505,18 @@ QString ScheduleItemText(const ScheduleRecord &schedule)
 
 QString EmptyScheduleListItem()
 {
-    return QStringLiteral("<:-1:>") + QStringLiteral("<p align=\"center\"></p>")
-           + QStringLiteral("<p align=\"center\"><b>Kartoteka nie zawiera żadnych płatności</b></p>")
-           + QStringLiteral("<p align=\"center\">Kliknij <a href=\"schedule-create\">polecenie</a> aby utworzyć nową "
-                            "płatność</p>")
-           + QStringLiteral("<p align=\"center\"></p>");
+    return QStringLiteral("<:-1:>") + QStringLiteral("<p align=\"center\"></p>") +
+           QStringLiteral("<p align=\"center\"><b>Kartoteka nie zawiera żadnych płatności</b></p>") +
+           QStringLiteral(
+               "<p align=\"center\">Kliknij <a href=\"schedule-create\">polecenie</a> aby utworzyć nową "
+               "płatność</p>") +
+           QStringLiteral("<p align=\"center\"></p>");
 }
 
-int ItemScheduleID(const QString &item) { return ListItemID(item); }
+int ItemScheduleID(const QString &item)
+{
+    return ListItemID(item);
+}
 
 // ---- Lookups ------------------------------------------------------------------------------------
 
@@ -542,16 +551,14 @@ int ResolveScheduleContact(const QString &name)
     return ResolveChoice(QStringLiteral("Contacts"), QStringLiteral("CWN"), QStringLiteral("CSN"), name);
 }
 
-// The one write of contacts in this area, until the document store takes contacts over.
+// A contact typed in the dialog, created (or found) through the document store.
 int CreateScheduleContact(const QString &name)
 {
-    QSqlQuery q(App().db());
-    q.prepare(QStringLiteral("INSERT INTO Contacts (CWN, CSN) VALUES (?, ?)"));
-    q.addBindValue(App().profile);
-    q.addBindValue(ScheduleStoredText(name));
-    if (!q.exec()) {
-        ReportQuery(kQueryProblem, q);
+    Ledger::DocumentStore store(App().db());
+    const Ledger::StoreResult r = store.findOrCreateContact(App().profile, name);
+    if (!r.ok()) {
+        ShowInfoDialog(kQueryProblem, r.message, r.engineError, r.statement);
         return -1;
     }
-    return q.lastInsertId().toInt();
+    return int(r.id);
 }

@@ -416,9 +416,9 @@ bool TfrmImport::OpenStatement(const QString &path)
     m_pages->setCurrentIndex(1);
     m_categories = ImportReading::ImportCategoryNames();
     m_contacts = ImportReading::ImportContactNames();
-    ImportPosting::ReadCategoryPresets(m_table, [this](int done, int total) {
-        showProgress(done, total, QStringLiteral("Przydzielanie kategorii"));
-    });
+    ImportPosting::ReadCategoryPresets(
+        m_table, [this](int done, int total) { showProgress(done, total, QStringLiteral("Przydzielanie kategorii")); },
+        diagnosticMode());
     m_model->finishReset();
     m_tbvPayments->setUpdatesEnabled(true);
     if (m_sorted->rowCount() > 0)
@@ -454,6 +454,7 @@ void TfrmImport::btnConfirmClick()
     m_btnOpen->setEnabled(false);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     ImportPosting::PostingOptions options;
+    options.rowLog = diagnosticMode();
     options.progress = [this](int done, int total) { showProgress(done, total, QStringLiteral("Zapisywanie")); };
     const ImportPosting::PostingResult result = ImportPosting::PostPayments(m_table, accountId, options);
     hideProgress();

@@ -42,12 +42,14 @@ TEST_F(Scenario, AMonthOfOneHouseholdAddsUp)
              QStringLiteral("2008-03-01")});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
 
-    // The same statement twice: the second import updates the rows in place.
+    // The same statement twice: the second import leaves the stored rows as they are.
     for (int pass = 0; pass < 2; ++pass) {
         r = cli({QStringLiteral("import"), QStringLiteral("--account"), QStringLiteral("Konto"), QStringLiteral("--format"),
                  QStringLiteral("inteligo"), fixture("statements/inteligo.csv")});
         ASSERT_EQ(r.code, 0) << r.err.toStdString();
-        EXPECT_EQ(r.out.trimmed(), QStringLiteral("Zaimportowano 2 transakcji"));
+        EXPECT_EQ(r.out.trimmed(),
+                  pass == 0 ? QStringLiteral("Zaimportowano 2 transakcji")
+                            : QStringLiteral("Zaimportowano 0 transakcji, pominięto 2 już zapisanych."));
         EXPECT_EQ(balance(QStringLiteral("Konto"), QStringLiteral("2008-03-31")), QStringLiteral("982.5000"));
     }
 

@@ -66,7 +66,11 @@ TEST_F(ImportCli, DryRunProposesPostingPostsAndReimportUpdates)
     r = cli(post + QStringList{QStringLiteral("--json")});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     ASSERT_EQ(r.out.size(), 1);
-    EXPECT_EQ(json(r.out[0]).value(QStringLiteral("posted")).toInt(), 2);
+    // Imported again: every row is already stored and left as it is.
+    EXPECT_EQ(json(r.out[0]).value(QStringLiteral("posted")).toInt(), 0);
+    EXPECT_EQ(json(r.out[0]).value(QStringLiteral("skipped")).toInt(), 2);
+    EXPECT_EQ(json(r.out[0]).value(QStringLiteral("message")).toString(),
+              QStringLiteral("Zaimportowano 0 transakcji, pominięto 2 już zapisanych."));
     EXPECT_EQ(documents(), 2);
 }
 

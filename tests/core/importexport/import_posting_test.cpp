@@ -2,6 +2,10 @@
 // the invalid-date stop and learning.
 #include "import_test_fixture.h"
 
+#include "common/log_routines.h"
+
+#include <QFile>
+
 using namespace ImportPosting;
 
 namespace {
@@ -118,27 +122,46 @@ TEST_F(PostingTest, LongNamesAreCutToTheColumnAndFoundAgain)
     const QString longName = QString(300, u'k');
     const PaymentsTable t = table({payment(1, "2024-03-01", QString(300, u't'), longName, "-1", QString(280, u'c'))});
     ASSERT_EQ(post(t, account).posted, 1);
-    ASSERT_EQ(post(t, account).posted, 1);
+    ASSERT_EQ(post(t, account).skippedStored, 1); // found again by its cut name
     EXPECT_EQ(count(QStringLiteral("Contacts")), 1);
     EXPECT_EQ(scalar(QStringLiteral("SELECT LENGTH(CSN) FROM Contacts")).toInt(), 255);
     EXPECT_EQ(count(QStringLiteral("Categories"), QStringLiteral("LENGTH(CNM)=255")), 1);
     EXPECT_EQ(count(QStringLiteral("Documents")), 1);
 }
 
-TEST_F(PostingTest, ReimportingTheSameStatementUpdatesInPlace)
+TEST_F(PostingTest, ReimportingTheSameStatementSkipsStoredRowsAndKeepsTheUsersEdits)
 {
     const PaymentsTable t = statement();
     ASSERT_EQ(post(t, account).posted, 3);
     const auto first = documents();
+    // The user moves the first document to another category and marks the third unpaid.
+    run(QStringLiteral("UPDATE Documents SET DCT=(SELECT ID FROM Categories WHERE CNM='Dochody') WHERE ID=?"),
+        {first[0].id});
+    run(QStringLiteral("UPDATE Documents SET DPD=0 WHERE ID=?"), {first[2].id});
     PaymentsTable again = statement();
-    again.row(0).Category = QStringLiteral("Wydatki"); // corrected category
-    ASSERT_EQ(post(again, account).posted, 3);
+    again.row(0).Category = QStringLiteral("Wydatki");
+    prompt.clear();
+    const PostingResult r = post(again, account);
+    EXPECT_TRUE(r.completed);
+    EXPECT_EQ(r.posted, 0);
+    EXPECT_EQ(r.skippedStored, 3);
+    EXPECT_EQ(prompt.lastText(), QStringLiteral("Zaimportowano 0 transakcji, pominięto 3 już zapisanych."));
     const auto second = documents();
     ASSERT_EQ(second.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i)
         EXPECT_EQ(second[i].id, first[i].id);
-    EXPECT_EQ(second[0].category, QStringLiteral("Wydatki"));
+    EXPECT_EQ(second[0].category, QStringLiteral("Dochody"));
+    EXPECT_EQ(second[2].paid, 0);
     EXPECT_EQ(second[2].value, -123456); // compared exactly: not a second document
+
+    // A statement with one new line among the stored ones adds only that one.
+    PaymentsTable longer =
+        table({payment(1, "2024-03-01", "Zakupy spożywcze", "Biedronka", "-45.99", "Żywność"),
+               payment(4, "2024-03-04", "Kino", "Helios", "-30", "Wydatki")});
+    const PostingResult more = post(longer, account);
+    EXPECT_EQ(more.posted, 1);
+    EXPECT_EQ(more.skippedStored, 1);
+    EXPECT_EQ(count(QStringLiteral("Documents")), 4);
 }
 
 TEST_F(PostingTest, AnotherAccountsDocumentsAndHandEnteredOnesAreNeverOverwritten)
@@ -169,7 +192,9 @@ TEST_F(PostingTest, RowsOfOneStatementSharingNumberDayValueAndTitleOverwriteEach
     // What the test keys on: a repeated line of one statement stays one document.
     const PaymentsTable t = table({payment(1, "2024-03-01", "Opłata", "Bank", "-5"),
                                    payment(1, "2024-03-01", "Opłata", "Bank", "-5")});
-    EXPECT_EQ(post(t, account).posted, 2);
+    const PostingResult r = post(t, account);
+    EXPECT_EQ(r.posted, 1);
+    EXPECT_EQ(r.skippedStored, 1);
     EXPECT_EQ(count(QStringLiteral("Documents")), 1);
 }
 
@@ -188,7 +213,7 @@ TEST_F(PostingTest, OnlyABankAccountOfTheProfileIsAccepted)
     EXPECT_EQ(count(QStringLiteral("Documents")), 0);
 }
 
-TEST_F(PostingTest, InvalidDateEndsTheLoopKeepingTheRowsBeforeIt)
+TEST_F(PostingTest, InvalidDateInAnyTickedRowPostsNothing)
 {
     PaymentsTable t = table({payment(1, "2024-03-01", "a", "", "-1"), payment(2, "", "b", "", "-2"),
                              payment(3, "2024-03-03", "c", "", "-3")});
@@ -199,17 +224,18 @@ TEST_F(PostingTest, InvalidDateEndsTheLoopKeepingTheRowsBeforeIt)
     const PostingResult r = post(t, account);
     EXPECT_TRUE(r.stoppedAtInvalidDate);
     EXPECT_FALSE(r.completed);
-    EXPECT_EQ(r.posted, 1);
+    EXPECT_EQ(r.posted, 0);
     ASSERT_EQ(prompt.count(), 1); // the warning and nothing else
     EXPECT_EQ(prompt.lastText(), QStringLiteral("Data płatności jest nieprawidłowa. Upewnij się że wszystkie "
                                                 "importowane płatności zawierają poprawne daty"));
     EXPECT_EQ(prompt.lastKind(), int(mkWarning));
-    EXPECT_EQ(count(QStringLiteral("Documents")), 1);
+    EXPECT_EQ(count(QStringLiteral("Documents")), 0);
+    EXPECT_EQ(count(QStringLiteral("Contacts")), 0); // nor a contact or category of the rows before it
 
     t.row(1).Date = QDate(); // unreadable
     prompt.clear();
     EXPECT_TRUE(post(t, account).stoppedAtInvalidDate);
-    EXPECT_EQ(count(QStringLiteral("Documents")), 1);
+    EXPECT_EQ(count(QStringLiteral("Documents")), 0);
 
     // An invalid date on a row that is not ticked does not matter.
     prompt.clear();
@@ -238,25 +264,37 @@ TEST_F(PostingTest, EmptyStatementPostsNothingButReports)
     EXPECT_EQ(prompt.lastText(), QStringLiteral("Zaimportowano 0 transakcji"));
 }
 
-TEST_F(PostingTest, AppendTransactionAloneOverwritesByTheSameRule)
+TEST_F(PostingTest, TheLogGetsOneSummaryLinePerImportAndRowLinesOnlyInTheDiagnosticMode)
 {
-    TImportPosting posting;
-    ASSERT_TRUE(posting.AppendTransaction(account, QStringLiteral("7"), QStringLiteral("Sklep"),
-                                          *Money::fromDecimalText(QStringLiteral("-1.2345")), QStringLiteral("Zakup"),
-                                          QStringLiteral("Wydatki"), QDate(2024, 3, 1)));
-    const int id = posting.lastDocumentId();
-    EXPECT_FALSE(posting.lastWasOverwrite());
-    TImportPosting again;
-    ASSERT_TRUE(again.AppendTransaction(account, QStringLiteral("7"), QStringLiteral("Sklep"),
-                                        *Money::fromDecimalText(QStringLiteral("-1.2345")), QStringLiteral("Zakup"),
-                                        QStringLiteral("Dochody"), QDate(2024, 3, 1)));
-    EXPECT_TRUE(again.lastWasOverwrite());
-    EXPECT_EQ(again.lastDocumentId(), id);
-    // A value differing in the third decimal is another payment.
-    ASSERT_TRUE(again.AppendTransaction(account, QStringLiteral("7"), QStringLiteral("Sklep"),
-                                        *Money::fromDecimalText(QStringLiteral("-1.2355")), QStringLiteral("Zakup"),
-                                        QStringLiteral("Dochody"), QDate(2024, 3, 1)));
-    EXPECT_FALSE(again.lastWasOverwrite());
+    const QString path = home.path() + QStringLiteral("import.log");
+    auto lines = [&](const QString &containing) {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        return int(QString::fromUtf8(f.readAll()).count(containing));
+    };
+    ASSERT_TRUE(OpenLogAt(path));
+    PaymentsTable t = statement();
+    ReadCategoryPresets(t);
+    post(t, account);
+    PostingOptions diagnostic;
+    diagnostic.rowLog = true;
+    ReadCategoryPresets(t, {}, true);
+    PostPayments(t, account, diagnostic);
+    CloseLog();
+    EXPECT_EQ(lines(QStringLiteral("ImportPosting.PostPayments(")), 2);
+    EXPECT_EQ(lines(QStringLiteral("posted 3, skipped 0")), 1);
+    EXPECT_EQ(lines(QStringLiteral("posted 0, skipped 3")), 1);
+    EXPECT_EQ(lines(QStringLiteral("ImportPosting.ReadCategoryPresets: rows 3")), 2);
+    EXPECT_EQ(lines(QStringLiteral("Processing payment details")), 3); // the second import only
+}
+
+TEST_F(PostingTest, AValueDifferingInTheThirdDecimalIsAnotherPayment)
+{
+    PaymentsTable t = table({payment(7, "2024-03-01", "Zakup", "Sklep", "-1.2345")});
+    ASSERT_EQ(post(t, account).posted, 1);
+    EXPECT_EQ(post(t, account).skippedStored, 1);
+    t.row(0).Value = *Money::fromDecimalText(QStringLiteral("-1.2355"));
+    EXPECT_EQ(post(t, account).posted, 1);
     EXPECT_EQ(count(QStringLiteral("Documents")), 2);
 }
 

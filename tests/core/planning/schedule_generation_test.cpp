@@ -172,9 +172,9 @@ TEST_F(ScheduleGenerationRun, FactorsBySign)
     QMap<QString, double> factors;
     while (q.next())
         factors[q.value(0).toString()] = q.value(1).toDouble();
-    // Buy price for an expense, sell price for an income, both with two decimals.
-    EXPECT_DOUBLE_EQ(factors.value(QStringLiteral("Wydatek USD"), -1), 3.0);
-    EXPECT_DOUBLE_EQ(factors.value(QStringLiteral("Dochód USD"), -1), 3.13);
+    // Buy price for an expense, sell price for an income, both with their four decimals.
+    EXPECT_DOUBLE_EQ(factors.value(QStringLiteral("Wydatek USD"), -1), 3.0049);
+    EXPECT_DOUBLE_EQ(factors.value(QStringLiteral("Dochód USD"), -1), 3.1251);
     EXPECT_DOUBLE_EQ(factors.value(QStringLiteral("Dochód EUR"), -1), 0.0);
     EXPECT_DOUBLE_EQ(factors.value(QStringLiteral("Wydatek PLN"), -1), 0.0);
     EXPECT_DOUBLE_EQ(factors.value(QStringLiteral("Zero"), -1), 0.0);

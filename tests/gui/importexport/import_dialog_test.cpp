@@ -258,8 +258,8 @@ TEST_F(ImportDialogTest, RefusalsKeepTheDialogOpen)
     EXPECT_TRUE(d->isVisible());
     ASSERT_EQ(prompt.count(), 1); // the warning only
     EXPECT_EQ(prompt.lastKind(), int(mkWarning));
-    EXPECT_TRUE(d->changedData()); // the row before it was posted
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Documents")), 1);
+    EXPECT_FALSE(d->changedData()); // all or nothing: not even the row before it
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Documents")), 0);
 }
 
 TEST_F(ImportDialogTest, CategoryKeywordListIsReplacedOnConfirm)

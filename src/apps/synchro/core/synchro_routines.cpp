@@ -8,6 +8,7 @@
 #include "common/string_routines.h"
 #include "datastore/app_context.h"
 #include "datastore/database_routines.h"
+#include "datastore/ledger/document_store.h"
 #include "datastore/settings_file.h"
 #include "datastore/sql_dialect.h"
 
@@ -18,25 +19,37 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-namespace synchro {
+namespace synchro
+{
 
-namespace {
+namespace
+{
 
 const QString kPaymentsFile = QStringLiteral("Payments.csv");
 const QString kPaymentsData = QStringLiteral("Payments.xml");
 const QString kBreak = QStringLiteral("\r\n");
 const QString kNoDeviceTitle = QStringLiteral("Podłączenie niemożliwe");
-const QString kNoDeviceText = QStringLiteral("Nie udało się wykryć żadnego urządzenia podłączonego do systemu.");
+const QString kNoDeviceText =
+    QStringLiteral("Nie udało się wykryć żadnego urządzenia podłączonego do systemu.");
 const QString kCopyTitle = QStringLiteral("Kopiowanie nieudane");
 const QString kDeleteText = QStringLiteral("Nie udało się usunąć zbędnych danych z urządzenia przenośnego.");
 const QString kDash = QStringLiteral("—");
 
 // A message without a title of its own: the program's title is shown.
-void plainMessage(const QString &text) { ShowMessageDialog(ApplicationTitle(), text, mkMessage); }
+void plainMessage(const QString &text)
+{
+    ShowMessageDialog(ApplicationTitle(), text, mkMessage);
+}
 
-void notice(const QString &title, const QString &text) { ShowMessageDialog(title, text, mkMessage); }
+void notice(const QString &title, const QString &text)
+{
+    ShowMessageDialog(title, text, mkMessage);
+}
 
-QString errorText(const QSqlQuery &query) { return query.lastError().text(); }
+QString errorText(const QSqlQuery &query)
+{
+    return query.lastError().text();
+}
 
 // SQL text + two line breaks + error text, as the posting messages show them.
 QString statementAndError(const QSqlQuery &query, const QString &sql)
@@ -44,9 +57,15 @@ QString statementAndError(const QSqlQuery &query, const QString &sql)
     return sql + kBreak + kBreak + errorText(query);
 }
 
-QString cleanedName(const QString &text, int width) { return CleanName(text.trimmed()).left(width).trimmed(); }
+QString cleanedName(const QString &text, int width)
+{
+    return CleanName(text.trimmed()).left(width).trimmed();
+}
 
-bool isPaymentsFile(const QString &name) { return name.compare(kPaymentsFile, Qt::CaseInsensitive) == 0; }
+bool isPaymentsFile(const QString &name)
+{
+    return name.compare(kPaymentsFile, Qt::CaseInsensitive) == 0;
+}
 
 QString withSlash(const QString &folder)
 {
@@ -55,7 +74,10 @@ QString withSlash(const QString &folder)
 
 } // namespace
 
-QString ApplicationTitle() { return QStringLiteral("Kasomir - Synchronizacja"); }
+QString ApplicationTitle()
+{
+    return QStringLiteral("Kasomir - Synchronizacja");
+}
 
 QString ProfileFromArguments(const QStringList &arguments)
 {
@@ -98,15 +120,16 @@ bool CheckPostingPossible(int *account)
     if (*account < 0) {
         notice(QStringLiteral("Synchronizacja niemożliwa"),
                QStringLiteral("Odczytanie rachunku domyślnego jest niemożliwe. Płatności nie mogą zostać "
-                              "zapisane, dlatego synchronizacja nie zostanie rozpoczęta.")
-                   + kBreak + kBreak + u'(' + error + u')');
+                              "zapisane, dlatego synchronizacja nie zostanie rozpoczęta.") +
+                   kBreak + kBreak + u'(' + error + u')');
         return false;
     }
     if (*account == 0) {
-        notice(QStringLiteral("Brak rachunku domyślnego"),
-               QStringLiteral("Nie wybrano rachunku domyślnego, w którym zapisywane są płatności z urządzenia "
-                              "przenośnego. Wybierz w programie Kasomir rachunek lub budżet domyślny i spróbuj "
-                              "ponownie."));
+        notice(
+            QStringLiteral("Brak rachunku domyślnego"),
+            QStringLiteral("Nie wybrano rachunku domyślnego, w którym zapisywane są płatności z urządzenia "
+                           "przenośnego. Wybierz w programie Kasomir rachunek lub budżet domyślny i spróbuj "
+                           "ponownie."));
         return false;
     }
     return true;
@@ -124,38 +147,24 @@ PostResult AppendDevicePayment(int account, const QDate &date, const QString &ti
     }
 
     // Contact: found, or added and taken by the key of the added row.
-    QString contactName = cleanedName(contact, kContactColumnWidth);
-    if (contactName.isEmpty())
-        contactName = QStringLiteral("Nieustalony podmiot");
-    qint64 contactId = -1;
-    {
-        const QString sql = QStringLiteral("SELECT ID FROM Contacts WHERE (CWN=?) AND (CSN=?) ORDER BY ID");
-        QSqlQuery query(db);
-        if (!query.prepare(sql) || (query.addBindValue(profile), query.addBindValue(contactName), !query.exec())) {
-            plainMessage(QStringLiteral("Wyszukanie podmiotu dla importowanej płatności jest niemożliwe.") + kBreak
-                         + kBreak + statementAndError(query, sql));
+    Ledger::DocumentStore store(db);
+    const Ledger::StoreResult found =
+        store.findOrCreateContact(profile, contact, QStringLiteral("Nieustalony podmiot"));
+    if (!found.ok()) {
+        if (found.statement.startsWith(QLatin1String("INSERT"))) {
+            plainMessage(
+                QStringLiteral("Error creating contact reference record (%1)").arg(found.engineError));
             return PostResult::Failed;
         }
-        if (query.next()) {
-            contactId = query.value(0).toLongLong();
-            if (contactId == 0) {
-                plainMessage(QStringLiteral("Found invalid contact reference record"));
-                return PostResult::Skipped;
-            }
-        } else {
-            QSqlQuery insert(db);
-            if (!insert.prepare(QStringLiteral("INSERT INTO Contacts (CWN, CSN) VALUES (?, ?)"))
-                || (insert.addBindValue(profile), insert.addBindValue(contactName), !insert.exec())) {
-                plainMessage(QStringLiteral("Error creating contact reference record (%1)").arg(errorText(insert)));
-                return PostResult::Failed;
-            }
-            contactId = SqlDialect::lastInsertId(insert);
-            if (contactId <= 0) {
-                plainMessage(QStringLiteral("Error creating contact reference record (%1)").arg(errorText(insert)));
-                return PostResult::Failed;
-            }
+        if (found.engineError.isEmpty()) {
+            plainMessage(QStringLiteral("Found invalid contact reference record"));
+            return PostResult::Skipped;
         }
+        plainMessage(QStringLiteral("Wyszukanie podmiotu dla importowanej płatności jest niemożliwe.") +
+                     kBreak + kBreak + found.statement + kBreak + kBreak + found.engineError);
+        return PostResult::Failed;
     }
+    const qint64 contactId = found.id;
 
     // Category: the device's one, else "Wydatki" / "Dochody"; never created here.
     qint64 categoryId = -1;
@@ -165,9 +174,11 @@ PostResult AppendDevicePayment(int account, const QDate &date, const QString &ti
         QString name = cleanedName(category, kCategoryColumnWidth);
         for (int attempt = 0; attempt < 2 && categoryId < 0; ++attempt) {
             QSqlQuery query(db);
-            if (!query.prepare(sql) || (query.addBindValue(profile), query.addBindValue(name), !query.exec())) {
-                plainMessage(QStringLiteral("Wyszukanie kategorii dla importowanej płatności jest niemożliwe.") + kBreak
-                             + kBreak + statementAndError(query, sql));
+            if (!query.prepare(sql) ||
+                (query.addBindValue(profile), query.addBindValue(name), !query.exec())) {
+                plainMessage(
+                    QStringLiteral("Wyszukanie kategorii dla importowanej płatności jest niemożliwe.") +
+                    kBreak + kBreak + statementAndError(query, sql));
                 return PostResult::Failed;
             }
             if (query.next()) {
@@ -183,7 +194,8 @@ PostResult AppendDevicePayment(int account, const QDate &date, const QString &ti
             }
         }
         if (categoryId < 0) {
-            WriteLog(QStringLiteral("AppendDevicePayment,skipped without category ") + fallback + u',' + reference);
+            WriteLog(QStringLiteral("AppendDevicePayment,skipped without category ") + fallback + u',' +
+                     reference);
             return PostResult::Skipped;
         }
     }
@@ -197,13 +209,14 @@ PostResult AppendDevicePayment(int account, const QDate &date, const QString &ti
     // The same device payment posted before is found by its reference and overwritten.
     qint64 documentId = -1;
     {
-        const QString sql = QStringLiteral("SELECT ID FROM Documents WHERE (DWN=?) AND (DNB=?) AND (DDT=?) AND (DVL=?) ORDER BY ID");
+        const QString sql = QStringLiteral(
+            "SELECT ID FROM Documents WHERE (DWN=?) AND (DNB=?) AND (DDT=?) AND (DVL=?) ORDER BY ID");
         QSqlQuery query(db);
-        if (!query.prepare(sql)
-            || (query.addBindValue(profile), query.addBindValue(reference), query.addBindValue(day),
-                query.addBindValue(amount.raw()), !query.exec())) {
-            plainMessage(QStringLiteral("Zapisanie importowanej płatności jest niemożliwe.") + kBreak + kBreak
-                         + statementAndError(query, sql));
+        if (!query.prepare(sql) ||
+            (query.addBindValue(profile), query.addBindValue(reference), query.addBindValue(day),
+             query.addBindValue(amount.raw()), !query.exec())) {
+            plainMessage(QStringLiteral("Zapisanie importowanej płatności jest niemożliwe.") + kBreak +
+                         kBreak + statementAndError(query, sql));
             return PostResult::Failed;
         }
         if (query.next())
@@ -236,33 +249,24 @@ PostResult AppendDevicePayment(int account, const QDate &date, const QString &ti
             }
         }
     }
-    const QString sql = documentId > 0
-                            ? QStringLiteral("UPDATE Documents SET DWN=?, DAI=?, DPI=?, DCT=?, DNM=?, DNB=?, DCN=?, "
-                                             "DDT=?, DVL=?, DPD=?, DCF=?, DPT=? WHERE ID=?")
-                            : QStringLiteral("INSERT INTO Documents (DWN, DAI, DPI, DCT, DNM, DNB, DCN, DDT, DVL, DPD, "
-                                             "DCF, DPT) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    QSqlQuery write(db);
-    bool ok = write.prepare(sql);
-    if (ok) {
-        write.addBindValue(profile);
-        write.addBindValue(account);
-        write.addBindValue(0);
-        write.addBindValue(categoryId);
-        write.addBindValue(titleText);
-        write.addBindValue(storedReference);
-        write.addBindValue(contactId);
-        write.addBindValue(day);
-        write.addBindValue(amount.raw());
-        write.addBindValue(amount.raw());
-        write.addBindValue(0.0);
-        write.addBindValue(methodText);
-        if (documentId > 0)
-            write.addBindValue(documentId);
-        ok = write.exec();
-    }
-    if (!ok) {
-        plainMessage(QStringLiteral("Zapisanie importowanej płatności jest niemożliwe.") + kBreak + kBreak
-                     + statementAndError(write, sql));
+    Ledger::DocumentRow row;
+    row.id = documentId;
+    row.profile = profile;
+    row.account = account;
+    row.category = int(categoryId);
+    row.name = titleText;
+    row.reference = storedReference;
+    row.contact = int(contactId);
+    row.date = date;
+    row.value = amount;
+    row.paid = amount;
+    row.method = methodText;
+    row.origin = Ledger::DocumentOrigin::Device;
+    const Ledger::StoreResult written =
+        documentId > 0 ? store.update(row, Ledger::UpdateColumns::AllButComment) : store.insert(row);
+    if (!written.ok()) {
+        plainMessage(QStringLiteral("Zapisanie importowanej płatności jest niemożliwe.") + kBreak + kBreak +
+                     written.statement + kBreak + kBreak + written.engineError);
         return PostResult::Failed;
     }
     return PostResult::Posted;
@@ -270,10 +274,10 @@ PostResult AppendDevicePayment(int account, const QDate &date, const QString &ti
 
 QString FinalReportText(int posted, int skipped)
 {
-    return QStringLiteral("Synchronizacja płatności została zakończona.") + kBreak + kBreak
-           + QStringLiteral("Pobrano %1 płatności i zapisano na komputerze.").arg(posted) + kBreak
-           + QStringLiteral("Pominięto %1 płatności i usunięto z urządzenia.").arg(skipped) + kBreak
-           + QStringLiteral("Płatności zostały zapisane w rachunku wybranym jako domyślny.");
+    return QStringLiteral("Synchronizacja płatności została zakończona.") + kBreak + kBreak +
+           QStringLiteral("Pobrano %1 płatności i zapisano na komputerze.").arg(posted) + kBreak +
+           QStringLiteral("Pominięto %1 płatności i usunięto z urządzenia.").arg(skipped) + kBreak +
+           QStringLiteral("Płatności zostały zapisane w rachunku wybranym jako domyślny.");
 }
 
 PostingOutcome PostPaymentsFile(const QString &path, int account, bool showReport)
@@ -281,13 +285,15 @@ PostingOutcome PostPaymentsFile(const QString &path, int account, bool showRepor
     PostingOutcome outcome;
     if (!QFileInfo(path).isFile()) {
         notice(QStringLiteral("Brak pliku źródłowego"),
-               QStringLiteral("Program nie może odnaleźć oczekiwanego pliku zawierającego dane do zaimportowania:")
-                   + kBreak + u'(' + path + u')');
+               QStringLiteral(
+                   "Program nie może odnaleźć oczekiwanego pliku zawierającego dane do zaimportowania:") +
+                   kBreak + u'(' + path + u')');
         return outcome;
     }
     const QString formatTitle = QStringLiteral("Importowanie transakcji");
-    const QString formatText = QStringLiteral("Importowanie transakcji nie powiodło się z powodu niespodziewanego "
-                                              "formatu danych źródłowych.");
+    const QString formatText =
+        QStringLiteral("Importowanie transakcji nie powiodło się z powodu niespodziewanego "
+                       "formatu danych źródłowych.");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         notice(formatTitle, formatText + kBreak + u'(' + file.errorString() + u')');
@@ -300,12 +306,14 @@ PostingOutcome PostPaymentsFile(const QString &path, int account, bool showRepor
         return outcome;
     }
     outcome.read = true;
-    WriteLog(QStringLiteral("Synchro,read ") + path + QStringLiteral(",rows=") + QString::number(data.payments.size())
-             + QStringLiteral(",attempt=") + QString::number(data.attempt));
+    WriteLog(QStringLiteral("Synchro,read ") + path + QStringLiteral(",rows=") +
+             QString::number(data.payments.size()) + QStringLiteral(",attempt=") +
+             QString::number(data.attempt));
 
     const QString rollbackText =
-        QStringLiteral("Zapisywanie płatności zostało przerwane i wycofane; z pliku nie zapisano żadnej płatności:")
-        + kBreak + u'(' + path + u')';
+        QStringLiteral(
+            "Zapisywanie płatności zostało przerwane i wycofane; z pliku nie zapisano żadnej płatności:") +
+        kBreak + u'(' + path + u')';
     QSqlDatabase db = App().db();
     QString error;
     if (!BeginWriteTransaction(db, &error)) {
@@ -335,8 +343,8 @@ PostingOutcome PostPaymentsFile(const QString &path, int account, bool showRepor
         return outcome;
     }
     outcome.committed = true;
-    WriteLog(QStringLiteral("Synchro,posted=") + QString::number(outcome.posted) + QStringLiteral(",skipped=")
-             + QString::number(outcome.skipped));
+    WriteLog(QStringLiteral("Synchro,posted=") + QString::number(outcome.posted) +
+             QStringLiteral(",skipped=") + QString::number(outcome.skipped));
     if (showReport)
         notice(QStringLiteral("Synchronizacja"), FinalReportText(outcome.posted, outcome.skipped));
     return outcome;
@@ -350,15 +358,18 @@ PostingOutcome ReadChosenFile(const QString &path, bool showReport)
     return PostPaymentsFile(path, account, showReport);
 }
 
-QString LocalPaymentsFile(const QString &localFolder) { return withSlash(localFolder) + kPaymentsFile; }
+QString LocalPaymentsFile(const QString &localFolder)
+{
+    return withSlash(localFolder) + kPaymentsFile;
+}
 
 bool KeepUnderDatedName(const QString &path, QString *keptAs)
 {
     if (!QFileInfo::exists(path))
         return true;
     const QFileInfo info(path);
-    const QString stem = info.absolutePath() + u'/' + info.completeBaseName() + u'-'
-                         + DateToStamp(QDateTime::currentDateTime());
+    const QString stem = info.absolutePath() + u'/' + info.completeBaseName() + u'-' +
+                         DateToStamp(QDateTime::currentDateTime());
     const QString suffix = info.suffix().isEmpty() ? QString() : u'.' + info.suffix();
     QString target = stem + suffix;
     for (int n = 1; QFileInfo::exists(target); ++n)
@@ -378,10 +389,11 @@ SyncOutcome Synchronize(Device &device, const QString &localFolder, const SyncOp
     if (!CheckPostingPossible(&account))
         return outcome;
     if (options.confirm)
-        notice(QStringLiteral("Synchronizacja"),
-               QStringLiteral("Upewnij się że Kasomir nie jest uruchomiony na urządzeniu przenośnym. Urządzenie "
-                              "przenośne musi być podłączone do komputera w tym momencie. Kliknij OK żeby "
-                              "kontynuować."));
+        notice(
+            QStringLiteral("Synchronizacja"),
+            QStringLiteral("Upewnij się że Kasomir nie jest uruchomiony na urządzeniu przenośnym. Urządzenie "
+                           "przenośne musi być podłączone do komputera w tym momencie. Kliknij OK żeby "
+                           "kontynuować."));
 
     const QString folder = kDeviceProgramFolder;
     const QString local = withSlash(localFolder);
@@ -394,18 +406,21 @@ SyncOutcome Synchronize(Device &device, const QString &localFolder, const SyncOp
         device.properties();
         device.disconnect();
         if (!device.listFiles(folder, QStringLiteral("*.lck"), kListTimeout).isEmpty()) {
-            notice(QStringLiteral("Synchronizacja niemożliwa"),
-                   QStringLiteral("Wykryto że program Kasomir jest wciąż uruchomiony na podłączonym urządzeniu.")
-                       + kBreak + kBreak
-                       + QStringLiteral("Przywołaj program na urządzeniu przez ikonę programu i poprawnie zamknij "
-                                        "klikając na Zakończ."));
+            notice(
+                QStringLiteral("Synchronizacja niemożliwa"),
+                QStringLiteral(
+                    "Wykryto że program Kasomir jest wciąż uruchomiony na podłączonym urządzeniu.") +
+                    kBreak + kBreak +
+                    QStringLiteral("Przywołaj program na urządzeniu przez ikonę programu i poprawnie zamknij "
+                                   "klikając na Zakończ."));
             return outcome;
         }
         if (device.listFiles(folder, QStringLiteral("*.csv"), kListTimeout).isEmpty()) {
-            notice(QStringLiteral("Brak danych"),
-                   QStringLiteral("Nie znaleziono żadnych danych do pobrania z podłączonego urządzenia.") + kBreak
-                       + kBreak
-                       + QStringLiteral("Upewnij się że wprowadzono płatności do urządzenia i spróbuj ponownie."));
+            notice(
+                QStringLiteral("Brak danych"),
+                QStringLiteral("Nie znaleziono żadnych danych do pobrania z podłączonego urządzenia.") +
+                    kBreak + kBreak +
+                    QStringLiteral("Upewnij się że wprowadzono płatności do urządzenia i spróbuj ponownie."));
             return outcome;
         }
     } catch (const DeviceError &e) {
@@ -425,9 +440,10 @@ SyncOutcome Synchronize(Device &device, const QString &localFolder, const SyncOp
             localNames << localName;
             const QString target = local + localName;
             if (!KeepUnderDatedName(target)) {
-                notice(kCopyTitle, QStringLiteral("Nie udało się skopiować danych z urządzenia przenośnego.") + kBreak
-                                       + kBreak + u'('
-                                       + QStringLiteral("Nie można zachować istniejącego pliku ") + target + u')');
+                notice(kCopyTitle,
+                       QStringLiteral("Nie udało się skopiować danych z urządzenia przenośnego.") + kBreak +
+                           kBreak + u'(' + QStringLiteral("Nie można zachować istniejącego pliku ") + target +
+                           u')');
                 return outcome;
             }
             if (device.copyToDesktop(folder + name, target, kCopyTimeout)) {
@@ -440,8 +456,8 @@ SyncOutcome Synchronize(Device &device, const QString &localFolder, const SyncOp
             }
         }
     } catch (const DeviceError &e) {
-        notice(kCopyTitle, QStringLiteral("Nie udało się skopiować danych z urządzenia przenośnego.") + kBreak + kBreak
-                               + u'(' + e.text() + u')');
+        notice(kCopyTitle, QStringLiteral("Nie udało się skopiować danych z urządzenia przenośnego.") +
+                               kBreak + kBreak + u'(' + e.text() + u')');
         return outcome;
     }
 
@@ -450,8 +466,9 @@ SyncOutcome Synchronize(Device &device, const QString &localFolder, const SyncOp
     const QString localPayments = LocalPaymentsFile(local);
     if (payments.isEmpty()) {
         notice(QStringLiteral("Brak pliku źródłowego"),
-               QStringLiteral("Program nie może odnaleźć oczekiwanego pliku zawierającego dane do zaimportowania:")
-                   + kBreak + u'(' + localPayments + u')');
+               QStringLiteral(
+                   "Program nie może odnaleźć oczekiwanego pliku zawierającego dane do zaimportowania:") +
+                   kBreak + u'(' + localPayments + u')');
         return outcome;
     }
     outcome.posting = PostPaymentsFile(localPayments, account, false);
@@ -473,7 +490,8 @@ SyncOutcome Synchronize(Device &device, const QString &localFolder, const SyncOp
         notice(kCopyTitle, kDeleteText + kBreak + kBreak + u'(' + e.text() + u')');
     }
     if (options.showReport)
-        notice(QStringLiteral("Synchronizacja"), FinalReportText(outcome.posting.posted, outcome.posting.skipped));
+        notice(QStringLiteral("Synchronizacja"),
+               FinalReportText(outcome.posting.posted, outcome.posting.skipped));
     return outcome;
 }
 
@@ -529,7 +547,9 @@ bool ReadSystemInformation(Device &device, QList<SystemInfoRow> &rows)
     } catch (const DeviceError &e) {
         WriteLog(QStringLiteral("Synchro,system information: ") + e.text());
     }
-    notice(kNoDeviceTitle, QStringLiteral("Nie udało się wykryć właściwości urządzenia przenośnego podłączonego do systemu."));
+    notice(
+        kNoDeviceTitle,
+        QStringLiteral("Nie udało się wykryć właściwości urządzenia przenośnego podłączonego do systemu."));
     return false;
 }
 

@@ -1,0 +1,632 @@
+#include "document_store.h"
+
+#include "common/currency_routines.h"
+#include "common/date_routines.h"
+#include "common/string_routines.h"
+#include "datastore/database_routines.h"
+#include "datastore/sql_dialect.h"
+#include "datastore/transaction_guard.h"
+
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+#include <sqlite3.h>
+
+namespace Ledger
+{
+
+namespace
+{
+
+const QString kInsertSql =
+    QStringLiteral("INSERT INTO Documents (DWN, DAI, DPI, DCT, DNM, DNB, DCN, DDT, DVL, DPD, "
+                   "DCF, DPT, DCM) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString kFindContactSql =
+    QStringLiteral("SELECT ID FROM Contacts WHERE (CWN=?) AND (CSN=?) ORDER BY ID");
+const QString kInsertContactSql = QStringLiteral("INSERT INTO Contacts (CWN, CSN) VALUES (?, ?)");
+// The per-row trigger that keeps AccountMonths; a batch adds its totals itself.
+const char kMonthTrigger[] = "trgDocumentsInsertMonth";
+
+const QString kWriteFailed =
+    QStringLiteral("Zapisanie płatności jest niemożliwe. Upewnij się że baza danych nie "
+                   "została zablokowana.");
+const QString kContactFailed = QStringLiteral("Wyszukanie lub utworzenie kontaktu jest niemożliwe.");
+
+QString notNull(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+// Half to even through Money, as every money value is rounded.
+double roundTo(double value, int decimals)
+{
+    const Money m = Money::fromDouble(value);
+    return (decimals == 2 ? m.roundedToCents() : m).toDouble();
+}
+
+QList<QVariant> rowValues(const DocumentRow &r)
+{
+    const Money value = StoredValue(r.value, r.origin);
+    const Money paid = StoredValue(r.paid, r.origin);
+    return {notNull(r.profile),
+            r.account,
+            r.card,
+            r.category,
+            notNull(r.name),
+            notNull(r.reference),
+            r.contact,
+            DateToSQL(r.date),
+            value.raw(),
+            paid.raw(),
+            StoredFactor(r.factor, r.origin),
+            notNull(r.method),
+            notNull(r.comment)};
+}
+
+// What the duplicate test of a batch compares besides profile and account.
+struct RowKey {
+    int group = 0; // the (profile, account) of the batch
+    QString reference;
+    qint64 day = 0;
+    qint64 value = 0;
+    QString name;
+    bool operator==(const RowKey &) const = default;
+};
+size_t qHash(const RowKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.reference, k.day, k.value, k.name);
+}
+
+QString columnText(sqlite3_stmt *s, int column)
+{
+    const auto *data = static_cast<const char16_t *>(sqlite3_column_text16(s, column));
+    const int bytes = sqlite3_column_bytes16(s, column);
+    return data ? QString::fromUtf16(data, bytes / 2) : QString();
+}
+
+// A prepared statement of the library, finalized when it goes.
+class Statement
+{
+public:
+    Statement(sqlite3 *db, const char *sql)
+    {
+        m_rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &m_stmt, nullptr);
+    }
+    ~Statement() { sqlite3_finalize(m_stmt); }
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+    bool ok() const { return m_rc == SQLITE_OK && m_stmt; }
+    sqlite3_stmt *get() const { return m_stmt; }
+    void text(int i, const QString &t)
+    {
+        static const char16_t empty[] = u"";
+        const void *data =
+            t.isNull() ? static_cast<const void *>(empty) : static_cast<const void *>(t.utf16());
+        sqlite3_bind_text16(m_stmt, i, data, int(t.size() * 2), SQLITE_TRANSIENT);
+    }
+    void integer(int i, qint64 v) { sqlite3_bind_int64(m_stmt, i, v); }
+    void real(int i, double v) { sqlite3_bind_double(m_stmt, i, v); }
+
+private:
+    sqlite3_stmt *m_stmt = nullptr;
+    int m_rc = SQLITE_ERROR;
+};
+
+bool execSql(sqlite3 *db, const char *sql)
+{
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+} // namespace
+
+// ---- Rules --------------------------------------------------------------------------------------
+
+Money StoredValue(Money value, DocumentOrigin origin)
+{
+    switch (origin) {
+    case DocumentOrigin::Scheduled:
+    case DocumentOrigin::OpeningBalance:
+        return value.roundedToCents();
+    default:
+        return value;
+    }
+}
+
+int FactorDecimals(DocumentOrigin origin)
+{
+    return origin == DocumentOrigin::OpeningBalance ? 2 : 4;
+}
+
+double StoredFactor(double factor, DocumentOrigin origin)
+{
+    switch (origin) {
+    case DocumentOrigin::Imported:
+    case DocumentOrigin::Device:
+    case DocumentOrigin::Transfer:
+    case DocumentOrigin::Correction:
+        return 0.0;
+    case DocumentOrigin::Scheduled:
+    case DocumentOrigin::OpeningBalance:
+        return roundTo(factor, FactorDecimals(origin));
+    default:
+        return factor;
+    }
+}
+
+double FactorBySign(Money value, const std::function<double()> &buy, const std::function<double()> &sell)
+{
+    if (value.isNegative())
+        return buy ? buy() : 0.0;
+    if (value > Money())
+        return sell ? sell() : 0.0;
+    return 0.0;
+}
+
+DocumentRow SettledDocument(const QString &profile, int account, const QString &name, const QDate &date,
+                            Money value, DocumentOrigin origin)
+{
+    DocumentRow row;
+    row.profile = profile;
+    row.account = account;
+    row.name = name;
+    row.date = date;
+    row.value = value;
+    row.paid = value;
+    row.origin = origin;
+    return row;
+}
+
+QString CleanContactName(const QString &name)
+{
+    return CleanName(name.trimmed()).left(kNameWidth).trimmed();
+}
+
+QString DocumentStore::InsertText(const DocumentRow &r)
+{
+    const Money value = StoredValue(r.value, r.origin);
+    const Money paid = StoredValue(r.paid, r.origin);
+    return QStringLiteral(
+               "INSERT INTO Documents (DWN,DAI,DCT,DNM,DNB,DCN,DDT,DVL,DPD,DCF,DPT,DCM) VALUES (") +
+           QuotedText(r.profile) + u',' + QString::number(r.account) + u',' + QString::number(r.category) +
+           u',' + QuotedText(r.name) + u',' + QuotedText(r.reference) + u',' + QString::number(r.contact) +
+           u',' + QuotedText(DateToSQL(r.date)) + u',' + CurrencyToSQL(value) + u',' + CurrencyToSQL(paid) +
+           u',' + FloatToSQL(StoredFactor(r.factor, r.origin), FactorDecimals(r.origin)) + u',' +
+           QuotedText(r.method) + u',' + QuotedText(r.comment) + QStringLiteral(");");
+}
+
+// ---- The store ----------------------------------------------------------------------------------
+
+DocumentStore::DocumentStore(const TransactionGuard &transaction)
+    : m_db(transaction.db()), m_ok(transaction.ok()), m_error(transaction.error())
+{
+}
+
+DocumentStore::DocumentStore(QSqlDatabase db) : m_db(std::move(db))
+{
+    if (!m_db.isOpen()) {
+        m_ok = false;
+        m_error = QStringLiteral("Brak połączenia z bazą danych.");
+    }
+}
+
+DocumentStore::~DocumentStore() = default;
+
+StoreResult DocumentStore::refused() const
+{
+    StoreResult r;
+    r.code = StoreCode::NoTransaction;
+    r.message = m_error;
+    return r;
+}
+
+StoreResult DocumentStore::exec(const QString &sql, const QList<QVariant> &values, bool needRow)
+{
+    if (!m_ok)
+        return refused();
+    StoreResult r;
+    QSqlQuery q(m_db);
+    bool done = q.prepare(sql);
+    if (done) {
+        for (const QVariant &v : values)
+            q.addBindValue(v);
+        done = q.exec();
+    }
+    if (!done) {
+        r.code = StoreCode::Failed;
+        r.message = kWriteFailed;
+        r.engineError = q.lastError().text();
+        r.statement = sql;
+        return r;
+    }
+    if (needRow && q.numRowsAffected() < 1) {
+        r.code = StoreCode::NotFound;
+        r.message =
+            QStringLiteral("Odnalezienie wybranej płatności jest niemożliwe. Upewnij się że płatność nie "
+                           "została usunięta.");
+        r.statement = sql;
+        return r;
+    }
+    r.inserted = q.numRowsAffected();
+    r.id = SqlDialect::lastInsertId(q);
+    return r;
+}
+
+StoreResult DocumentStore::insert(DocumentRow &row)
+{
+    if (row.profile.trimmed().isEmpty() || !row.date.isValid()) {
+        StoreResult r;
+        r.code = StoreCode::Invalid;
+        r.message = QStringLiteral("Płatność bez właściciela albo bez daty nie może zostać zapisana.");
+        return r;
+    }
+    StoreResult r = exec(kInsertSql, rowValues(row));
+    if (r.ok()) {
+        row.id = r.id;
+        r.inserted = 1;
+    }
+    return r;
+}
+
+StoreResult DocumentStore::update(const DocumentRow &row, UpdateColumns columns)
+{
+    QList<QVariant> values = rowValues(row);
+    QString sql;
+    if (columns == UpdateColumns::All) {
+        sql = QStringLiteral(
+            "UPDATE Documents SET DWN=?, DAI=?, DPI=?, DCT=?, DNM=?, DNB=?, DCN=?, DDT=?, DVL=?, "
+            "DPD=?, DCF=?, DPT=?, DCM=? WHERE (ID=?) AND (DWN=?)");
+    } else if (columns == UpdateColumns::AllButReference) {
+        values.removeAt(5);
+        sql = QStringLiteral(
+            "UPDATE Documents SET DWN=?, DAI=?, DPI=?, DCT=?, DNM=?, DCN=?, DDT=?, DVL=?, DPD=?, "
+            "DCF=?, DPT=?, DCM=? WHERE (ID=?) AND (DWN=?)");
+    } else {
+        values.removeLast();
+        sql = QStringLiteral(
+            "UPDATE Documents SET DWN=?, DAI=?, DPI=?, DCT=?, DNM=?, DNB=?, DCN=?, DDT=?, DVL=?, "
+            "DPD=?, DCF=?, DPT=? WHERE (ID=?) AND (DWN=?)");
+    }
+    values << row.id << notNull(row.profile);
+    StoreResult r = exec(sql, values, true);
+    r.id = row.id;
+    return r;
+}
+
+StoreResult DocumentStore::setPaid(qint64 id, bool paid)
+{
+    return exec(paid ? QStringLiteral("UPDATE Documents SET DPD=DVL WHERE (ID=?)")
+                     : QStringLiteral("UPDATE Documents SET DPD=0 WHERE (ID=?)"),
+                {id}, true);
+}
+
+StoreResult DocumentStore::remove(qint64 id)
+{
+    return exec(QStringLiteral("DELETE FROM Documents WHERE ID=?"), {id});
+}
+
+StoreResult DocumentStore::removeOfAccount(const QString &profile, int account)
+{
+    return exec(QStringLiteral("DELETE FROM Documents WHERE (DWN = ?) AND (DAI = ?)"), {profile, account});
+}
+
+StoreResult DocumentStore::removeOfCard(const QString &profile, int card)
+{
+    return exec(QStringLiteral("DELETE FROM Documents WHERE (DWN = ?) AND (DPI = ?)"), {profile, card});
+}
+
+StoreResult DocumentStore::removeOfCategory(const QString &profile, int category)
+{
+    return exec(QStringLiteral("DELETE FROM Documents WHERE (DWN=?) AND (DCT=?)"), {profile, category});
+}
+
+StoreResult DocumentStore::findOrCreateContact(const QString &profile, const QString &name,
+                                               const QString &fallback)
+{
+    if (!m_ok)
+        return refused();
+    QString stored = CleanContactName(name);
+    if (stored.isEmpty())
+        stored = CleanContactName(fallback);
+    StoreResult r;
+    if (stored.isEmpty()) {
+        r.code = StoreCode::Invalid;
+        r.message = QStringLiteral("Sprecyzowana nazwa kontrahenta jest nieprawidłowa");
+        return r;
+    }
+    const QString key = profile + u'\n' + stored;
+    if (const auto it = m_contacts.constFind(key); it != m_contacts.cend()) {
+        r.id = *it;
+        return r;
+    }
+    auto failed = [&](const QSqlQuery &q, const QString &sql) {
+        r.code = StoreCode::Failed;
+        r.message = kContactFailed;
+        r.engineError = q.lastError().text();
+        r.statement = sql;
+        return r;
+    };
+    QSqlQuery find(m_db);
+    if (!find.prepare(kFindContactSql))
+        return failed(find, kFindContactSql);
+    find.addBindValue(profile);
+    find.addBindValue(stored);
+    if (!find.exec())
+        return failed(find, kFindContactSql);
+    bool inserted = false;
+    if (find.next()) {
+        r.id = find.value(0).toLongLong();
+    } else {
+        inserted = true;
+        QSqlQuery insert(m_db);
+        if (!insert.prepare(kInsertContactSql))
+            return failed(insert, kInsertContactSql);
+        insert.addBindValue(profile);
+        insert.addBindValue(stored);
+        if (!insert.exec())
+            return failed(insert, kInsertContactSql);
+        // The inserted row's own key: a search again could miss a name the column stores otherwise.
+        r.id = SqlDialect::lastInsertId(insert);
+    }
+    if (r.id <= 0) {
+        r.code = StoreCode::Failed;
+        r.message = kContactFailed;
+        r.statement = inserted ? kInsertContactSql : kFindContactSql;
+        return r;
+    }
+    m_contacts.insert(key, r.id);
+    return r;
+}
+
+// ---- The batch ----------------------------------------------------------------------------------
+
+StoreResult DocumentStore::insertBatch(std::span<DocumentRow> rows, const BatchOptions &options)
+{
+    if (!m_ok)
+        return refused();
+    StoreResult result;
+    for (const DocumentRow &row : rows)
+        if (row.profile.trimmed().isEmpty() || !row.date.isValid()) {
+            result.code = StoreCode::Invalid;
+            result.message =
+                QStringLiteral("Płatność bez właściciela albo bez daty nie może zostać zapisana.");
+            return result;
+        }
+    if (rows.empty())
+        return result;
+    sqlite3 *handle = SqliteHandle(m_db);
+    return handle ? sqliteBatch(handle, rows, options) : genericBatch(rows, options);
+}
+
+// Other engines: row by row with their own triggers, in a savepoint of the batch.
+StoreResult DocumentStore::genericBatch(std::span<DocumentRow> rows, const BatchOptions &options)
+{
+    StoreResult result;
+    QSqlQuery sp(m_db);
+    if (!sp.exec(QStringLiteral("SAVEPOINT ledger_batch")))
+        return exec(QStringLiteral("SAVEPOINT ledger_batch"), {});
+    auto undo = [&](StoreResult r) {
+        sp.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ledger_batch"));
+        sp.exec(QStringLiteral("RELEASE SAVEPOINT ledger_batch"));
+        for (DocumentRow &row : rows)
+            row.id = 0;
+        r.inserted = r.skipped = 0;
+        return r;
+    };
+    QSet<QString> seen;
+    QSqlQuery find(m_db);
+    find.prepare(
+        QStringLiteral("SELECT ID FROM Documents WHERE (DWN=?) AND (DAI=?) AND (DDT=?) AND (DNB=?) AND "
+                       "(DVL=?) AND (DNM=?)"));
+    for (DocumentRow &row : rows) {
+        if (options.skipStored) {
+            const QString day = DateToSQL(row.date);
+            const QString key = row.profile + u'\n' + QString::number(row.account) + u'\n' + row.reference +
+                                u'\n' + day + u'\n' + QString::number(row.value.raw()) + u'\n' + row.name;
+            const QList<QVariant> values{row.profile,   row.account,     day,
+                                         row.reference, row.value.raw(), row.name};
+            for (int i = 0; i < values.size(); ++i)
+                find.bindValue(i, values[i]);
+            if (!find.exec()) {
+                StoreResult r;
+                r.code = StoreCode::Failed;
+                r.message = kWriteFailed;
+                r.engineError = find.lastError().text();
+                r.statement = find.lastQuery();
+                return undo(r);
+            }
+            const bool stored = find.next();
+            find.finish();
+            if (stored || seen.contains(key)) {
+                row.id = 0;
+                ++result.skipped;
+                continue;
+            }
+            seen.insert(key);
+        }
+        const StoreResult one = insert(row);
+        if (!one.ok())
+            return undo(one);
+        ++result.inserted;
+    }
+    sp.exec(QStringLiteral("RELEASE SAVEPOINT ledger_batch"));
+    return result;
+}
+
+StoreResult DocumentStore::sqliteBatch(sqlite3 *handle, std::span<DocumentRow> rows,
+                                       const BatchOptions &options)
+{
+    StoreResult result;
+    auto fail = [&](const char *what) {
+        result.code = StoreCode::Failed;
+        result.message = kWriteFailed;
+        result.engineError = QString::fromUtf8(sqlite3_errmsg(handle));
+        result.statement = QString::fromUtf8(what);
+        return result;
+    };
+    // A savepoint of its own: a failure takes back the batch and nothing of the caller's work.
+    if (!execSql(handle, "SAVEPOINT ledger_batch"))
+        return fail("SAVEPOINT ledger_batch");
+    auto undo = [&](const char *what) {
+        StoreResult r = fail(what);
+        execSql(handle, "ROLLBACK TO ledger_batch");
+        execSql(handle, "RELEASE ledger_batch");
+        for (DocumentRow &row : rows)
+            row.id = 0;
+        r.inserted = r.skipped = 0;
+        return r;
+    };
+
+    // The (profile, account) groups of the batch with their days.
+    struct Group {
+        QString profile;
+        int account = 0;
+        QDate first, last;
+    };
+    std::vector<Group> groups;
+    QHash<QPair<QString, int>, int> groupOf;
+    std::vector<int> rowGroup(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const DocumentRow &row = rows[i];
+        const auto key = qMakePair(row.profile, row.account);
+        auto it = groupOf.find(key);
+        if (it == groupOf.end()) {
+            it = groupOf.insert(key, int(groups.size()));
+            groups.push_back({row.profile, row.account, row.date, row.date});
+        }
+        Group &g = groups[std::size_t(*it)];
+        g.first = std::min(g.first, row.date);
+        g.last = std::max(g.last, row.date);
+        rowGroup[i] = *it;
+    }
+    QHash<qint64, QString> days; // julian day -> ISO text
+    auto dayText = [&days](const QDate &d) -> const QString & {
+        QString &t = days[d.toJulianDay()];
+        if (t.isEmpty())
+            t = DateToSQL(d);
+        return t;
+    };
+
+    // The stored rows of each group over its days, read once.
+    QSet<RowKey> stored;
+    if (options.skipStored) {
+        const char *sql =
+            "SELECT DNB, DDT, DVL, DNM FROM Documents WHERE (DWN=?) AND (DAI=?) AND (DDT BETWEEN ? AND ?)";
+        Statement read(handle, sql);
+        if (!read.ok())
+            return undo(sql);
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            read.text(1, groups[g].profile);
+            read.integer(2, groups[g].account);
+            read.text(3, dayText(groups[g].first));
+            read.text(4, dayText(groups[g].last));
+            int rc;
+            while ((rc = sqlite3_step(read.get())) == SQLITE_ROW)
+                stored.insert({int(g), columnText(read.get(), 0),
+                               SQLToDate(columnText(read.get(), 1)).toJulianDay(),
+                               sqlite3_column_int64(read.get(), 2), columnText(read.get(), 3)});
+            sqlite3_reset(read.get());
+            if (rc != SQLITE_DONE)
+                return undo(sql);
+        }
+    }
+
+    // The per-row trigger goes for the batch (inside the savepoint: a failure brings it back);
+    // when it cannot, the trigger keeps the totals and the batch adds none.
+    QByteArray triggerSql;
+    {
+        Statement q(handle, "SELECT sql FROM sqlite_master WHERE type='trigger' AND name=?");
+        if (q.ok()) {
+            sqlite3_bind_text(q.get(), 1, kMonthTrigger, -1, SQLITE_STATIC);
+            if (sqlite3_step(q.get()) == SQLITE_ROW)
+                triggerSql = QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(q.get(), 0)));
+        }
+    }
+    const bool ownTotals =
+        !triggerSql.isEmpty() &&
+        execSql(handle, QByteArray(QByteArray("DROP TRIGGER ") + kMonthTrigger).constData());
+
+    {
+        const QByteArray insertSql = kInsertSql.toUtf8();
+        Statement ins(handle, insertSql.constData());
+        if (!ins.ok())
+            return undo(insertSql.constData());
+        // Paid totals added: (group, year * 12 + month) -> ten-thousandths.
+        QHash<QPair<int, int>, qint64> months;
+        // In the order of the indexes that begin with profile and day (and account): the pages
+        // they touch follow one another. Rows of one day keep the batch's order.
+        std::vector<std::size_t> order(rows.size());
+        std::iota(order.begin(), order.end(), std::size_t(0));
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            if (rows[a].date != rows[b].date)
+                return rows[a].date < rows[b].date;
+            return rowGroup[a] < rowGroup[b];
+        });
+        for (std::size_t index : order) {
+            DocumentRow &row = rows[index];
+            const int group = rowGroup[index];
+            const Money value = StoredValue(row.value, row.origin);
+            const Money paid = StoredValue(row.paid, row.origin);
+            if (options.skipStored) {
+                RowKey key{group, row.reference, row.date.toJulianDay(), row.value.raw(), row.name};
+                if (stored.contains(key)) {
+                    row.id = 0;
+                    ++result.skipped;
+                    continue;
+                }
+                stored.insert(std::move(key));
+            }
+            ins.text(1, row.profile);
+            ins.integer(2, row.account);
+            ins.integer(3, row.card);
+            ins.integer(4, row.category);
+            ins.text(5, row.name);
+            ins.text(6, row.reference);
+            ins.integer(7, row.contact);
+            ins.text(8, dayText(row.date));
+            ins.integer(9, value.raw());
+            ins.integer(10, paid.raw());
+            ins.real(11, StoredFactor(row.factor, row.origin));
+            ins.text(12, row.method);
+            ins.text(13, row.comment);
+            if (sqlite3_step(ins.get()) != SQLITE_DONE)
+                return undo(insertSql.constData());
+            sqlite3_reset(ins.get());
+            row.id = sqlite3_last_insert_rowid(handle);
+            ++result.inserted;
+            if (ownTotals)
+                months[qMakePair(group, row.date.year() * 12 + row.date.month() - 1)] += paid.raw();
+        }
+        if (ownTotals) {
+            const char *sql = "INSERT INTO AccountMonths (AMWN, AMAI, AMYM, AMPD) VALUES (?, ?, ?, ?) "
+                              "ON CONFLICT (AMWN, AMAI, AMYM) DO UPDATE SET AMPD = AMPD + excluded.AMPD";
+            Statement add(handle, sql);
+            if (!add.ok())
+                return undo(sql);
+            for (auto it = months.cbegin(); it != months.cend(); ++it) {
+                const Group &g = groups[std::size_t(it.key().first)];
+                const int ym = it.key().second;
+                add.text(1, g.profile);
+                add.integer(2, g.account);
+                add.text(3, QStringLiteral("%1-%2")
+                                .arg(ym / 12, 4, 10, QChar(u'0'))
+                                .arg(ym % 12 + 1, 2, 10, QChar(u'0')));
+                add.integer(4, it.value());
+                if (sqlite3_step(add.get()) != SQLITE_DONE)
+                    return undo(sql);
+                sqlite3_reset(add.get());
+            }
+        }
+    }
+    if (ownTotals && !execSql(handle, triggerSql.constData()))
+        return undo("CREATE TRIGGER trgDocumentsInsertMonth");
+    if (!execSql(handle, "RELEASE ledger_batch"))
+        return undo("RELEASE ledger_batch");
+    return result;
+}
+
+} // namespace Ledger

@@ -1,0 +1,289 @@
+// The document store's rules: values and factors by origin, the factor by sign, contact cleaning
+// and reuse, batches (stored rows skipped, a failure leaving nothing), the monthly totals equal to
+// a full recount, and no document or contact written anywhere else in the sources.
+#include "support/temp_home.h"
+
+#include "datastore/app_context.h"
+#include "datastore/ledger/document_store.h"
+#include "datastore/transaction_guard.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QVariant>
+#include <gtest/gtest.h>
+#include <vector>
+
+using namespace Ledger;
+
+namespace
+{
+
+Money money(const char *text)
+{
+    return *Money::fromDecimalText(QString::fromLatin1(text));
+}
+
+class StoreTest : public ::testing::Test
+{
+protected:
+    TempHome home{QStringLiteral("Dom")};
+
+    QVariant scalar(const QString &sql, const QVariantList &values = {})
+    {
+        QSqlQuery q(App().db());
+        q.prepare(sql);
+        for (const QVariant &v : values)
+            q.addBindValue(v);
+        if (!q.exec() || !q.next())
+            return {};
+        return q.value(0);
+    }
+    int documents() { return scalar(QStringLiteral("SELECT COUNT(*) FROM Documents")).toInt(); }
+
+    DocumentRow row(const QString &name, const QDate &date, const char *value, int account = 1)
+    {
+        DocumentRow r;
+        r.profile = QStringLiteral("Dom");
+        r.account = account;
+        r.name = name;
+        r.date = date;
+        r.value = money(value);
+        r.paid = r.value;
+        r.origin = DocumentOrigin::Imported;
+        return r;
+    }
+
+    // AccountMonths as the triggers and batches keep it, and as the documents add up.
+    QString kept()
+    {
+        return scalar(QStringLiteral("SELECT group_concat(AMAI || ':' || AMYM || '=' || AMPD, ' ') FROM "
+                                     "(SELECT * FROM AccountMonths WHERE AMPD <> 0 ORDER BY AMAI, AMYM)"))
+            .toString();
+    }
+    QString recount()
+    {
+        return scalar(QStringLiteral(
+                          "SELECT group_concat(DAI || ':' || M || '=' || P, ' ') FROM "
+                          "(SELECT DAI, substr(DDT, 1, 7) M, SUM(DPD) P FROM Documents GROUP BY DAI, M "
+                          "HAVING SUM(DPD) <> 0 ORDER BY DAI, M)"))
+            .toString();
+    }
+};
+
+TEST_F(StoreTest, ValuesAndFactorsAreStoredByOrigin)
+{
+    struct Case {
+        DocumentOrigin origin;
+        qint64 value; // DVL and DPD as stored
+        double factor;
+    };
+    // -12.3456 with the factor 4.35678: four decimals for what is posted with them, two for what
+    // the SQL text writes with two; imports, device payments, transfers and corrections carry 0.
+    const std::vector<Case> cases = {
+        {DocumentOrigin::Entered, -123456, 4.35678},  {DocumentOrigin::Edited, -123456, 4.35678},
+        {DocumentOrigin::Imported, -123456, 0.0},     {DocumentOrigin::Device, -123456, 0.0},
+        {DocumentOrigin::Scheduled, -123500, 4.3568}, {DocumentOrigin::OpeningBalance, -123500, 4.36},
+        {DocumentOrigin::Transfer, -123456, 0.0},     {DocumentOrigin::Correction, -123456, 0.0},
+    };
+    DocumentStore store(App().db());
+    for (const Case &c : cases) {
+        DocumentRow r = row(QStringLiteral("x"), QDate(2024, 5, 1), "-12.3456");
+        r.factor = 4.35678;
+        r.origin = c.origin;
+        ASSERT_TRUE(store.insert(r).ok());
+        QSqlQuery q(App().db());
+        q.exec(QStringLiteral("SELECT DVL, DPD, DCF FROM Documents WHERE ID=%1").arg(r.id));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toLongLong(), c.value) << int(c.origin);
+        EXPECT_EQ(q.value(1).toLongLong(), c.value) << int(c.origin);
+        EXPECT_DOUBLE_EQ(q.value(2).toDouble(), c.factor) << int(c.origin);
+    }
+    // A scheduled document in a foreign currency keeps the factor's four decimals.
+    EXPECT_DOUBLE_EQ(StoredFactor(4.3567, DocumentOrigin::Scheduled), 4.3567);
+    EXPECT_DOUBLE_EQ(StoredFactor(4.3567, DocumentOrigin::OpeningBalance), 4.36);
+    EXPECT_EQ(StoredValue(money("0.125"), DocumentOrigin::Scheduled), money("0.12")); // halves to even
+}
+
+TEST_F(StoreTest, FactorBySignAsksOnlyForTheOneNeeded)
+{
+    struct Case {
+        const char *value;
+        double expected;
+        int buyAsked, sellAsked;
+    };
+    for (const Case &c : std::vector<Case>{{"-0.0001", 4.1, 1, 0}, {"0.0001", 4.2, 0, 1}, {"0", 0.0, 0, 0}}) {
+        int buy = 0, sell = 0;
+        const double f = FactorBySign(
+            money(c.value),
+            [&] {
+                ++buy;
+                return 4.1;
+            },
+            [&] {
+                ++sell;
+                return 4.2;
+            });
+        EXPECT_DOUBLE_EQ(f, c.expected) << c.value;
+        EXPECT_EQ(buy, c.buyAsked) << c.value;
+        EXPECT_EQ(sell, c.sellAsked) << c.value;
+    }
+}
+
+TEST_F(StoreTest, ContactsAreCleanedOnceAndReused)
+{
+    struct Case {
+        QString given, stored;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("  Jan Kowalski "), QStringLiteral("Jan Kowalski")},
+        {QStringLiteral("O'Neil & Syn*"), QStringLiteral("ONeil  Syn")},
+        {QStringLiteral("#%!?"), QStringLiteral("Nieustalony kontakt")}, // nothing left: the fallback
+        {QString(300, u'k') + QStringLiteral("  "), QString(255, u'k')},
+    };
+    DocumentStore store(App().db());
+    for (const Case &c : cases) {
+        const StoreResult r =
+            store.findOrCreateContact(QStringLiteral("Dom"), c.given, QStringLiteral("Nieustalony kontakt"));
+        ASSERT_TRUE(r.ok()) << c.given.toStdString();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT CSN FROM Contacts WHERE ID=?"), {r.id}).toString(), c.stored);
+        // Found again by another store (the database, not the memory of this one).
+        DocumentStore other(App().db());
+        EXPECT_EQ(
+            other.findOrCreateContact(QStringLiteral("Dom"), c.stored, QStringLiteral("Nieustalony kontakt"))
+                .id,
+            r.id);
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Contacts")).toInt(), int(cases.size()));
+    // Another profile has its own contact of the same name; no name and no fallback is refused.
+    EXPECT_NE(store.findOrCreateContact(QStringLiteral("Inny"), QStringLiteral("Jan Kowalski")).id,
+              store.findOrCreateContact(QStringLiteral("Dom"), QStringLiteral("Jan Kowalski")).id);
+    EXPECT_EQ(store.findOrCreateContact(QStringLiteral("Dom"), QStringLiteral(" ' ")).code,
+              StoreCode::Invalid);
+}
+
+TEST_F(StoreTest, BatchSkipsStoredRowsAndRepeatsAndKeepsTheMonthlyTotals)
+{
+    DocumentStore store(App().db());
+    DocumentRow before = row(QStringLiteral("Czynsz"), QDate(2024, 3, 5), "-100");
+    before.reference = QStringLiteral("1");
+    ASSERT_TRUE(store.insert(before).ok());
+    std::vector<DocumentRow> rows = {row(QStringLiteral("Czynsz"), QDate(2024, 3, 5), "-100"),
+                                     row(QStringLiteral("Czynsz"), QDate(2024, 3, 5), "-100"),
+                                     row(QStringLiteral("Prąd"), QDate(2024, 3, 31), "-50.5"),
+                                     row(QStringLiteral("Pensja"), QDate(2024, 4, 1), "3000"),
+                                     row(QStringLiteral("Czynsz"), QDate(2024, 3, 5), "-100", 2)};
+    for (DocumentRow &r : rows)
+        r.reference = QStringLiteral("1");
+    rows[3].paid = Money(); // planned, not paid
+    TransactionGuard tx(App().db());
+    DocumentStore batchStore(tx);
+    const StoreResult r = batchStore.insertBatch(rows);
+    ASSERT_TRUE(r.ok()) << r.engineError.toStdString();
+    ASSERT_TRUE(tx.commit());
+    EXPECT_EQ(r.inserted, 3);
+    EXPECT_EQ(r.skipped, 2); // the stored one and its repeat; the other account's is new
+    EXPECT_EQ(rows[0].id, 0);
+    EXPECT_EQ(rows[1].id, 0);
+    EXPECT_GT(rows[4].id, 0);
+    EXPECT_EQ(documents(), 4);
+    EXPECT_EQ(kept(), recount());
+    EXPECT_EQ(kept(), QStringLiteral("1:2024-03=-1505000 2:2024-03=-1000000"));
+    // The per-row trigger is back for every other writer.
+    DocumentRow later = row(QStringLiteral("Gaz"), QDate(2024, 4, 2), "-10");
+    ASSERT_TRUE(store.insert(later).ok());
+    EXPECT_EQ(kept(), recount());
+
+    // Changing and deleting keep them too.
+    later.paid = money("-4");
+    later.date = QDate(2024, 5, 2);
+    ASSERT_TRUE(store.update(later).ok());
+    EXPECT_EQ(kept(), recount());
+    ASSERT_TRUE(store.setPaid(rows[3].id, true).ok());
+    EXPECT_EQ(kept(), recount());
+    ASSERT_TRUE(store.remove(rows[2].id).ok());
+    EXPECT_EQ(kept(), recount());
+    ASSERT_TRUE(store.removeOfAccount(QStringLiteral("Dom"), 2).ok());
+    EXPECT_EQ(kept(), recount());
+}
+
+TEST_F(StoreTest, AFailureInsideABatchLeavesNothingAndTheCallersWorkStands)
+{
+    QSqlQuery q(App().db());
+    ASSERT_TRUE(
+        q.exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON Documents WHEN new.DNM = 'zły' "
+                              "BEGIN SELECT RAISE(ABORT, 'odmowa'); END")));
+    TransactionGuard tx(App().db());
+    ASSERT_TRUE(tx.ok());
+    DocumentStore store(tx);
+    DocumentRow mine = row(QStringLiteral("przed"), QDate(2024, 1, 1), "-1");
+    ASSERT_TRUE(store.insert(mine).ok()); // the caller's own write in the same transaction
+    std::vector<DocumentRow> rows = {row(QStringLiteral("a"), QDate(2024, 2, 1), "-1"),
+                                     row(QStringLiteral("zły"), QDate(2024, 2, 2), "-2"),
+                                     row(QStringLiteral("c"), QDate(2024, 2, 3), "-3")};
+    const StoreResult r = store.insertBatch(rows);
+    EXPECT_EQ(r.code, StoreCode::Failed);
+    EXPECT_TRUE(r.engineError.contains(QStringLiteral("odmowa"))) << r.engineError.toStdString();
+    EXPECT_EQ(r.inserted, 0);
+    for (const DocumentRow &d : rows)
+        EXPECT_EQ(d.id, 0);
+    ASSERT_TRUE(tx.commit());
+    EXPECT_EQ(documents(), 1); // the caller's row only
+    EXPECT_EQ(kept(), recount());
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name='trgDocumentsInsertMonth'"))
+            .toInt(),
+        1);
+
+    // A row without a date is refused before anything is written.
+    std::vector<DocumentRow> undated = {row(QStringLiteral("a"), QDate(2024, 2, 1), "-1"),
+                                        row(QStringLiteral("b"), QDate(), "-1")};
+    EXPECT_EQ(DocumentStore(App().db()).insertBatch(undated).code, StoreCode::Invalid);
+    EXPECT_EQ(documents(), 1);
+}
+
+TEST_F(StoreTest, AStoreOnATransactionThatNeverBeganWritesNothing)
+{
+    TransactionGuard never{QSqlDatabase()};
+    ASSERT_FALSE(never.ok());
+    DocumentStore store(never);
+    DocumentRow r = row(QStringLiteral("a"), QDate(2024, 2, 1), "-1");
+    const StoreResult one = store.insert(r);
+    EXPECT_EQ(one.code, StoreCode::NoTransaction);
+    EXPECT_EQ(one.message, never.error());
+    std::vector<DocumentRow> rows{r};
+    EXPECT_EQ(store.insertBatch(rows).code, StoreCode::NoTransaction);
+    EXPECT_EQ(store.findOrCreateContact(QStringLiteral("Dom"), QStringLiteral("Jan")).code,
+              StoreCode::NoTransaction);
+    EXPECT_EQ(documents(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Contacts")).toInt(), 0);
+}
+
+// Every document and contact is written through the store: no other source file inserts them.
+TEST(StoreSources, NoInsertOfDocumentsOrContactsOutsideTheStore)
+{
+    const QDir src(QStringLiteral(KASOMIR_FIXTURES_DIR "/../../src"));
+    ASSERT_TRUE(src.exists());
+    const QRegularExpression insert(QStringLiteral("INSERT\\s+INTO\\s+(Documents|Contacts)\\b"),
+                                    QRegularExpression::CaseInsensitiveOption);
+    QStringList offenders;
+    int files = 0;
+    QDirIterator it(src.absolutePath(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        ++files;
+        if (path.contains(QStringLiteral("/datastore/ledger/document_store.")))
+            continue;
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+        if (insert.match(QString::fromUtf8(f.readAll())).hasMatch())
+            offenders << src.relativeFilePath(path);
+    }
+    EXPECT_GT(files, 100);
+    EXPECT_TRUE(offenders.isEmpty()) << offenders.join(u' ').toStdString();
+}
+
+} // namespace
