@@ -14,7 +14,8 @@
 #include "gui/documents/document_item_delegate.h"
 #include "gui/shell/command_map.h"
 #include "gui/shell/default_interface.h"
-#include "gui/shell/report_printing.h"
+#include "core/report/list_reports.h"
+#include "gui/report/report_output.h"
 #include "gui/shell/shell_pictures.h"
 #include "gui/shell/shortcuts.h"
 #include "gui/shell/view_registry.h"
@@ -589,34 +590,27 @@ void TfraAccount::SavePreferenceState() const
     p.prgmAccountStatistic = m_statisticVisible;
 }
 
-QString TfraAccount::ReportHtml() const
+std::unique_ptr<TAlReport> TfraAccount::ReportForm() const
 {
-    QString html = QStringLiteral("<h2>Konta - Kasomir</h2><p>%1</p><table width=\"100%\" cellspacing=\"4\">")
-                       .arg(DateToSQL(QDate::currentDate()));
-    for (const AccountViewEntry &e : m_entries) {
-        html += QStringLiteral("<tr>");
-        for (int i = 0; i < 4; ++i)
-            html += QStringLiteral("<td>%1</td>").arg(e.lines.value(i).toHtmlEscaped());
-        html += QStringLiteral("</tr>");
-    }
-    html += QStringLiteral("</table><p><i>%1</i></p>").arg(headerText().toHtmlEscaped());
-    return html;
+    QList<QStringList> lines;
+    for (const AccountViewEntry &e : m_entries)
+        lines << e.lines;
+    return std::make_unique<TfrmAccountOutput>(lines, headerText(), QDate::currentDate());
 }
 
-bool TfraAccount::PrintList(QPrinter *printer)
+bool TfraAccount::PrintList()
 {
-    return PrintHtmlReport(printer, QStringLiteral("Konta - Kasomir"), ReportHtml());
+    return PrintReport(*ReportForm(), this, ListPrintFailure());
 }
 
 bool TfraAccount::PrintToPdf(const QString &fileName)
 {
-    return PrintReportToPdf(fileName, [this](QPrinter *p) { return PrintList(p); });
+    return PrintReportToPdf(*ReportForm(), fileName, this, ListPrintFailure());
 }
 
 void TfraAccount::popAccountPrintListClick()
 {
-    PreviewReport(this, QStringLiteral("TfrmAccountOutput"), QStringLiteral("Konta - Kasomir"),
-                  [this](QPrinter *p) { PrintList(p); });
+    PreviewReport(*ReportForm(), this, ListPrintFailure(), true);
 }
 
 bool TfraAccount::ExecuteCommand(const QString &command)

@@ -8,7 +8,8 @@
 #include "gui/planning/restrict_create.h"
 #include "gui/planning/restrict_list_delegate.h"
 #include "gui/shell/default_interface.h"
-#include "gui/shell/report_printing.h"
+#include "core/report/list_reports.h"
+#include "gui/report/report_output.h"
 #include "gui/shell/shell_pictures.h"
 #include "gui/shell/shortcuts.h"
 
@@ -397,20 +398,24 @@ void TfraRestrict::SavePreferenceState() const
     p.prgmRestrictStatistic = m_statisticVisible;
 }
 
-bool TfraRestrict::PrintList(QPrinter *printer)
+std::unique_ptr<TAlReport> TfraRestrict::ReportForm() const
 {
-    return PrintHtmlReport(printer, RestrictionReportTitle(), RestrictionReportHtml(items(), headerText(), today()));
+    return std::make_unique<TfrmRestrictOutput>(items(), headerText(), today());
+}
+
+bool TfraRestrict::PrintList()
+{
+    return PrintReport(*ReportForm(), this, ListPrintFailure());
 }
 
 bool TfraRestrict::PrintToPdf(const QString &fileName)
 {
-    return PrintReportToPdf(fileName, [this](QPrinter *p) { return PrintList(p); });
+    return PrintReportToPdf(*ReportForm(), fileName, this, ListPrintFailure());
 }
 
 void TfraRestrict::popRestrictPrintClick()
 {
-    PreviewReport(this, QStringLiteral("TfrmRestrictOutput"), RestrictionReportTitle(),
-                  [this](QPrinter *p) { PrintList(p); });
+    PreviewReport(*ReportForm(), this, ListPrintFailure(), true);
 }
 
 bool TfraRestrict::ExecuteCommand(const QString &command)
