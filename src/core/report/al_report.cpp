@@ -453,9 +453,11 @@ void TAlRunner::placeBand(tAlBand *band)
         if (!p.control->visible && !(m_preview && p.control->VisibleInPreview))
             continue;
         if (band->ClipMode == cm_Clip) {
-            if (!p.rect.intersects(bandRect))
+            // A line has no area: it counts as one pixel thick.
+            const QRect hit(p.rect.topLeft(), QSize(std::max(1, p.rect.width()), std::max(1, p.rect.height())));
+            if (!hit.intersects(bandRect))
                 continue;
-            printControl(p.control, p.rect, p.rect.intersected(bandRect));
+            printControl(p.control, p.rect, bandRect.contains(hit) ? p.rect : p.rect.intersected(bandRect));
         } else {
             printControl(p.control, p.rect, p.rect);
         }

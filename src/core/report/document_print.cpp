@@ -134,7 +134,7 @@ void TfrmDocumentPrint::buildCopy(tAlBand *band, int copy)
 
     // Artwork first, so the texts print over it.
     b.cutLine({196, 0, 0, 470});  // between the receipt stub and the form
-    b.cutLine({0, 470, 768, 0});  // between the two copies
+    b.cutLine({0, 470, 760, 0}); // between the two copies
     // Receipt stub.
     b.frame({8, 82, 180, 50});
     b.frame({8, 134, 180, 68});

@@ -2,16 +2,51 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The size of a text: one line when it has no line break and fits (or is not wrapped), else the
+// lines a layout gives, breaking words only where a word alone is too long for the width.
+QSize measureText(const QFont &font, const QFontMetrics &metrics, const QString &text, int flags, int width)
+{
+    const bool wrap = flags & Qt::TextWordWrap;
+    if (!text.contains(u'\n')) {
+        const int advance = metrics.horizontalAdvance(text);
+        if (!wrap || advance <= width)
+            return {advance, metrics.height()};
+    }
+    QTextOption option;
+    option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    QString layoutText = text;
+    layoutText.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(layoutText, font);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal height = 0;
+    qreal widest = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(wrap ? std::max(1, width) : 1e9);
+        height += metrics.height();
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return {int(std::ceil(widest)), int(std::ceil(height))};
+}
+
+} // namespace
 
 QSize TReportCanvas::textSize(const QFont &font, const QString &text, int flags, int width) const
 {
-    const QFontMetrics metrics(font);
-    const QRect bounds = (flags & Qt::TextWordWrap) ? metrics.boundingRect(QRect(0, 0, std::max(1, width), 1 << 20),
-                                                                           flags | Qt::AlignLeft | Qt::AlignTop, text)
-                                                    : metrics.boundingRect(QRect(), flags, text);
-    return bounds.size();
+    if (!m_metrics || !(m_metricsFont == font)) {
+        m_metricsFont = font;
+        m_metrics = std::make_shared<QFontMetrics>(font);
+    }
+    return measureText(font, *m_metrics, text, flags, width);
 }
 
 // --- QPainter ---------------------------------------------------------------------------------
@@ -33,17 +68,19 @@ void TPainterCanvas::draw(const TReportItem &item)
 
 QSize TPainterCanvas::textSize(const QFont &font, const QString &text, int flags, int width) const
 {
-    const QFontMetrics metrics(font, m_painter->device());
-    const QRect bounds = (flags & Qt::TextWordWrap) ? metrics.boundingRect(QRect(0, 0, std::max(1, width), 1 << 20),
-                                                                           flags | Qt::AlignLeft | Qt::AlignTop, text)
-                                                    : metrics.boundingRect(QRect(), flags, text);
-    return bounds.size();
+    if (!m_deviceMetrics || !(m_deviceFont == font)) {
+        m_deviceFont = font;
+        m_deviceMetrics = std::make_shared<QFontMetrics>(font, m_painter->device());
+    }
+    return measureText(font, *m_deviceMetrics, text, flags, width);
 }
 
 void TPainterCanvas::paintItem(QPainter *painter, const TReportItem &item)
 {
     painter->save();
-    painter->setClipRect(item.clip);
+    // Only a band that cuts a control clips it (a line has no area to clip to).
+    if (item.clip != item.rect)
+        painter->setClipRect(item.clip);
     switch (item.kind) {
     case TReportItem::Kind::Text:
         if (item.filled)
@@ -52,7 +89,13 @@ void TPainterCanvas::paintItem(QPainter *painter, const TReportItem &item)
             painter->setFont(item.font);
             painter->setPen(item.textColor);
             // An ampersand is printed as it stands: no mnemonic flag.
-            painter->drawText(item.rect, item.flags | Qt::AlignTop, item.text);
+            if (item.flags & Qt::TextWordWrap) {
+                QTextOption option(Qt::Alignment(item.flags & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+                option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+                painter->drawText(QRectF(item.rect), item.text, option);
+            } else {
+                painter->drawText(item.rect, (item.flags & Qt::AlignHorizontal_Mask) | Qt::AlignTop, item.text);
+            }
         }
         break;
     case TReportItem::Kind::Shape: {

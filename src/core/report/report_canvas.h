@@ -6,6 +6,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QList>
 #include <QPen>
 #include <QPicture>
@@ -62,6 +63,10 @@ public:
     virtual QSize textSize(const QFont &font, const QString &text, int flags, int width) const;
     // Called once after the last page; false when the device failed.
     virtual bool finish() { return true; }
+
+private:
+    mutable QFont m_metricsFont;
+    mutable std::shared_ptr<QFontMetrics> m_metrics;
 };
 
 // Draws on an open QPainter. Paints every item with the system's rules: labels fill and align,
@@ -90,6 +95,8 @@ private:
     int m_dpiY;
     QPoint m_offset;
     std::function<bool()> m_newPage;
+    mutable QFont m_deviceFont;
+    mutable std::shared_ptr<QFontMetrics> m_deviceMetrics;
 };
 
 // Each page becomes a QPicture at the screen's resolution, the page covering the paper.
