@@ -6,12 +6,14 @@
 namespace {
 
 int g_showAfter = 400;
+int g_eventsEvery = 50;
 
 } // namespace
 
-void TReportProgress::setShowAfter(int milliseconds)
+void TReportProgress::setTimings(int showAfter, int eventsEvery)
 {
-    g_showAfter = milliseconds;
+    g_showAfter = showAfter;
+    g_eventsEvery = eventsEvery;
 }
 
 TReportProgress::TReportProgress(QWidget *parent, const QString &title) : m_parent(parent), m_title(title)
@@ -30,7 +32,7 @@ bool TReportProgress::step(int done, int total)
     if (m_cancelled)
         return false;
     // Let the window breathe about twenty times a second, not after every line.
-    if (m_lastEvents.elapsed() < 50 && done < total)
+    if (m_lastEvents.elapsed() < g_eventsEvery)
         return true;
     m_lastEvents.restart();
     if (!m_dialog && m_started.elapsed() >= g_showAfter) {
@@ -48,7 +50,7 @@ bool TReportProgress::step(int done, int total)
         m_dialog->setMaximum(total);
         m_dialog->setValue(done);
     }
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::processEvents();
     if (m_dialog && m_dialog->wasCanceled())
         m_cancelled = true;
     return !m_cancelled;

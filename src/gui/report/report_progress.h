@@ -21,8 +21,9 @@ public:
     bool step(int done, int total);
     bool cancelled() const { return m_cancelled; }
 
-    // The dialog shows after this many milliseconds of work (tests: 0).
-    static void setShowAfter(int milliseconds);
+    // The dialog shows after `showAfter` milliseconds of work, and the window's events run every
+    // `eventsEvery` milliseconds (400 and 50; tests: 0 and 0).
+    static void setTimings(int showAfter, int eventsEvery);
 
 private:
     QWidget *m_parent;
