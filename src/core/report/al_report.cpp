@@ -499,7 +499,7 @@ void TAlRunner::printControl(tAlControl *control, const QRect &rect, const QRect
     }
     case tAlControl::Kind::Picture:
         item.kind = TReportItem::Kind::Picture;
-        item.picture = static_cast<TAlPicture *>(control)->Picture;
+        item.picture = &static_cast<TAlPicture *>(control)->Picture;
         break;
     }
     m_canvas.draw(item);

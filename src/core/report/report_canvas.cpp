@@ -40,13 +40,82 @@ QSize measureText(const QFont &font, const QFontMetrics &metrics, const QString 
 
 } // namespace
 
+qreal TReportCanvas::Advances::of(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < latin.size()) {
+        if (latin[u] < 0)
+            latin[u] = metrics.horizontalAdvance(c);
+        return latin[u];
+    }
+    auto it = other.find(u);
+    if (it == other.end())
+        it = other.insert(u, metrics.horizontalAdvance(c));
+    return *it;
+}
+
+TReportCanvas::Advances &TReportCanvas::advances(const QFont &font) const
+{
+    for (const auto &a : m_advances)
+        if (a->font == font)
+            return *a;
+    m_advances.push_back(std::shared_ptr<Advances>(new Advances{font, QFontMetricsF(font), QList<qreal>(0x250, -1), {}}));
+    return *m_advances.back();
+}
+
 QSize TReportCanvas::textSize(const QFont &font, const QString &text, int flags, int width) const
 {
-    if (!m_metrics || !(m_metricsFont == font)) {
-        m_metricsFont = font;
-        m_metrics = std::make_shared<QFontMetrics>(font);
+    Advances &a = advances(font);
+    const bool wrap = flags & Qt::TextWordWrap;
+    const qreal limit = std::max(1, width);
+    qreal widest = 0;
+    qreal line = 0;   // the line so far
+    qreal blanks = 0; // blanks read after it
+    int lines = 1;
+    const auto breakLine = [&] {
+        widest = std::max(widest, line);
+        ++lines;
+        line = 0;
+        blanks = 0;
+    };
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = text.at(i);
+        if (c == u'\n') {
+            breakLine();
+            ++i;
+            continue;
+        }
+        if (c == u' ') {
+            blanks += a.of(c);
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        qreal word = 0;
+        while (end < n && text.at(end) != u' ' && text.at(end) != u'\n')
+            word += a.of(text.at(end++));
+        if (wrap && line > 0 && line + blanks + word > limit)
+            breakLine(); // the blanks at a break are not drawn
+        if (wrap && word > limit && line == 0) {
+            // A word alone too long for the width breaks anywhere.
+            line = blanks;
+            for (qsizetype k = i; k < end; ++k) {
+                const qreal w = a.of(text.at(k));
+                if (line > 0 && line + w > limit)
+                    breakLine();
+                line += w;
+            }
+        } else {
+            line += blanks + word;
+        }
+        blanks = 0;
+        i = end;
     }
-    return measureText(font, *m_metrics, text, flags, width);
+    if (line == 0)
+        line = blanks; // a text of blanks keeps their width
+    widest = std::max(widest, line);
+    return {int(std::ceil(widest)), lines * int(std::ceil(a.metrics.height()))};
 }
 
 // --- QPainter ---------------------------------------------------------------------------------
@@ -146,13 +215,15 @@ void TPainterCanvas::paintItem(QPainter *painter, const TReportItem &item)
         break;
     }
     case TReportItem::Kind::Picture: {
-        const QRect source = item.picture.boundingRect();
+        if (!item.picture)
+            break;
+        const QRect source = item.picture->boundingRect();
         if (source.isEmpty())
             break;
         painter->translate(item.rect.topLeft());
         painter->scale(double(item.rect.width()) / source.width(), double(item.rect.height()) / source.height());
         painter->translate(-source.topLeft());
-        painter->drawPicture(0, 0, item.picture);
+        painter->drawPicture(0, 0, *item.picture);
         break;
     }
     }

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QList>
 #include <QPen>
 #include <QPicture>
@@ -16,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QPainter;
 class QPaintDevice;
@@ -41,8 +43,8 @@ struct TReportItem {
     TAlShapeType shape = TAlShapeType::stRectangle;
     QPen pen;
     QBrush brush;
-    // Picture
-    QPicture picture;
+    // Picture (the control's own, valid while it is drawn)
+    const QPicture *picture = nullptr;
 };
 
 class TReportCanvas {
@@ -59,14 +61,24 @@ public:
     // False when the device refuses.
     virtual bool newPage() = 0;
     virtual void draw(const TReportItem &item) = 0;
-    // The size a text needs in a font; wrapped at `width` with Qt::TextWordWrap in flags.
+    // The size a text needs in a font; wrapped at `width` with Qt::TextWordWrap in flags (at word
+    // boundaries, a word longer than the width anywhere). This one adds up the characters'
+    // advances (kerning left out); the painter canvas measures on its device.
     virtual QSize textSize(const QFont &font, const QString &text, int flags, int width) const;
     // Called once after the last page; false when the device failed.
     virtual bool finish() { return true; }
 
 private:
-    mutable QFont m_metricsFont;
-    mutable std::shared_ptr<QFontMetrics> m_metrics;
+    // Advances of single characters per font: the canvas measures without shaping every text.
+    struct Advances {
+        QFont font;
+        QFontMetricsF metrics;
+        QList<qreal> latin; // U+0000 to U+024F, -1 until measured
+        QHash<char16_t, qreal> other;
+        qreal of(QChar c);
+    };
+    Advances &advances(const QFont &font) const;
+    mutable std::vector<std::shared_ptr<Advances>> m_advances;
 };
 
 // Draws on an open QPainter. Paints every item with the system's rules: labels fill and align,

@@ -355,3 +355,41 @@ TEST(AlReportTest, ProgressCancelsTheRun)
     EXPECT_EQ(pages.size(), 100); // ten lines of 101 on a page: 62 + 9 x 101 + 100 <= 1123 - 1 - 30
     EXPECT_EQ(pages[0].boundingRect(), QRect(0, 0, 794, 1123));
 }
+
+TEST(ReportCanvasTest, MeasuresWrappedText)
+{
+    TRecordingCanvas canvas;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    const QFontMetrics metrics(font);
+    const int line = metrics.height();
+    const int word = metrics.horizontalAdvance(QStringLiteral("słowo"));
+    struct Case {
+        const char *what;
+        QString text;
+        int flags;
+        int width;
+        int lines;
+    };
+    const QList<Case> cases = {
+        {"fits", QStringLiteral("słowo słowo"), Qt::TextWordWrap, 10 * word, 1},
+        {"no wrap", QStringLiteral("słowo słowo słowo"), 0, word, 1},
+        {"one word a line", QStringLiteral("słowo słowo słowo"), Qt::TextWordWrap, word + 2, 3},
+        {"two words a line", QStringLiteral("słowo słowo słowo słowo"), Qt::TextWordWrap, 2 * word + word / 2, 2},
+        {"a long word breaks anywhere", QStringLiteral("12102055580000123456789012"), Qt::TextWordWrap,
+         metrics.horizontalAdvance(QStringLiteral("1210205558")) + 1, 3},
+        {"line breaks", QStringLiteral("a\nb\nc"), 0, 100, 3},
+        {"a blank", QStringLiteral(" "), Qt::TextWordWrap, 100, 1},
+    };
+    for (const Case &c : cases) {
+        const QSize size = canvas.textSize(font, c.text, c.flags, c.width);
+        EXPECT_EQ(size.height(), c.lines * line) << c.what;
+        if (c.flags & Qt::TextWordWrap) {
+            EXPECT_LE(size.width(), c.width) << c.what;
+        }
+        EXPECT_GT(size.width(), 0) << c.what;
+    }
+    // Without kerning the width is close to the shaped one.
+    const QString text = QStringLiteral("Kiedy wartość konta Konto jest większa niż 500,00 PLN");
+    EXPECT_NEAR(canvas.textSize(font, text, 0, 0).width(), metrics.horizontalAdvance(text), 4);
+}
