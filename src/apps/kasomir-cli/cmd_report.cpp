@@ -14,7 +14,8 @@
 
 using namespace AccountViewRoutines;
 
-namespace {
+namespace
+{
 
 const QString kFieldsUsage = QStringLiteral("form fields ID --form przelew|wplata [--json]");
 const QString kFormPdfUsage = QStringLiteral("form pdf ID --form przelew|wplata FILE [--layout] [--json]");
@@ -61,7 +62,8 @@ int formFields(cli::Context &ctx)
         const QString copy = band == form->bndDefault1 ? QStringLiteral("1") : QStringLiteral("2");
         for (const QString &base : form->fillableNames()) {
             const TAlLabel *label = form->label(base + copy);
-            cli::emitRecord(ctx, {{QStringLiteral("name"), label->name()}, {QStringLiteral("text"), label->Caption}});
+            cli::emitRecord(
+                ctx, {{QStringLiteral("name"), label->name()}, {QStringLiteral("text"), label->Caption}});
         }
     }
     return cli::Ok;
@@ -72,8 +74,8 @@ int writeReport(const cli::Context &ctx, TAlReport &report, const QString &file,
 {
     QString error;
     if (report.WritePdf(file, {}, &error) != TAlRunResult::Done)
-        return cli::fail(QStringLiteral("Problem wydruku"), QStringLiteral("Wydrukowanie dokumentu jest niemożliwe. (")
-                                                                + error + u')');
+        return cli::fail(QStringLiteral("Problem wydruku"),
+                         QStringLiteral("Wydrukowanie dokumentu jest niemożliwe. (") + error + u')');
     if (layout) {
         TRecordingCanvas canvas(report.paperSize(kAlDesignDpi, kAlDesignDpi));
         report.Run(canvas, true);
@@ -97,8 +99,8 @@ int formPdf(cli::Context &ctx)
     const bool layout = ctx.flag(QStringLiteral("layout"));
     bool number = false;
     const int id = ctx.arg(0).toInt(&number);
-    if (!formKind(ctx.option(QStringLiteral("form")), kind) || ctx.args.size() != 2 || !number
-        || ctx.arg(1).isEmpty())
+    if (!formKind(ctx.option(QStringLiteral("form")), kind) || ctx.args.size() != 2 || !number ||
+        ctx.arg(1).isEmpty())
         return cli::usage(kFormPdfUsage);
     const auto form = filledForm(ctx, id, kind);
     if (!form)
@@ -111,7 +113,8 @@ int reportPdf(cli::Context &ctx)
     const bool layout = ctx.flag(QStringLiteral("layout"));
     const QString todayText = ctx.option(QStringLiteral("today"));
     QDate today = QDate::currentDate();
-    if ((!todayText.isNull() && !cli::dateValue(todayText, today)) || ctx.args.size() != 2 || ctx.arg(1).isEmpty())
+    if ((!todayText.isNull() && !cli::dateValue(todayText, today)) || ctx.args.size() != 2 ||
+        ctx.arg(1).isEmpty())
         return cli::usage(kReportUsage);
     const QString which = ctx.arg(0);
     if (which != QLatin1String("accounts") && which != QLatin1String("restrictions"))
@@ -136,7 +139,8 @@ int reportPdf(cli::Context &ctx)
         const QStringList items = BuildRestrictionItems(options, &ok);
         if (!ok)
             return cli::Failure;
-        report = std::make_unique<TfrmRestrictOutput>(items, RestrictOrderHeader(RestrictOrder::ByName), today);
+        report =
+            std::make_unique<TfrmRestrictOutput>(items, RestrictOrderHeader(RestrictOrder::ByName), today);
     }
     return writeReport(ctx, *report, ctx.arg(1), layout);
 }
@@ -144,8 +148,8 @@ int reportPdf(cli::Context &ctx)
 } // namespace
 
 KASOMIR_CLI_GUI_COMMAND({QStringLiteral("form fields"), kFieldsUsage,
-                     QStringLiteral("pola formularza płatności dokumentu (obie kopie)"), formFields});
+                         QStringLiteral("pola formularza płatności dokumentu (obie kopie)"), formFields});
 KASOMIR_CLI_GUI_COMMAND({QStringLiteral("form pdf"), kFormPdfUsage,
-                     QStringLiteral("formularz płatności dokumentu jako PDF"), formPdf});
+                         QStringLiteral("formularz płatności dokumentu jako PDF"), formPdf});
 KASOMIR_CLI_GUI_COMMAND({QStringLiteral("report pdf"), kReportUsage,
-                     QStringLiteral("wydruk listy kont lub ograniczeń jako PDF"), reportPdf});
+                         QStringLiteral("wydruk listy kont lub ograniczeń jako PDF"), reportPdf});

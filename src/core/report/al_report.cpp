@@ -181,7 +181,8 @@ QSize TAlReport::paperSize(int dpiX, int dpiY) const
     return {int(std::lround(mm.width() * dpiX / 25.4)), int(std::lround(mm.height() * dpiY / 25.4))};
 }
 
-namespace {
+namespace
+{
 
 int valueLines(const tAlBand &band)
 {
@@ -205,7 +206,8 @@ int TAlReport::detailLineCount() const
 
 // --- Running --------------------------------------------------------------------------------
 
-class TAlRunner {
+class TAlRunner
+{
 public:
     TAlRunner(TAlReport &report, TReportCanvas &canvas, bool preview, const TAlReport::Progress &progress)
         : m_report(report), m_canvas(canvas), m_preview(preview), m_progress(progress)
@@ -270,7 +272,8 @@ TAlRunResult TAlRunner::run(QString *error)
     std::vector<tAlBand *> ordered;
     for (const auto &b : m_report.bands())
         ordered.push_back(b.get());
-    std::stable_sort(ordered.begin(), ordered.end(), [](const tAlBand *a, const tAlBand *b) { return a->Top < b->Top; });
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const tAlBand *a, const tAlBand *b) { return a->Top < b->Top; });
 
     std::vector<tAlBand *> titles, reportFooters, pendingHeaders;
     std::vector<Sequence> sequence;
@@ -362,7 +365,8 @@ bool TAlRunner::openPage()
     for (tAlBand *h : m_pageHeaders) {
         if (!h->Enabled)
             continue;
-        const bool print = h->NotFirstPageHeader() ? !m_firstPage : (!h->FirstPageHeaderOnly() || m_firstPage);
+        const bool print =
+            h->NotFirstPageHeader() ? !m_firstPage : (!h->FirstPageHeaderOnly() || m_firstPage);
         if (print)
             placeBand(h);
     }
@@ -412,7 +416,8 @@ bool TAlRunner::printBand(tAlBand *band, const std::vector<tAlBand *> *detailHea
 
 void TAlRunner::placeBand(tAlBand *band)
 {
-    QRect bandRect(QPoint(m_bandLeft, m_current), QPoint(m_bandRight - 1, m_current + scaledHeight(band) - 1));
+    QRect bandRect(QPoint(m_bandLeft, m_current),
+                   QPoint(m_bandRight - 1, m_current + scaledHeight(band) - 1));
     if (band->Color != Qt::white && band->Color.isValid()) {
         TReportItem fill;
         fill.control = band->name();
@@ -454,7 +459,8 @@ void TAlRunner::placeBand(tAlBand *band)
             continue;
         if (band->ClipMode == cm_Clip) {
             // A line has no area: it counts as one pixel thick.
-            const QRect hit(p.rect.topLeft(), QSize(std::max(1, p.rect.width()), std::max(1, p.rect.height())));
+            const QRect hit(p.rect.topLeft(),
+                            QSize(std::max(1, p.rect.width()), std::max(1, p.rect.height())));
             if (!hit.intersects(bandRect))
                 continue;
             printControl(p.control, p.rect, bandRect.contains(hit) ? p.rect : p.rect.intersected(bandRect));
@@ -536,20 +542,22 @@ TAlRunResult TAlReport::WritePdf(const QString &fileName, const Progress &progre
         writer.setResolution(600);
         QSizeF mm = AlPaperSizeMM(Papersize);
         writer.setPageSize(QPageSize(mm, QPageSize::Millimeter));
-        writer.setPageOrientation(Orientation == alr_Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        writer.setPageOrientation(Orientation == alr_Landscape ? QPageLayout::Landscape
+                                                               : QPageLayout::Portrait);
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter painter;
         if (!painter.begin(&writer))
             return fail(QStringLiteral("Nie można zapisać pliku ") + fileName);
-        TPainterCanvas canvas(&painter, paperSize(writer.resolution(), writer.resolution()), writer.resolution(),
-                              writer.resolution());
+        TPainterCanvas canvas(&painter, paperSize(writer.resolution(), writer.resolution()),
+                              writer.resolution(), writer.resolution());
         canvas.setNewPageHandler([&writer] { return writer.newPage(); });
         result = Run(canvas, false, progress, error);
         painter.end();
     }
     if (result == TAlRunResult::Cancelled)
         QFile::remove(fileName);
-    else if (result == TAlRunResult::Done && (!QFileInfo(fileName).isFile() || QFileInfo(fileName).size() == 0))
+    else if (result == TAlRunResult::Done &&
+             (!QFileInfo(fileName).isFile() || QFileInfo(fileName).size() == 0))
         return fail(QStringLiteral("Nie można zapisać pliku ") + fileName);
     return result;
 }

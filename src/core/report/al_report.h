@@ -45,7 +45,8 @@ int AlScale(int value, double ratio);
 
 class tAlBand;
 
-class tAlControl {
+class tAlControl
+{
 public:
     enum class Kind { Label, Field, Shape, Picture };
     tAlControl(Kind kind, const QString &name, QRect rect) : design(rect), m_kind(kind), m_name(name) {}
@@ -55,7 +56,7 @@ public:
     const QString &name() const { return m_name; }
     tAlBand *band() const { return m_band; }
 
-    QRect design;                 // left, top, width, height in design pixels within the band
+    QRect design; // left, top, width, height in design pixels within the band
     bool visible = true;
     bool VisibleInPreview = true; // drawn in preview even when not visible
 
@@ -71,10 +72,13 @@ private:
     tAlBand *m_band = nullptr;
 };
 
-class TAlLabel : public tAlControl {
+class TAlLabel : public tAlControl
+{
 public:
     TAlLabel(const QString &name, QRect design, const QString &caption = QString())
-        : tAlControl(Kind::Label, name, design), Caption(caption) {}
+        : tAlControl(Kind::Label, name, design), Caption(caption)
+    {
+    }
 
     QString Caption;
     Qt::Alignment Alignment = Qt::AlignLeft;
@@ -93,7 +97,8 @@ protected:
     TAlLabel(Kind kind, const QString &name, QRect design) : tAlControl(kind, name, design) {}
 };
 
-class TAlField : public TAlLabel {
+class TAlField : public TAlLabel
+{
 public:
     TAlField(const QString &name, QRect design) : TAlLabel(Kind::Field, name, design) {}
 
@@ -110,26 +115,33 @@ private:
     const TAlField *m_source = nullptr; // the field a "_" field repeats
 };
 
-class TAlShape : public tAlControl {
+class TAlShape : public tAlControl
+{
 public:
     TAlShape(const QString &name, QRect design, TAlShapeType shape = TAlShapeType::stRectangle)
-        : tAlControl(Kind::Shape, name, design), Shape(shape) {}
+        : tAlControl(Kind::Shape, name, design), Shape(shape)
+    {
+    }
     TAlShapeType Shape;
     QPen Pen{Qt::black, 1};
     QBrush Brush{Qt::NoBrush}; // transparent by default
 };
 
 // A picture (a chart, say) drawn scaled into its rectangle.
-class TAlPicture : public tAlControl {
+class TAlPicture : public tAlControl
+{
 public:
     TAlPicture(const QString &name, QRect design) : tAlControl(Kind::Picture, name, design) {}
     QPicture Picture;
 };
 
-class tAlBand {
+class tAlBand
+{
 public:
     tAlBand(const QString &name, TAlBandType type, int top, int height)
-        : BandType(type), Top(top), Height(height), m_name(name) {}
+        : BandType(type), Top(top), Height(height), m_name(name)
+    {
+    }
 
     const QString &name() const { return m_name; }
     TAlBandType BandType;
@@ -165,7 +177,8 @@ private:
 // How a run ended.
 enum class TAlRunResult { Done, Cancelled, Failed };
 
-class TAlReport {
+class TAlReport
+{
 public:
     explicit TAlReport(const QString &name = QStringLiteral("rptDefault"));
     virtual ~TAlReport() = default;

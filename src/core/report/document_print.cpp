@@ -1,13 +1,14 @@
 #include "document_print.h"
 
+#include "common/money.h"
 #include "common/pln_currency_routines.h"
 #include "common/string_routines.h"
-#include "common/money.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 
-namespace {
+namespace
+{
 
 const QColor kFramePen(255, 117, 117);
 const QColor kTickFill(255, 176, 176);
@@ -25,9 +26,13 @@ QFont formFont(int pixels, bool bold = false)
 // Lefts of the eleven amount boxes.
 constexpr int kValueLefts[11] = {532, 552, 571, 591, 610, 628, 647, 666, 686, 704, 723};
 
-class CopyBuilder {
+class CopyBuilder
+{
 public:
-    CopyBuilder(tAlBand *band, int copy, QStringList *fillable) : m_band(band), m_copy(copy), m_fillable(fillable) {}
+    CopyBuilder(tAlBand *band, int copy, QStringList *fillable)
+        : m_band(band), m_copy(copy), m_fillable(fillable)
+    {
+    }
 
     TAlLabel *data(const QString &base, QRect rect, bool wrap = false, Qt::Alignment align = Qt::AlignLeft)
     {
@@ -40,13 +45,17 @@ public:
             m_fillable->append(base);
         return l;
     }
-    TAlLabel *boxChar(const QString &base, int left, int top) { return data(base, {left, top, 10, 15}, false, Qt::AlignHCenter); }
-
-    TAlLabel *caption(const QString &text, int left, int top, int pixels = 8, Qt::Alignment align = Qt::AlignLeft,
-                      int width = 0)
+    TAlLabel *boxChar(const QString &base, int left, int top)
     {
-        TAlLabel *l = m_band->addLabel(QStringLiteral("lblCaption%1%2").arg(++m_captions, 2, 10, QChar(u'0')).arg(m_copy),
-                                       {left, top, width, pixels + 2}, text);
+        return data(base, {left, top, 10, 15}, false, Qt::AlignHCenter);
+    }
+
+    TAlLabel *caption(const QString &text, int left, int top, int pixels = 8,
+                      Qt::Alignment align = Qt::AlignLeft, int width = 0)
+    {
+        TAlLabel *l = m_band->addLabel(
+            QStringLiteral("lblCaption%1%2").arg(++m_captions, 2, 10, QChar(u'0')).arg(m_copy),
+            {left, top, width, pixels + 2}, text);
         l->Font = formFont(pixels);
         l->FontColor = pixels == 9 ? Qt::black : kCaptionColour;
         l->Alignment = align;
@@ -62,7 +71,8 @@ public:
     }
     TAlShape *shape(QRect rect, TAlShapeType type = TAlShapeType::stRectangle)
     {
-        return m_band->addShape(QStringLiteral("shpArt%1%2").arg(++m_shapes, 2, 10, QChar(u'0')).arg(m_copy), rect, type);
+        return m_band->addShape(QStringLiteral("shpArt%1%2").arg(++m_shapes, 2, 10, QChar(u'0')).arg(m_copy),
+                                rect, type);
     }
     void frame(QRect rect) { shape(rect)->Pen = QPen(kFramePen, 1); }
     void tick(int x, int bottom)
@@ -133,7 +143,7 @@ void TfrmDocumentPrint::buildCopy(tAlBand *band, int copy)
     CopyBuilder b(band, copy, &m_fillable);
 
     // Artwork first, so the texts print over it.
-    b.cutLine({196, 0, 0, 470});  // between the receipt stub and the form
+    b.cutLine({196, 0, 0, 470}); // between the receipt stub and the form
     b.cutLine({0, 470, 760, 0}); // between the two copies
     // Receipt stub.
     b.frame({8, 82, 180, 50});
@@ -164,7 +174,8 @@ void TfrmDocumentPrint::buildCopy(tAlBand *band, int copy)
     b.caption(copy == 1 ? QStringLiteral("dowód / pokwitowanie dla odbiorcy")
                         : QStringLiteral("dowód / pokwitowanie dla zleceniodawcy"),
               8, 6, 9);
-    b.caption(copy == 1 ? QStringLiteral(" odcinek dla banku odbiorcy") : QStringLiteral(" odcinek dla banku zleceniodawcy"),
+    b.caption(copy == 1 ? QStringLiteral(" odcinek dla banku odbiorcy")
+                        : QStringLiteral(" odcinek dla banku zleceniodawcy"),
               210, 6, 9);
     b.caption(QStringLiteral("nr rachunku odbiorcy:"), 10, 71);
     b.caption(QStringLiteral("nr rachunku odbiorcy cd."), 86, 121, 8, Qt::AlignRight, 100);
@@ -230,7 +241,8 @@ std::unique_ptr<TfrmDocumentPrint> CreateDocumentPrintForm(DocumentForm form)
     return std::make_unique<TfrmDocumentPrint1>();
 }
 
-namespace {
+namespace
+{
 
 DocumentPrintFill refused(const QString &text)
 {
@@ -262,7 +274,8 @@ QString col(const QSqlQuery &q, const char *name)
 
 } // namespace
 
-DocumentPrintFill FillDocumentPrint(const QSqlDatabase &db, const QString &profile, int documentId, DocumentForm form)
+DocumentPrintFill FillDocumentPrint(const QSqlDatabase &db, const QString &profile, int documentId,
+                                    DocumentForm form)
 {
     const bool transfer = form == DocumentForm::Transfer;
     DocumentPrintFill fill;
@@ -280,8 +293,9 @@ DocumentPrintFill FillDocumentPrint(const QSqlDatabase &db, const QString &profi
     const int accountId = q.value(3).toInt();
     // Eleven boxes hold the amount; a longer one would lose its digits.
     if (amountText.size() > 11)
-        return refused(QStringLiteral("Wydrukowanie dokumentu jest niemożliwe, ponieważ kwota płatności nie mieści się "
-                                      "w polach formularza."));
+        return refused(
+            QStringLiteral("Wydrukowanie dokumentu jest niemożliwe, ponieważ kwota płatności nie mieści się "
+                           "w polach formularza."));
     set(QStringLiteral("lblName1"), col(q, "DNM"));
     set(QStringLiteral("lblCValue"), QStringLiteral("PLN ") + amountText);
     if (!transfer)
@@ -290,13 +304,15 @@ DocumentPrintFill FillDocumentPrint(const QSqlDatabase &db, const QString &profi
         set(QStringLiteral("lblValue%1").arg(i + 1, 2, 10, QChar(u'0')), amountText.mid(i, 1));
 
     // 2. The profile.
-    if (!readRow(q, QStringLiteral("SELECT MFI, MLA, MCI, MAD, MPC FROM Managers WHERE (MSN = ?)"), {profile}))
+    if (!readRow(q, QStringLiteral("SELECT MFI, MLA, MCI, MAD, MPC FROM Managers WHERE (MSN = ?)"),
+                 {profile}))
         return refused(notFound(QStringLiteral("użytkownika: Managers.MSN=%1").arg(profile)));
     const QString name = QString(col(q, "MFI") + u' ' + col(q, "MLA")).trimmed();
     set(QStringLiteral("lblSCName"), name + u' ' + col(q, "MCI"));
     set(QStringLiteral("lblSName1"), name);
-    set(QStringLiteral("lblSName2"),
-        QString(col(q, "MAD") + QStringLiteral(", ") + QString(col(q, "MPC") + u' ' + col(q, "MCI")).trimmed()).trimmed());
+    set(QStringLiteral("lblSName2"), QString(col(q, "MAD") + QStringLiteral(", ") +
+                                             QString(col(q, "MPC") + u' ' + col(q, "MCI")).trimmed())
+                                         .trimmed());
 
     // 3. The account (transfer form).
     if (transfer) {
@@ -311,7 +327,9 @@ DocumentPrintFill FillDocumentPrint(const QSqlDatabase &db, const QString &profi
     }
 
     // 4. The contact.
-    if (!readRow(q, QStringLiteral("SELECT ID, CSN, CAS, CCN, CPC, CBN, CBA FROM Contacts WHERE (ID = ?) AND (CWN = ?)"),
+    if (!readRow(q,
+                 QStringLiteral(
+                     "SELECT ID, CSN, CAS, CCN, CPC, CBN, CBA FROM Contacts WHERE (ID = ?) AND (CWN = ?)"),
                  {contactId, profile}))
         return refused(notFound(QStringLiteral("kontrahenta: Contacts.ID=%1").arg(contactId)));
     set(QStringLiteral("lblCRName"), QString(col(q, "CSN") + u' ' + col(q, "CCN")).trimmed());

@@ -17,7 +17,8 @@ enum class DocumentForm { Transfer = 1, Payment = 2 };
 // The print job's title of both forms.
 QString DocumentPrintJobTitle();
 
-class TfrmDocumentPrint : public TAlReport {
+class TfrmDocumentPrint : public TAlReport
+{
 public:
     DocumentForm form() const { return m_form; }
     tAlBand *bndDefault1 = nullptr; // upper copy, for the payee
@@ -34,11 +35,13 @@ private:
     QStringList m_fillable;
 };
 
-class TfrmDocumentPrint1 : public TfrmDocumentPrint {
+class TfrmDocumentPrint1 : public TfrmDocumentPrint
+{
 public:
     TfrmDocumentPrint1() : TfrmDocumentPrint(DocumentForm::Transfer) {}
 };
-class TfrmDocumentPrint2 : public TfrmDocumentPrint {
+class TfrmDocumentPrint2 : public TfrmDocumentPrint
+{
 public:
     TfrmDocumentPrint2() : TfrmDocumentPrint(DocumentForm::Payment) {}
 };

@@ -3,7 +3,8 @@
 #include "common/date_routines.h"
 #include "core/planning/restriction_routines.h"
 
-namespace {
+namespace
+{
 
 constexpr int kWidth = 680; // A4 less 15 mm on each side, in design pixels
 
@@ -34,11 +35,13 @@ TListReportForm::TListReportForm(const QString &formName, const QString &title, 
 
     bndHeader = addBand(QStringLiteral("bndHeader"), alr_PageHeader, 62);
     bndHeader->ClipMode = cm_Expand;
-    TAlLabel *program = bndHeader->addLabel(QStringLiteral("lblProgram"), {0, 8, 0, 0}, QStringLiteral("Kasomir"));
+    TAlLabel *program =
+        bndHeader->addLabel(QStringLiteral("lblProgram"), {0, 8, 0, 0}, QStringLiteral("Kasomir"));
     program->Font = listFont(20, true);
     TAlLabel *name = bndHeader->addLabel(QStringLiteral("lblTitle"), {0, 36, 0, 0}, heading);
     name->Font = listFont(13);
-    TAlLabel *date = bndHeader->addLabel(QStringLiteral("lblDate"), {kWidth - 200, 36, 200, 0}, DateToSQL(today));
+    TAlLabel *date =
+        bndHeader->addLabel(QStringLiteral("lblDate"), {kWidth - 200, 36, 200, 0}, DateToSQL(today));
     date->Font = listFont(12);
     date->Alignment = Qt::AlignRight;
     rule(bndHeader, QStringLiteral("shpHeaderRule"), 58);
@@ -63,9 +66,10 @@ TAlField *TListReportForm::addDetailField(const QString &name, QRect design, boo
     return f;
 }
 
-TfrmAccountOutput::TfrmAccountOutput(const QList<QStringList> &entryLines, const QString &header, const QDate &today)
-    : TListReportForm(QStringLiteral("TfrmAccountOutput"), QStringLiteral("Konta - Kasomir"), QStringLiteral("Konta"),
-                      header, today)
+TfrmAccountOutput::TfrmAccountOutput(const QList<QStringList> &entryLines, const QString &header,
+                                     const QDate &today)
+    : TListReportForm(QStringLiteral("TfrmAccountOutput"), QStringLiteral("Konta - Kasomir"),
+                      QStringLiteral("Konta"), header, today)
 {
     bndDetail->Height = 46;
     addDetailField(QStringLiteral("lblName"), {0, 6, 460, 0}, true);
@@ -81,8 +85,8 @@ TfrmAccountOutput::TfrmAccountOutput(const QList<QStringList> &entryLines, const
 }
 
 TfrmRestrictOutput::TfrmRestrictOutput(const QStringList &items, const QString &header, const QDate &today)
-    : TListReportForm(QStringLiteral("TfrmRestrictOutput"), RestrictionReportTitle(), QStringLiteral("Ograniczenia"),
-                      header, today)
+    : TListReportForm(QStringLiteral("TfrmRestrictOutput"), RestrictionReportTitle(),
+                      QStringLiteral("Ograniczenia"), header, today)
 {
     bndDetail->Height = 66;
     addDetailField(QStringLiteral("lblName1"), {0, 6, 500, 0});

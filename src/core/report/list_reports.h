@@ -10,10 +10,11 @@
 #include <QStringList>
 
 // A list report form: the heading, the detail band `bndDetail` (cm_Expand) and the footer.
-class TListReportForm : public TAlReport {
+class TListReportForm : public TAlReport
+{
 public:
-    TListReportForm(const QString &formName, const QString &title, const QString &heading, const QString &footer,
-                    const QDate &today);
+    TListReportForm(const QString &formName, const QString &title, const QString &heading,
+                    const QString &footer, const QDate &today);
     tAlBand *bndHeader = nullptr;
     tAlBand *bndDetail = nullptr;
     tAlBand *bndFooter = nullptr;
@@ -25,7 +26,8 @@ protected:
 };
 
 // "Konta - Kasomir": per entry lblName, lblType, lblBalance and lblLimit receive lines 1 to 4.
-class TfrmAccountOutput : public TListReportForm {
+class TfrmAccountOutput : public TListReportForm
+{
 public:
     TfrmAccountOutput(const QList<QStringList> &entryLines, const QString &header,
                       const QDate &today = QDate::currentDate());
@@ -33,7 +35,9 @@ public:
 
 // "Ograniczenia - Kasomir": per list item lblName1, lblName2, lblName3 and lblValue receive the
 // item's parts <1> to <4> without markup.
-class TfrmRestrictOutput : public TListReportForm {
+class TfrmRestrictOutput : public TListReportForm
+{
 public:
-    TfrmRestrictOutput(const QStringList &items, const QString &header, const QDate &today = QDate::currentDate());
+    TfrmRestrictOutput(const QStringList &items, const QString &header,
+                       const QDate &today = QDate::currentDate());
 };

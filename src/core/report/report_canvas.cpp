@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace
+{
 
 // The size of a text: one line when it has no line break and fits (or is not wrapped), else the
 // lines a layout gives, breaking words only where a word alone is too long for the width.
@@ -59,7 +60,8 @@ TReportCanvas::Advances &TReportCanvas::advances(const QFont &font) const
     for (const auto &a : m_advances)
         if (a->font == font)
             return *a;
-    m_advances.push_back(std::shared_ptr<Advances>(new Advances{font, QFontMetricsF(font), QList<qreal>(0x250, -1), {}}));
+    m_advances.push_back(
+        std::shared_ptr<Advances>(new Advances{font, QFontMetricsF(font), QList<qreal>(0x250, -1), {}}));
     return *m_advances.back();
 }
 
@@ -163,21 +165,23 @@ void TPainterCanvas::paintItem(QPainter *painter, const TReportItem &item)
                 option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
                 painter->drawText(QRectF(item.rect), item.text, option);
             } else {
-                painter->drawText(item.rect, (item.flags & Qt::AlignHorizontal_Mask) | Qt::AlignTop, item.text);
+                painter->drawText(item.rect, (item.flags & Qt::AlignHorizontal_Mask) | Qt::AlignTop,
+                                  item.text);
             }
         }
         break;
     case TReportItem::Kind::Shape: {
         QRect r = item.rect;
-        if (item.shape == TAlShapeType::stSquare || item.shape == TAlShapeType::stRoundSquare
-            || item.shape == TAlShapeType::stCircle) {
+        if (item.shape == TAlShapeType::stSquare || item.shape == TAlShapeType::stRoundSquare ||
+            item.shape == TAlShapeType::stCircle) {
             const int side = std::min(r.width(), r.height());
             r = QRect(r.left() + (r.width() - side) / 2, r.top() + (r.height() - side) / 2, side, side);
         }
-        painter->setRenderHint(QPainter::Antialiasing, item.shape == TAlShapeType::stEllipse
-                                                           || item.shape == TAlShapeType::stCircle);
+        painter->setRenderHint(QPainter::Antialiasing,
+                               item.shape == TAlShapeType::stEllipse || item.shape == TAlShapeType::stCircle);
         QPen pen = item.pen;
-        const bool rectangular = item.shape == TAlShapeType::stRectangle || item.shape == TAlShapeType::stSquare;
+        const bool rectangular =
+            item.shape == TAlShapeType::stRectangle || item.shape == TAlShapeType::stSquare;
         if (rectangular && (r.width() <= 1 || r.height() <= 1)) {
             // A rectangle one pixel thin is a line: along the top when it is wide, else the left.
             pen.setCapStyle(Qt::FlatCap);
@@ -221,7 +225,8 @@ void TPainterCanvas::paintItem(QPainter *painter, const TReportItem &item)
         if (source.isEmpty())
             break;
         painter->translate(item.rect.topLeft());
-        painter->scale(double(item.rect.width()) / source.width(), double(item.rect.height()) / source.height());
+        painter->scale(double(item.rect.width()) / source.width(),
+                       double(item.rect.height()) / source.height());
         painter->translate(-source.topLeft());
         painter->drawPicture(0, 0, *item.picture);
         break;
@@ -232,7 +237,8 @@ void TPainterCanvas::paintItem(QPainter *painter, const TReportItem &item)
 
 // --- Page pictures --------------------------------------------------------------------------
 
-TPictureCanvas::TPictureCanvas(QSize page, int dpi, QList<QPicture> *pages) : m_page(page), m_dpi(dpi), m_pages(pages)
+TPictureCanvas::TPictureCanvas(QSize page, int dpi, QList<QPicture> *pages)
+    : m_page(page), m_dpi(dpi), m_pages(pages)
 {
     begin();
 }
@@ -281,7 +287,9 @@ bool TPictureCanvas::finish()
 
 // --- Recording ------------------------------------------------------------------------------
 
-TRecordingCanvas::TRecordingCanvas(QSize page, int dpiX, int dpiY) : m_page(page), m_dpiX(dpiX), m_dpiY(dpiY) {}
+TRecordingCanvas::TRecordingCanvas(QSize page, int dpiX, int dpiY) : m_page(page), m_dpiX(dpiX), m_dpiY(dpiY)
+{
+}
 
 bool TRecordingCanvas::newPage()
 {

@@ -36,7 +36,7 @@ struct TReportItem {
     QString text;
     QFont font;
     QColor textColor = Qt::black;
-    int flags = 0;    // Qt alignment and word-wrap flags
+    int flags = 0; // Qt alignment and word-wrap flags
     bool filled = false;
     QColor fill;
     // Shape
@@ -47,7 +47,8 @@ struct TReportItem {
     const QPicture *picture = nullptr;
 };
 
-class TReportCanvas {
+class TReportCanvas
+{
 public:
     virtual ~TReportCanvas() = default;
     // Device pixels per inch.
@@ -83,7 +84,8 @@ private:
 
 // Draws on an open QPainter. Paints every item with the system's rules: labels fill and align,
 // shapes keep their pen inside their rectangle, a rectangle at most one pixel thin is a line.
-class TPainterCanvas : public TReportCanvas {
+class TPainterCanvas : public TReportCanvas
+{
 public:
     // `newPageHandler` opens the next page of the device (QPagedPaintDevice::newPage for printers
     // and PDF writers); without it pages are not divided.
@@ -112,7 +114,8 @@ private:
 };
 
 // Each page becomes a QPicture at the screen's resolution, the page covering the paper.
-class TPictureCanvas : public TReportCanvas {
+class TPictureCanvas : public TReportCanvas
+{
 public:
     TPictureCanvas(QSize page, int dpi, QList<QPicture> *pages);
     ~TPictureCanvas() override;
@@ -142,7 +145,8 @@ struct TRecordedItem {
     TReportItem::Kind kind = TReportItem::Kind::Text;
 };
 
-class TRecordingCanvas : public TReportCanvas {
+class TRecordingCanvas : public TReportCanvas
+{
 public:
     explicit TRecordingCanvas(QSize page = {794, 1123}, int dpiX = 96, int dpiY = 96);
     int dpiX() const override { return m_dpiX; }

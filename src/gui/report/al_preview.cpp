@@ -7,7 +7,8 @@
 
 #include <array>
 
-namespace {
+namespace
+{
 
 constexpr int kMargin = 15;
 constexpr std::array<int, 5> kSteps = {50, 75, 100, 150, 200};
@@ -100,7 +101,8 @@ QSize tAlPreview::pageSize() const
 QRect tAlPreview::pageRect() const
 {
     const QSize size = pageSize() * m_zoom / 100;
-    return QRect(QPoint(kMargin - horizontalScrollBar()->value(), kMargin - verticalScrollBar()->value()), size);
+    return QRect(QPoint(kMargin - horizontalScrollBar()->value(), kMargin - verticalScrollBar()->value()),
+                 size);
 }
 
 void tAlPreview::updateScroll()

@@ -8,7 +8,8 @@
 #include <QList>
 #include <QPicture>
 
-class tAlPreview : public QAbstractScrollArea {
+class tAlPreview : public QAbstractScrollArea
+{
     Q_OBJECT
 public:
     explicit tAlPreview(QWidget *parent = nullptr);

@@ -35,7 +35,8 @@ TAlRunResult TAlPrinter::Print(TAlReport &report, QWidget *parent, QString *erro
     printer.setFullPage(false);
     const QSizeF mm = AlPaperSizeMM(report.Papersize);
     printer.setPageSize(QPageSize(mm, QPageSize::Millimeter));
-    printer.setPageOrientation(report.Orientation == alr_Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setPageOrientation(report.Orientation == alr_Landscape ? QPageLayout::Landscape
+                                                                   : QPageLayout::Portrait);
 
     QPainter painter;
     if (!painter.begin(&printer))
@@ -48,8 +49,8 @@ TAlRunResult TAlPrinter::Print(TAlReport &report, QWidget *parent, QString *erro
     canvas.setNewPageHandler([&printer] { return printer.newPage(); });
     TReportProgress progress(parent, report.ReportTitle);
     QString reason;
-    TAlRunResult result = report.Run(canvas, false, [&](int done, int total) { return progress.step(done, total); },
-                                     &reason);
+    TAlRunResult result = report.Run(
+        canvas, false, [&](int done, int total) { return progress.step(done, total); }, &reason);
     if (result == TAlRunResult::Cancelled)
         printer.abort();
     painter.end();

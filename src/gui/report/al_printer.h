@@ -8,7 +8,8 @@
 
 class QWidget;
 
-class TAlPrinter {
+class TAlPrinter
+{
 public:
     // The one instance of the process.
     static TAlPrinter &instance();

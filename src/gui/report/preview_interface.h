@@ -9,12 +9,14 @@
 #include <functional>
 #include <memory>
 
-namespace Ui {
+namespace Ui
+{
 class TfrmPreviewInterface;
 }
 class tAlPreview;
 
-class TfrmPreviewInterface : public QDialog {
+class TfrmPreviewInterface : public QDialog
+{
     Q_OBJECT
 public:
     explicit TfrmPreviewInterface(QWidget *parent = nullptr);

@@ -15,7 +15,8 @@
 #include <QPainter>
 #include <QPushButton>
 
-namespace {
+namespace
+{
 
 // Picture 0 of the list: a small printed page.
 QPixmap templatePicture()
@@ -32,7 +33,8 @@ QPixmap templatePicture()
     return pixmap;
 }
 
-class WaitCursor {
+class WaitCursor
+{
 public:
     WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
     ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
@@ -58,7 +60,8 @@ TfrmPrinterInterface::TfrmPrinterInterface(QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmPrinterInterface>())
 {
     ui->setupUi(this);
-    connect(ui->lsvElements, &QListWidget::itemSelectionChanged, this, &TfrmPrinterInterface::lsvElementsClick);
+    connect(ui->lsvElements, &QListWidget::itemSelectionChanged, this,
+            &TfrmPrinterInterface::lsvElementsClick);
     connect(ui->lsvElements, &QListWidget::itemDoubleClicked, this, &TfrmPrinterInterface::btnPreviewClick);
     connect(ui->btnPreview, &QPushButton::clicked, this, &TfrmPrinterInterface::btnPreviewClick);
     connect(ui->btnConfirm, &QPushButton::clicked, this, &TfrmPrinterInterface::btnConfirmClick);
@@ -100,7 +103,8 @@ std::unique_ptr<TfrmDocumentPrint> TfrmPrinterInterface::FillTemplate()
 {
     if (ui->lsvElements->selectedItems().isEmpty())
         return nullptr;
-    const DocumentForm kind = ui->lsvElements->currentRow() == 1 ? DocumentForm::Payment : DocumentForm::Transfer;
+    const DocumentForm kind =
+        ui->lsvElements->currentRow() == 1 ? DocumentForm::Payment : DocumentForm::Transfer;
     const DocumentPrintFill fill = FillDocumentPrint(App().db(), App().profile, m_tag, kind);
     if (!fill.ok) {
         ShowMessageDialog(fill.title, fill.message, mkMessage);
@@ -163,10 +167,11 @@ void TfrmPrinterInterface::keyPressEvent(QKeyEvent *event)
 void mnuDocumentPrintClick(int selectedDocumentId, QWidget *parent)
 {
     if (selectedDocumentId < 0) {
-        ShowMessageDialog(QStringLiteral("Nieprawidłowa płatność"),
-                          QStringLiteral("Nie zaznaczono płatności do wydrukowania.\n\nAby wydrukować płatność, "
-                                         "zaznacz istniejącą płatność na liście płatności i spróbuj ponownie."),
-                          mkMessage);
+        ShowMessageDialog(
+            QStringLiteral("Nieprawidłowa płatność"),
+            QStringLiteral("Nie zaznaczono płatności do wydrukowania.\n\nAby wydrukować płatność, "
+                           "zaznacz istniejącą płatność na liście płatności i spróbuj ponownie."),
+            mkMessage);
         return;
     }
     AssistantAnimate(QStringLiteral("Write"));

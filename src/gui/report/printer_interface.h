@@ -10,12 +10,14 @@
 
 #include <memory>
 
-namespace Ui {
+namespace Ui
+{
 class TfrmPrinterInterface;
 }
 class THtmlListBox;
 
-class TfrmPrinterInterface : public QDialog {
+class TfrmPrinterInterface : public QDialog
+{
     Q_OBJECT
 public:
     explicit TfrmPrinterInterface(QWidget *parent = nullptr);

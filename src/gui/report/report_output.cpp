@@ -9,7 +9,8 @@
 
 #include <QGuiApplication>
 
-namespace {
+namespace
+{
 
 void tellFailure(const TPrintFailure &failure, const QString &reason)
 {
@@ -26,8 +27,10 @@ TPrintFailure ListPrintFailure()
 
 TPrintFailure DocumentPrintFailure()
 {
-    return {QStringLiteral("Drukowanie dokumentu"), QStringLiteral("Wydrukowanie dokumentu jest niemożliwe."),
-            QStringLiteral("Upewnij się że domyślna drukarka systemowa jest prawidłowo zainstalowana i gotowa do pracy.")};
+    return {
+        QStringLiteral("Drukowanie dokumentu"), QStringLiteral("Wydrukowanie dokumentu jest niemożliwe."),
+        QStringLiteral(
+            "Upewnij się że domyślna drukarka systemowa jest prawidłowo zainstalowana i gotowa do pracy.")};
 }
 
 bool PrintReport(TAlReport &report, QWidget *parent, const TPrintFailure &failure)
@@ -39,12 +42,13 @@ bool PrintReport(TAlReport &report, QWidget *parent, const TPrintFailure &failur
     return result == TAlRunResult::Done;
 }
 
-bool PrintReportToPdf(TAlReport &report, const QString &fileName, QWidget *parent, const TPrintFailure &failure)
+bool PrintReportToPdf(TAlReport &report, const QString &fileName, QWidget *parent,
+                      const TPrintFailure &failure)
 {
     TReportProgress progress(parent, report.ReportTitle);
     QString error;
-    const TAlRunResult result =
-        report.WritePdf(fileName, [&](int done, int total) { return progress.step(done, total); }, &error);
+    const TAlRunResult result = report.WritePdf(
+        fileName, [&](int done, int total) { return progress.step(done, total); }, &error);
     if (result == TAlRunResult::Failed)
         tellFailure(failure, error);
     return result == TAlRunResult::Done;

@@ -24,7 +24,8 @@ TPrintFailure DocumentPrintFailure();
 // Paper mode. True when printed; false when cancelled or after the failure's dialog.
 bool PrintReport(TAlReport &report, QWidget *parent, const TPrintFailure &failure);
 // The report as a PDF file. True when written; false when cancelled or after the dialog.
-bool PrintReportToPdf(TAlReport &report, const QString &fileName, QWidget *parent, const TPrintFailure &failure);
+bool PrintReportToPdf(TAlReport &report, const QString &fileName, QWidget *parent,
+                      const TPrintFailure &failure);
 // Renders the pages (progress, Anuluj) and shows them in TfrmPreviewInterface, modally. With
 // `offerPrint` the preview's "&Drukuj" prints the report. False when the rendering was cancelled.
 bool PreviewReport(TAlReport &report, QWidget *parent, const TPrintFailure &failure, bool offerPrint);

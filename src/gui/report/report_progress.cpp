@@ -3,7 +3,8 @@
 #include <QCoreApplication>
 #include <QProgressDialog>
 
-namespace {
+namespace
+{
 
 int g_showAfter = 400;
 int g_eventsEvery = 50;

@@ -10,7 +10,8 @@
 class QProgressDialog;
 class QWidget;
 
-class TReportProgress {
+class TReportProgress
+{
 public:
     explicit TReportProgress(QWidget *parent, const QString &title);
     ~TReportProgress();

@@ -7,7 +7,8 @@
 
 #include <functional>
 
-namespace {
+namespace
+{
 
 // A list report: page header, detail header, detail with two fields, detail footer, page footer.
 struct ListFixture {
@@ -23,17 +24,21 @@ struct ListFixture {
     ListFixture()
     {
         header = report.addBand(QStringLiteral("bndHeader"), alr_PageHeader, 40);
-        header->addLabel(QStringLiteral("lblHeader"), {0, 0, 100, 20}, QStringLiteral("Nagłówek"))->AutoSize = false;
+        header->addLabel(QStringLiteral("lblHeader"), {0, 0, 100, 20}, QStringLiteral("Nagłówek"))->AutoSize =
+            false;
         detailHeader = report.addBand(QStringLiteral("bndColumns"), alr_DetailHeader, 20);
-        detailHeader->addLabel(QStringLiteral("lblColumns"), {0, 0, 100, 20}, QStringLiteral("Kolumny"))->AutoSize = false;
+        detailHeader->addLabel(QStringLiteral("lblColumns"), {0, 0, 100, 20}, QStringLiteral("Kolumny"))
+            ->AutoSize = false;
         detail = report.addBand(QStringLiteral("bndDetail"), alr_Detail, 100);
         name = detail->addField(QStringLiteral("lblName"), {0, 0, 200, 20});
         value = detail->addField(QStringLiteral("lblValue"), {300, 0, 100, 20});
         name->AutoSize = value->AutoSize = false;
         detailFooter = report.addBand(QStringLiteral("bndSum"), alr_DetailFooter, 20);
-        detailFooter->addLabel(QStringLiteral("lblSum"), {0, 0, 100, 20}, QStringLiteral("Suma"))->AutoSize = false;
+        detailFooter->addLabel(QStringLiteral("lblSum"), {0, 0, 100, 20}, QStringLiteral("Suma"))->AutoSize =
+            false;
         footer = report.addBand(QStringLiteral("bndFooter"), alr_PageFooter, 30);
-        footer->addLabel(QStringLiteral("lblFooter"), {0, 0, 100, 20}, QStringLiteral("Stopka"))->AutoSize = false;
+        footer->addLabel(QStringLiteral("lblFooter"), {0, 0, 100, 20}, QStringLiteral("Stopka"))->AutoSize =
+            false;
     }
 
     TRecordingCanvas run(QSize page = {794, 1123})
@@ -153,8 +158,9 @@ TEST(AlReportTest, PageHeaderFlags)
         bool notFirst;
         QList<int> pages;
     };
-    for (const Case &c : {Case{"every page", false, false, {1, 2, 3}}, Case{"first page only", true, false, {1}},
-                          Case{"not on the first page", false, true, {2, 3}}}) {
+    for (const Case &c :
+         {Case{"every page", false, false, {1, 2, 3}}, Case{"first page only", true, false, {1}},
+          Case{"not on the first page", false, true, {2, 3}}}) {
         ListFixture f;
         f.header->setFirstPageHeaderOnly(c.firstOnly);
         f.header->setNotFirstPageHeader(c.notFirst);
@@ -197,14 +203,14 @@ TEST(AlReportTest, ClipModes)
 {
     struct Case {
         TAlClipMode mode;
-        QRect inside;   // painted part of the control crossing the band's end
+        QRect inside; // painted part of the control crossing the band's end
         bool outsidePrinted;
-        int nextTop;    // where the band after it starts
+        int nextTop; // where the band after it starts
     };
     // A band of 40, a control from 30 to 70 and one entirely below it from 100 to 130.
-    for (const Case &c : {Case{cm_Clip, QRect(0, 30, 100, 10), false, 41},
-                          Case{cm_Expand, QRect(0, 30, 100, 40), true, 131},
-                          Case{cm_Overwrite, QRect(0, 30, 100, 40), true, 41}}) {
+    for (const Case &c :
+         {Case{cm_Clip, QRect(0, 30, 100, 10), false, 41}, Case{cm_Expand, QRect(0, 30, 100, 40), true, 131},
+          Case{cm_Overwrite, QRect(0, 30, 100, 40), true, 41}}) {
         TAlReport report;
         tAlBand *band = report.addBand(QStringLiteral("bndTitle"), alr_Title, 40);
         band->ClipMode = c.mode;
@@ -275,7 +281,8 @@ TEST(AlReportTest, AutoSizeRightAlignedKeepsItsRightEdge)
     TAlReport report;
     tAlBand *band = report.addBand(QStringLiteral("bndTitle"), alr_Title, 100);
     band->ClipMode = cm_Overwrite;
-    TAlLabel *right = band->addLabel(QStringLiteral("lblRight"), {300, 10, 200, 20}, QStringLiteral("1 234,50 PLN"));
+    TAlLabel *right =
+        band->addLabel(QStringLiteral("lblRight"), {300, 10, 200, 20}, QStringLiteral("1 234,50 PLN"));
     right->Alignment = Qt::AlignRight;
     right->Font.setPixelSize(12);
     TAlLabel *empty = band->addLabel(QStringLiteral("lblEmpty"), {0, 50, 200, 20}, QString());
@@ -317,9 +324,11 @@ TEST(AlReportTest, InvisibleControlsPrintOnlyInPreview)
 TEST(AlReportTest, NewPageBandBreaksThePage)
 {
     TAlReport report;
-    report.addBand(QStringLiteral("bndA"), alr_Detail, 20)->addLabel(QStringLiteral("lblA"), {0, 0, 10, 10}, QStringLiteral("a"));
+    report.addBand(QStringLiteral("bndA"), alr_Detail, 20)
+        ->addLabel(QStringLiteral("lblA"), {0, 0, 10, 10}, QStringLiteral("a"));
     report.addBand(QStringLiteral("bndBreak"), alr_NewPage, 0);
-    report.addBand(QStringLiteral("bndB"), alr_Detail, 20)->addLabel(QStringLiteral("lblB"), {0, 0, 10, 10}, QStringLiteral("b"));
+    report.addBand(QStringLiteral("bndB"), alr_Detail, 20)
+        ->addLabel(QStringLiteral("lblB"), {0, 0, 10, 10}, QStringLiteral("b"));
     report.addBand(QStringLiteral("bndFooter"), alr_PageFooter, 20)
         ->addLabel(QStringLiteral("lblFooter"), {0, 0, 10, 10}, QStringLiteral("f"));
     TRecordingCanvas canvas;
@@ -375,7 +384,8 @@ TEST(ReportCanvasTest, MeasuresWrappedText)
         {"fits", QStringLiteral("słowo słowo"), Qt::TextWordWrap, 10 * word, 1},
         {"no wrap", QStringLiteral("słowo słowo słowo"), 0, word, 1},
         {"one word a line", QStringLiteral("słowo słowo słowo"), Qt::TextWordWrap, word + 2, 3},
-        {"two words a line", QStringLiteral("słowo słowo słowo słowo"), Qt::TextWordWrap, 2 * word + word / 2, 2},
+        {"two words a line", QStringLiteral("słowo słowo słowo słowo"), Qt::TextWordWrap, 2 * word + word / 2,
+         2},
         {"a long word breaks anywhere", QStringLiteral("12102055580000123456789012"), Qt::TextWordWrap,
          metrics.horizontalAdvance(QStringLiteral("1210205558")) + 1, 3},
         {"line breaks", QStringLiteral("a\nb\nc"), 0, 100, 3},

@@ -12,7 +12,8 @@
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 struct FormFixture : TestSql {
     TempHome home;
@@ -22,10 +23,11 @@ struct FormFixture : TestSql {
     FormFixture()
     {
         run(QStringLiteral("INSERT INTO Managers (MSN, MFI, MLA, MCI, MAD, MPC) VALUES (?, ?, ?, ?, ?, ?)"),
-            {QStringLiteral("Test"), QStringLiteral(" Jan"), QStringLiteral("Kowalski "), QStringLiteral("Kraków"),
-             QStringLiteral("ul. Długa 5"), QStringLiteral("30-001")});
-        account = lastId(run(QStringLiteral("INSERT INTO Accounts (AWN, ANS, ABN, ABC) VALUES ('Test', 'Konto', 'Bank', ?)"),
-                             {QStringLiteral("12-1020-5558-0000-1234-5678-9012")}));
+            {QStringLiteral("Test"), QStringLiteral(" Jan"), QStringLiteral("Kowalski "),
+             QStringLiteral("Kraków"), QStringLiteral("ul. Długa 5"), QStringLiteral("30-001")});
+        account = lastId(run(
+            QStringLiteral("INSERT INTO Accounts (AWN, ANS, ABN, ABC) VALUES ('Test', 'Konto', 'Bank', ?)"),
+            {QStringLiteral("12-1020-5558-0000-1234-5678-9012")}));
         contact = addContact(QStringLiteral("12102055580000123456789012"));
     }
     int addContact(const QString &number)
@@ -72,14 +74,17 @@ TEST(DocumentPrintTest, FillsTheTransferForm)
 {
     FormFixture f;
     const int doc = f.addDocument(-12345000, f.contact); // -1234.5
-    const DocumentPrintFill fill = FillDocumentPrint(f.home.db(), QStringLiteral("Test"), doc, DocumentForm::Transfer);
+    const DocumentPrintFill fill =
+        FillDocumentPrint(f.home.db(), QStringLiteral("Test"), doc, DocumentForm::Transfer);
     ASSERT_TRUE(fill.ok) << fill.message.toStdString();
     const auto m = labels(fill);
     EXPECT_EQ(m["lblName1"], QStringLiteral("Opłata za gaz"));
     EXPECT_EQ(m["lblCValue"], QStringLiteral("PLN 1234,50"));
     EXPECT_EQ(chars(m, QStringLiteral("lblValue%1"), 1, 11, 2), QStringLiteral("1234,50"));
     for (int i = 8; i <= 11; ++i)
-        EXPECT_EQ(m.value(QStringLiteral("lblValue%1").arg(i, 2, 10, QChar(u'0')), QStringLiteral("?")), QString()) << i;
+        EXPECT_EQ(m.value(QStringLiteral("lblValue%1").arg(i, 2, 10, QChar(u'0')), QStringLiteral("?")),
+                  QString())
+            << i;
     EXPECT_EQ(m["lblSCName"], QStringLiteral("Jan Kowalski Kraków"));
     EXPECT_EQ(m["lblSName1"], QStringLiteral("Jan Kowalski"));
     EXPECT_EQ(m["lblSName2"], QStringLiteral("ul. Długa 5, 30-001 Kraków"));
@@ -124,8 +129,8 @@ TEST(DocumentPrintTest, PayeeAccountBoxes)
         const DocumentPrintFill fill = FillDocumentPrint(f.home.db(), QStringLiteral("Test"), doc, c.form);
         ASSERT_TRUE(fill.ok) << c.number;
         const auto m = labels(fill);
-        const QString yz = m.value(QStringLiteral("lblRAccountY"), QStringLiteral("?"))
-                           + m.value(QStringLiteral("lblRAccountZ"), QStringLiteral("?"));
+        const QString yz = m.value(QStringLiteral("lblRAccountY"), QStringLiteral("?")) +
+                           m.value(QStringLiteral("lblRAccountZ"), QStringLiteral("?"));
         EXPECT_EQ(yz, c.checkDigits) << c.number;
         EXPECT_EQ(chars(m, QStringLiteral("lblRAccount%1"), 1, 8), c.sortCode) << c.number;
         EXPECT_EQ(m["lblRAccountX"], c.rest) << c.number;
@@ -136,10 +141,12 @@ TEST(DocumentPrintTest, PaymentFormShowsTheAmountInWords)
 {
     FormFixture f;
     const int doc = f.addDocument(-12345000, f.contact);
-    const DocumentPrintFill fill = FillDocumentPrint(f.home.db(), QStringLiteral("Test"), doc, DocumentForm::Payment);
+    const DocumentPrintFill fill =
+        FillDocumentPrint(f.home.db(), QStringLiteral("Test"), doc, DocumentForm::Payment);
     ASSERT_TRUE(fill.ok);
     const auto m = labels(fill);
-    EXPECT_EQ(m["lblSAccountX"], QStringLiteral(" jeden tysiąc dwieście trzydzieści cztery złote pięćdziesiąt groszy"));
+    EXPECT_EQ(m["lblSAccountX"],
+              QStringLiteral(" jeden tysiąc dwieście trzydzieści cztery złote pięćdziesiąt groszy"));
     EXPECT_FALSE(m.contains(QStringLiteral("lblSCAccount")));
     EXPECT_FALSE(m.contains(QStringLiteral("lblSAccount01")));
     EXPECT_FALSE(m.contains(QStringLiteral("lblRAccountY")));
@@ -162,7 +169,8 @@ TEST(DocumentPrintTest, RefusesWithTheMessages)
          lead + QStringLiteral("nie odnaleziono rekordu dokumentu: Document.ID=999")},
         {"another profile's document",
          [](FormFixture &f) {
-             return f.lastId(f.run(QStringLiteral("INSERT INTO Documents (DWN, DNM, DVL) VALUES ('Inny', 'x', 10000)")));
+             return f.lastId(
+                 f.run(QStringLiteral("INSERT INTO Documents (DWN, DNM, DVL) VALUES ('Inny', 'x', 10000)")));
          },
          DocumentForm::Payment, QString()},
         {"no profile row",
@@ -170,17 +178,19 @@ TEST(DocumentPrintTest, RefusesWithTheMessages)
              f.run(QStringLiteral("DELETE FROM Managers"));
              return f.addDocument(-10000, f.contact);
          },
-         DocumentForm::Transfer, lead + QStringLiteral("nie odnaleziono rekordu użytkownika: Managers.MSN=Test")},
-        {"no account", [](FormFixture &f) { return f.addDocument(-10000, f.contact, 4321); }, DocumentForm::Transfer,
-         lead + QStringLiteral("nie odnaleziono rekordu konta: Accounts.ID=4321")},
+         DocumentForm::Transfer,
+         lead + QStringLiteral("nie odnaleziono rekordu użytkownika: Managers.MSN=Test")},
+        {"no account", [](FormFixture &f) { return f.addDocument(-10000, f.contact, 4321); },
+         DocumentForm::Transfer, lead + QStringLiteral("nie odnaleziono rekordu konta: Accounts.ID=4321")},
         {"the payment form needs no account",
-         [](FormFixture &f) { return f.addDocument(-10000, f.contact, 4321); }, DocumentForm::Payment, QString("ok")},
+         [](FormFixture &f) { return f.addDocument(-10000, f.contact, 4321); }, DocumentForm::Payment,
+         QString("ok")},
         {"a transfer half has no contact", [](FormFixture &f) { return f.addDocument(-10000, -1); },
          DocumentForm::Payment, lead + QStringLiteral("nie odnaleziono rekordu kontrahenta: Contacts.ID=-1")},
         {"99 999 999,99 fits", [](FormFixture &f) { return f.addDocument(-999999999900LL, f.contact); },
          DocumentForm::Transfer, QString("ok")},
-        {"100 000 000,00 does not fit", [](FormFixture &f) { return f.addDocument(1000000000000LL, f.contact); },
-         DocumentForm::Transfer,
+        {"100 000 000,00 does not fit",
+         [](FormFixture &f) { return f.addDocument(1000000000000LL, f.contact); }, DocumentForm::Transfer,
          lead + QStringLiteral("kwota płatności nie mieści się w polach formularza.")},
     };
     for (const Case &c : cases) {
@@ -253,7 +263,8 @@ TEST(DocumentPrintTest, EachFormIsOneA4PageWithBothCopies)
         QString error;
         ASSERT_EQ(form->WritePdf(pdf, {}, &error), TAlRunResult::Done) << error.toStdString();
         const QString info = tool(QStringLiteral("pdfinfo"), {pdf});
-        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
+            << info.toStdString();
         EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
         EXPECT_TRUE(info.contains(QStringLiteral("Polecenie przelewu programu Kasomir")));
         const QString text = tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
@@ -268,25 +279,31 @@ TEST(DocumentPrintTest, EachFormIsOneA4PageWithBothCopies)
 
 TEST(ListReportTest, AccountAndRestrictionLists)
 {
-    const QList<QStringList> entries = {{"Konto główne", "Bank (12-34)", "Saldo: 100,00 PLN", "Wolne: 600,00 PLN"},
-                                        {"Portfel", "Pieniądze w postaci gotówki", "Saldo: 5,00 PLN", "Wolne: 5,00 PLN"}};
-    TfrmAccountOutput accounts(entries, QStringLiteral("Płatności sortowane według nazwy"), QDate(2024, 5, 15));
+    const QList<QStringList> entries = {
+        {"Konto główne", "Bank (12-34)", "Saldo: 100,00 PLN", "Wolne: 600,00 PLN"},
+        {"Portfel", "Pieniądze w postaci gotówki", "Saldo: 5,00 PLN", "Wolne: 5,00 PLN"}};
+    TfrmAccountOutput accounts(entries, QStringLiteral("Płatności sortowane według nazwy"),
+                               QDate(2024, 5, 15));
     EXPECT_EQ(accounts.ReportTitle, QStringLiteral("Konta - Kasomir"));
     TRecordingCanvas canvas;
     ASSERT_EQ(accounts.Run(canvas), TAlRunResult::Done);
     EXPECT_EQ(canvas.itemsOf(QStringLiteral("lblName")).size(), 2);
     EXPECT_EQ(canvas.itemsOf(QStringLiteral("lblLimit"))[1].text, QStringLiteral("Wolne: 5,00 PLN"));
     EXPECT_EQ(canvas.itemsOf(QStringLiteral("lblDate"))[0].text, QStringLiteral("2024-05-15"));
-    EXPECT_EQ(canvas.itemsOf(QStringLiteral("lblFooter"))[0].text, QStringLiteral("Płatności sortowane według nazwy"));
+    EXPECT_EQ(canvas.itemsOf(QStringLiteral("lblFooter"))[0].text,
+              QStringLiteral("Płatności sortowane według nazwy"));
     // The second line starts below the first one's end.
     EXPECT_GT(canvas.itemsOf(QStringLiteral("lblName"))[1].rect.top(),
               canvas.itemsOf(QStringLiteral("lblType"))[0].rect.bottom());
 
     const QString item = QStringLiteral(
         "<:3:><img src=\"idx:0\"><p align=\"left\">  <1>Kiedy wartość konta <b>K</b> jest <b>większa</b> niż "
-        "<b>5,00 PLN</b> dziennie</1></p><p align=\"left\">  <2>Ostrzegaj mnie następującym komunikatem</2></p>"
-        "<p align=\"left\">  <b><3>Uwaga &amp; stop</3></b></p><p align=\"right\"><u><4>Przekroczono 1,00 PLN</4></u>  </p>");
-    TfrmRestrictOutput restricts({item, item}, QStringLiteral("Ograniczenia sortowane według nazwy"), QDate(2024, 5, 15));
+        "<b>5,00 PLN</b> dziennie</1></p><p align=\"left\">  <2>Ostrzegaj mnie następującym "
+        "komunikatem</2></p>"
+        "<p align=\"left\">  <b><3>Uwaga &amp; stop</3></b></p><p align=\"right\"><u><4>Przekroczono 1,00 "
+        "PLN</4></u>  </p>");
+    TfrmRestrictOutput restricts({item, item}, QStringLiteral("Ograniczenia sortowane według nazwy"),
+                                 QDate(2024, 5, 15));
     TRecordingCanvas rc;
     restricts.Run(rc);
     ASSERT_EQ(rc.itemsOf(QStringLiteral("lblName1")).size(), 2);

@@ -26,7 +26,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 QList<QPicture> samplePages(int count)
 {
@@ -46,10 +47,10 @@ struct PrintFixture : TestSql {
     PrintFixture()
     {
         run(QStringLiteral("INSERT INTO Managers (MSN, MFI, MLA) VALUES ('Test', 'Jan', 'Kowalski')"));
-        const int account =
-            lastId(run(QStringLiteral("INSERT INTO Accounts (AWN, ANS, ABC) VALUES ('Test', 'Konto', '1234')")));
-        const int contact = lastId(run(QStringLiteral(
-            "INSERT INTO Contacts (CWN, CSN, CBA) VALUES ('Test', 'Gazownia', '12102055580000123456789012')")));
+        const int account = lastId(
+            run(QStringLiteral("INSERT INTO Accounts (AWN, ANS, ABC) VALUES ('Test', 'Konto', '1234')")));
+        const int contact = lastId(run(QStringLiteral("INSERT INTO Contacts (CWN, CSN, CBA) VALUES ('Test', "
+                                                      "'Gazownia', '12102055580000123456789012')")));
         document = lastId(run(QStringLiteral("INSERT INTO Documents (DWN, DAI, DNM, DCN, DVL) VALUES "
                                              "('Test', ?, 'Gaz', ?, -12345000)"),
                               {account, contact}));
@@ -75,8 +76,10 @@ TfrmRestrictOutput longList(int lines)
 {
     QStringList items;
     for (int i = 0; i < lines; ++i)
-        items << QStringLiteral("<:%1:><1>Kiedy wartość konta %1</1><2>Ostrzegaj</2><3>Uwaga</3><4>Pozostaje 1,00 PLN</4>")
-                     .arg(i);
+        items
+            << QStringLiteral(
+                   "<:%1:><1>Kiedy wartość konta %1</1><2>Ostrzegaj</2><3>Uwaga</3><4>Pozostaje 1,00 PLN</4>")
+                   .arg(i);
     return TfrmRestrictOutput(items, QStringLiteral("Ograniczenia sortowane według nazwy"));
 }
 
@@ -102,8 +105,8 @@ TEST(AlPreviewTest, ZoomStepsAndBounds)
         int set;
         int expected;
     };
-    for (const Case &c : {Case{24, 100}, Case{25, 25}, Case{200, 200}, Case{201, 200}, Case{0, 200}, Case{-5, 200},
-                          Case{150, 150}}) {
+    for (const Case &c : {Case{24, 100}, Case{25, 25}, Case{200, 200}, Case{201, 200}, Case{0, 200},
+                          Case{-5, 200}, Case{150, 150}}) {
         preview.SetZoom(c.set);
         EXPECT_EQ(preview.zoom(), c.expected) << c.set;
     }
@@ -156,10 +159,12 @@ TEST(PrinterInterfaceTest, ListAndButtons)
     dialog.setTag(f.document);
     EXPECT_EQ(dialog.objectName(), QStringLiteral("TfrmPrinterInterface"));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Drukowanie płatności"));
-    EXPECT_EQ(child<QLabel>(&dialog, "lblHeader")->text(), QStringLiteral("Wybierz odpowiedni rodzaj wydruku"));
+    EXPECT_EQ(child<QLabel>(&dialog, "lblHeader")->text(),
+              QStringLiteral("Wybierz odpowiedni rodzaj wydruku"));
     THtmlListBox *list = child<THtmlListBox>(&dialog, "lsvElements");
     ASSERT_EQ(list->count(), 2);
-    EXPECT_TRUE(list->itemText(0).contains(QStringLiteral("<b>Polecenie przelewu</b> - drukuje standardowe bankowe")));
+    EXPECT_TRUE(list->itemText(0).contains(
+        QStringLiteral("<b>Polecenie przelewu</b> - drukuje standardowe bankowe")));
     EXPECT_TRUE(list->itemText(1).contains(QStringLiteral("<b>Polecenie wpłaty</b>")));
     EXPECT_TRUE(list->itemText(1).contains(QStringLiteral("Stron: 1/1")));
     auto *preview = child<QPushButton>(&dialog, "btnPreview");
@@ -220,17 +225,20 @@ TEST(PrinterInterfaceTest, MissingRecordsStopBeforeAnyPreview)
     dialog.setTag(4242);
     dialog.lsvElements()->setCurrentRow(1);
     bool previewed = false;
-    WhenModalShown([&](QWidget *w) {
-        previewed = true;
-        w->close();
-    }, 20);
+    WhenModalShown(
+        [&](QWidget *w) {
+            previewed = true;
+            w->close();
+        },
+        20);
     dialog.btnPreviewClick();
     QTest::qWait(50);
     EXPECT_FALSE(previewed);
     EXPECT_EQ(prompt.lastTitle(), QStringLiteral("Drukowanie dokumentu"));
     EXPECT_EQ(prompt.lastKind(), mkMessage);
-    EXPECT_EQ(prompt.lastText(), QStringLiteral("Wydrukowanie dokumentu jest niemożliwe, ponieważ nie odnaleziono "
-                                                "rekordu dokumentu: Document.ID=4242"));
+    EXPECT_EQ(prompt.lastText(),
+              QStringLiteral("Wydrukowanie dokumentu jest niemożliwe, ponieważ nie odnaleziono "
+                             "rekordu dokumentu: Document.ID=4242"));
 }
 
 TEST(PrinterInterfaceTest, PrintsOnPaperAndCloses)
@@ -267,8 +275,10 @@ TEST(PrinterInterfaceTest, PrintsOnPaperAndCloses)
     TAlPrinter::instance().setOutputFileName(QString());
     EXPECT_EQ(prompt.lastTitle(), QStringLiteral("Drukowanie dokumentu"));
     EXPECT_EQ(prompt.lastText(), QStringLiteral("Wydrukowanie dokumentu jest niemożliwe."));
-    EXPECT_EQ(prompt.lastDetail(),
-              QStringLiteral("Upewnij się że domyślna drukarka systemowa jest prawidłowo zainstalowana i gotowa do pracy."));
+    EXPECT_EQ(
+        prompt.lastDetail(),
+        QStringLiteral(
+            "Upewnij się że domyślna drukarka systemowa jest prawidłowo zainstalowana i gotowa do pracy."));
     EXPECT_FALSE(prompt.lastSecondDetail().isEmpty());
     EXPECT_TRUE(again.isVisible());
 }
@@ -278,8 +288,9 @@ TEST(PrinterInterfaceTest, PrintCommandNeedsASelectedDocument)
     ScriptedPrompt prompt;
     mnuDocumentPrintClick(-1, nullptr);
     EXPECT_EQ(prompt.lastTitle(), QStringLiteral("Nieprawidłowa płatność"));
-    EXPECT_EQ(prompt.lastText(), QStringLiteral("Nie zaznaczono płatności do wydrukowania.\n\nAby wydrukować płatność, "
-                                                "zaznacz istniejącą płatność na liście płatności i spróbuj ponownie."));
+    EXPECT_EQ(prompt.lastText(),
+              QStringLiteral("Nie zaznaczono płatności do wydrukowania.\n\nAby wydrukować płatność, "
+                             "zaznacz istniejącą płatność na liście płatności i spróbuj ponownie."));
     PrintFixture f;
     QString opened;
     int tag = 0;
@@ -305,12 +316,14 @@ TEST(ReportProgressTest, CancelStopsAPreviewAndAPrintout)
         p->cancel();
     });
     bool previewOpened = false;
-    WhenModalShown([&](QWidget *w) {
-        if (w->objectName() == QLatin1String("TfrmPreviewInterface")) {
-            previewOpened = true;
-            w->close();
-        }
-    }, 50);
+    WhenModalShown(
+        [&](QWidget *w) {
+            if (w->objectName() == QLatin1String("TfrmPreviewInterface")) {
+                previewOpened = true;
+                w->close();
+            }
+        },
+        50);
     EXPECT_FALSE(PreviewReport(report, nullptr, ListPrintFailure(), true));
     EXPECT_TRUE(shown);
     EXPECT_LT(valueAtCancel, 10000);
