@@ -161,7 +161,8 @@ bool registerCommand(Command command)
     return true;
 }
 
-namespace {
+namespace
+{
 QStringList &guiCommands()
 {
     static QStringList names;
@@ -175,7 +176,10 @@ bool registerGuiCommand(Command command)
     return registerCommand(std::move(command));
 }
 
-bool needsGui(const QString &name) { return guiCommands().contains(name); }
+bool needsGui(const QString &name)
+{
+    return guiCommands().contains(name);
+}
 
 const std::vector<Command> &commands() { return registry(); }
 

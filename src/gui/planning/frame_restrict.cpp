@@ -1,5 +1,6 @@
 #include "frame_restrict.h"
 
+#include "core/report/list_reports.h"
 #include "core/shell/colour_scheme.h"
 #include "core/shell/shell_context.h"
 #include "gui/common/named_controls.h"
@@ -7,9 +8,8 @@
 #include "gui/planning/restrict_category.h"
 #include "gui/planning/restrict_create.h"
 #include "gui/planning/restrict_list_delegate.h"
-#include "gui/shell/default_interface.h"
-#include "core/report/list_reports.h"
 #include "gui/report/report_output.h"
+#include "gui/shell/default_interface.h"
 #include "gui/shell/shell_pictures.h"
 #include "gui/shell/shortcuts.h"
 

@@ -1,12 +1,12 @@
 // The accounts view offscreen: its list, commands, links, panels and dialogs.
-#include "core/accounts/account_rows.h"
 #include "core/accounts/account_routines.h"
+#include "core/accounts/account_rows.h"
+#include "core/report/al_report.h"
 #include "core/shell/shell_context.h"
 #include "core/shell/shell_seams.h"
 #include "gui/accounts/account_balances.h"
 #include "gui/accounts/account_browse.h"
 #include "gui/accounts/frame_account.h"
-#include "core/report/al_report.h"
 #include "gui/common/dialog_driver.h"
 #include "gui/documents/document_item_delegate.h"
 #include "gui/shell/command_map.h"
@@ -308,11 +308,13 @@ TEST_F(FrameAccountTest, PrintedList)
     EXPECT_EQ(report->ReportTitle, QStringLiteral("Konta - Kasomir"));
     TRecordingCanvas canvas;
     ASSERT_EQ(report->Run(canvas), TAlRunResult::Done);
-    EXPECT_EQ(canvas.itemsOf(QStringLiteral("lblFooter")).value(0).text, QStringLiteral("Płatności sortowane według nazwy"));
+    EXPECT_EQ(canvas.itemsOf(QStringLiteral("lblFooter")).value(0).text,
+              QStringLiteral("Płatności sortowane według nazwy"));
     QStringList types;
     for (const TRecordedItem &i : canvas.itemsOf(QStringLiteral("lblType")))
         types << i.text;
-    EXPECT_TRUE(types.contains(QStringLiteral("Pieniądze w postaci gotówki"))) << types.join(u'|').toStdString();
+    EXPECT_TRUE(types.contains(QStringLiteral("Pieniądze w postaci gotówki")))
+        << types.join(u'|').toStdString();
     const QString pdf = home.path() + QStringLiteral("konta.pdf");
     EXPECT_TRUE(view.PrintToPdf(pdf));
     EXPECT_GT(QFile(pdf).size(), 0);
