@@ -86,6 +86,10 @@ void TfrmPrinterInterface::FormCreate()
         QStringLiteral("QListWidget::item:selected { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
                        "stop:0 %1, stop:1 white); color: black; }")
             .arg(from.name()));
+    // The light gradient needs dark text.
+    QPalette palette = ui->lsvElements->palette();
+    palette.setColor(QPalette::HighlightedText, Qt::black);
+    ui->lsvElements->setPalette(palette);
     lsvElementsClick();
 }
 

@@ -8,8 +8,10 @@
 #include "gui/report/al_printer.h"
 #include "gui/report/preview_interface.h"
 #include "gui/report/printer_interface.h"
+#include "gui/report/report_commands.h"
 #include "gui/report/report_output.h"
 #include "gui/report/report_progress.h"
+#include "gui/shell/command_map.h"
 #include "support/dialog_controls.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_home.h"
@@ -17,6 +19,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -345,4 +348,25 @@ TEST(ReportProgressTest, CancelStopsAPreviewAndAPrintout)
     EXPECT_FALSE(PrintReportToPdf(report, pdf, nullptr, ListPrintFailure()));
     EXPECT_FALSE(QFile::exists(pdf));
     TReportProgress::setTimings(400, 50);
+}
+
+TEST(ReportOutputTest, CommandAndPrinterFailures)
+{
+    RegisterReportCommands();
+    EXPECT_TRUE(CommandMap::instance().has(QStringLiteral("document-print")));
+    ScriptedPrompt prompt;
+    // Without the documents view there is no selected document.
+    CommandMap::instance().run(QStringLiteral("document-print"), nullptr);
+    EXPECT_EQ(prompt.lastTitle(), QStringLiteral("Nieprawidłowa płatność"));
+
+    TfrmRestrictOutput report = longList(3);
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        prompt.clear();
+        EXPECT_FALSE(PrintReport(report, nullptr, ListPrintFailure()));
+        EXPECT_EQ(prompt.lastTitle(), QStringLiteral("Problem wydruku"));
+        EXPECT_EQ(prompt.lastText(), QStringLiteral("Wydrukowanie dokumentu jest niemożliwe."));
+        EXPECT_EQ(prompt.lastDetail(),
+                  QStringLiteral("Upewnij się że drukarka jest prawidłowo zainstalowana."));
+        EXPECT_EQ(prompt.lastSecondDetail(), QStringLiteral("Brak domyślnej drukarki systemowej."));
+    }
 }
