@@ -47,12 +47,14 @@ bool TReportProgress::step(int done, int total)
         m_dialog->setAutoReset(false);
         m_dialog->show();
     }
-    if (m_dialog) {
-        m_dialog->setMaximum(total);
-        m_dialog->setValue(done);
-    }
+    // Until the modal progress is up, the run keeps the events waiting: nothing else may start
+    // meanwhile (a second printout, a change of the listed rows).
+    if (!m_dialog)
+        return true;
+    m_dialog->setMaximum(total);
+    m_dialog->setValue(done);
     QCoreApplication::processEvents();
-    if (m_dialog && m_dialog->wasCanceled())
+    if (!m_dialog || m_dialog->wasCanceled())
         m_cancelled = true;
     return !m_cancelled;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Progress of a long report run: a dialog "Przygotowywanie wydruku" with a bar and "Anuluj" that
-// appears when the run takes longer than a moment. The engine calls step() after each line; the
-// window's events run every few lines, so the program answers and Anuluj stops the run.
+// appears when the run takes longer than a moment. The engine calls step() after each line; once
+// the (modal) dialog is up the window's events run every few lines, so the program answers and
+// Anuluj stops the run.
 
 #include <QElapsedTimer>
 #include <QPointer>

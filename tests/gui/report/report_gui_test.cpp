@@ -370,3 +370,28 @@ TEST(ReportOutputTest, CommandAndPrinterFailures)
         EXPECT_EQ(prompt.lastSecondDetail(), QStringLiteral("Brak domyślnej drukarki systemowej."));
     }
 }
+
+TEST(ReportOutputTest, ListPreviewPrintsThroughItsButton)
+{
+    TempHome home;
+    const QString pdf = home.path() + QStringLiteral("lista.pdf");
+    TAlPrinter::instance().setOutputFileName(pdf);
+    TfrmRestrictOutput report = longList(100);
+    int pages = 0;
+    WhenModalShown([&](QWidget *w) {
+        pages = int(w->findChild<tAlPreview *>(QStringLiteral("rptPreview"))->pages().size());
+        QTest::mouseClick(w->findChild<QAbstractButton *>(QStringLiteral("btnNext")), Qt::LeftButton);
+        EXPECT_EQ(w->findChild<tAlPreview *>(QStringLiteral("rptPreview"))->currentPage(), 2);
+        EXPECT_EQ(w->findChild<QLabel *>(QStringLiteral("lblPage"))->text(),
+                  QStringLiteral("Strona 2 z %1").arg(pages));
+        QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnPrint")), Qt::LeftButton);
+        EXPECT_TRUE(w->isVisible()); // the preview stays
+        w->close();
+    });
+    ScriptedPrompt prompt;
+    EXPECT_TRUE(PreviewReport(report, nullptr, ListPrintFailure(), true));
+    TAlPrinter::instance().setOutputFileName(QString());
+    EXPECT_TRUE(prompt.empty());
+    EXPECT_GT(pages, 3);
+    EXPECT_GT(QFile(pdf).size(), 0);
+}
