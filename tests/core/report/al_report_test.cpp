@@ -3,6 +3,8 @@
 #include "core/report/al_report.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -402,4 +404,30 @@ TEST(ReportCanvasTest, MeasuresWrappedText)
     // Without kerning the width is close to the shaped one.
     const QString text = QStringLiteral("Kiedy wartość konta Konto jest większa niż 500,00 PLN");
     EXPECT_NEAR(canvas.textSize(font, text, 0, 0).width(), metrics.horizontalAdvance(text), 4);
+}
+
+TEST(AlReportTest, PictureIsDrawnScaledIntoItsRectangle)
+{
+    QPicture chart;
+    {
+        QPainter p(&chart);
+        p.fillRect(QRect(0, 0, 10, 10), Qt::red);
+    }
+    TAlReport report;
+    tAlBand *band = report.addBand(QStringLiteral("bndTitle"), alr_Title, 300);
+    TAlPicture *picture = band->addPicture(QStringLiteral("imgChart"), {100, 100, 200, 100});
+    picture->Picture = chart;
+    QList<QPicture> pages;
+    ASSERT_EQ(report.RenderPages(pages), TAlRunResult::Done);
+    ASSERT_EQ(pages.size(), 1);
+    QImage image(794, 1123, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        p.drawPicture(0, 0, pages[0]);
+    }
+    EXPECT_EQ(image.pixelColor(110, 110), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(290, 190), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(310, 150), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(90, 150), QColor(Qt::white));
 }
