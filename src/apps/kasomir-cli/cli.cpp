@@ -161,6 +161,26 @@ bool registerCommand(Command command)
     return true;
 }
 
+namespace
+{
+QStringList &guiCommands()
+{
+    static QStringList names;
+    return names;
+}
+} // namespace
+
+bool registerGuiCommand(Command command)
+{
+    guiCommands() << command.name;
+    return registerCommand(std::move(command));
+}
+
+bool needsGui(const QString &name)
+{
+    return guiCommands().contains(name);
+}
+
 const std::vector<Command> &commands() { return registry(); }
 
 } // namespace cli

@@ -72,6 +72,9 @@ struct Command {
 };
 
 bool registerCommand(Command command);
+// A command that draws (fonts, pages, PDF): it runs in a QGuiApplication on the offscreen platform.
+bool registerGuiCommand(Command command);
+bool needsGui(const QString &name);
 const std::vector<Command> &commands();
 
 } // namespace cli
@@ -80,3 +83,6 @@ const std::vector<Command> &commands();
 #define KASOMIR_CLI_CONCAT(a, b) KASOMIR_CLI_CONCAT2(a, b)
 #define KASOMIR_CLI_COMMAND(...) \
     static const bool KASOMIR_CLI_CONCAT(kasomirCliRegistered, __LINE__) = cli::registerCommand(__VA_ARGS__)
+#define KASOMIR_CLI_GUI_COMMAND(...)                                                                         \
+    static const bool KASOMIR_CLI_CONCAT(kasomirCliRegistered, __LINE__) =                                   \
+        cli::registerGuiCommand(__VA_ARGS__)

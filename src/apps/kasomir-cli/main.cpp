@@ -5,9 +5,11 @@
 #include "core/shell/startup_routines.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -54,7 +56,32 @@ KASOMIR_CLI_COMMAND({QStringLiteral("help"), QStringLiteral("help"), QStringLite
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    QStringList all;
+    for (int i = 1; i < argc; ++i)
+        all << QString::fromLocal8Bit(argv[i]);
+    // Commands that draw need the fonts and paint devices of a GUI application, without a screen.
+    std::unique_ptr<QCoreApplication> app;
+    const auto drawing = [&all](const cli::Command &c) {
+        if (!cli::needsGui(c.name))
+            return false;
+        const QStringList words = c.name.split(u' ');
+        for (qsizetype i = 0; i + words.size() <= all.size(); ++i)
+            if (all.mid(i, words.size()) == words)
+                return true;
+        return false;
+    };
+    if (std::any_of(cli::commands().begin(), cli::commands().end(), drawing)) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The platform's notices (no runtime folder, no screen) are not the command's errors.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        });
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("kasomir"));
     QCoreApplication::setOrganizationName(QStringLiteral("veltaro"));
     // As Kasomir: amounts with "." in every text it writes.
@@ -62,7 +89,6 @@ int main(int argc, char **argv)
 
     cli::Context ctx;
     QStringList rest;
-    const QStringList all = app.arguments().mid(1);
     for (int i = 0; i < all.size(); ++i) {
         const QString &a = all[i];
         if ((a == QLatin1String("--home") || a == QLatin1String("--profile")) && i + 1 < all.size()) {

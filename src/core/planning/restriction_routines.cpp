@@ -353,27 +353,6 @@ QString RestrictionReportTitle()
     return QStringLiteral("Ograniczenia - Kasomir");
 }
 
-QString RestrictionReportHtml(const QStringList &items, const QString &headerText, const QDate &today)
-{
-    const auto esc = [](const QString &s) { return s.toHtmlEscaped(); };
-    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"><title>") + esc(RestrictionReportTitle())
-                   + QStringLiteral("</title></head><body style=\"font-family: 'DejaVu Sans';\">");
-    html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\"><tr>"
-                           "<td align=\"left\"><b style=\"font-size: 14pt;\">Kasomir</b><br>Ograniczenia</td>"
-                           "<td align=\"right\">")
-            + DateToSQL(today) + QStringLiteral("</td></tr></table><hr>");
-    html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\">");
-    for (const QString &item : items) {
-        const RestrictionPrintLine line = RestrictionItemPrintLine(item);
-        html += QStringLiteral("<tr><td align=\"left\">") + esc(line.name1.trimmed()) + QStringLiteral("<br>")
-                + esc(line.name2.trimmed()) + QStringLiteral("<br><b>") + esc(line.name3.trimmed())
-                + QStringLiteral("</b></td><td align=\"right\" valign=\"bottom\">") + esc(line.value.trimmed())
-                + QStringLiteral("</td></tr>");
-    }
-    html += QStringLiteral("</table><hr><p align=\"left\">") + esc(headerText) + QStringLiteral("</p></body></html>");
-    return html;
-}
-
 // --- Writing ------------------------------------------------------------------------------------
 
 int InsertRestriction(const RestrictionRow &row)

@@ -133,12 +133,8 @@ struct RestrictionPrintLine {
 };
 RestrictionPrintLine RestrictionItemPrintLine(const QString &item);
 
-// The printed list as HTML for a QTextDocument: titled "Ograniczenia - Kasomir", the page
-// heading "Kasomir" / "Ograniczenia", the date as YYYY-MM-DD, one line per item in list order and
-// the view's header text at the foot.
+// The printed list's title, "Ograniczenia - Kasomir" (the report TfrmRestrictOutput).
 QString RestrictionReportTitle();
-QString RestrictionReportHtml(const QStringList &items, const QString &headerText,
-                              const QDate &today = QDate::currentDate());
 
 // --- Writing ------------------------------------------------------------------------------------
 

@@ -7,15 +7,16 @@
 #include "transfer_create.h"
 
 #include "common/date_routines.h"
+#include "core/report/list_reports.h"
 #include "core/shell/colour_scheme.h"
 #include "core/shell/shell_context.h"
 #include "core/shell/shell_seams.h"
 #include "gui/common/named_controls.h"
 #include "gui/documents/document_item_delegate.h"
+#include "gui/report/report_output.h"
 #include "gui/shell/chart_axis.h"
 #include "gui/shell/command_map.h"
 #include "gui/shell/default_interface.h"
-#include "gui/shell/report_printing.h"
 #include "gui/shell/shell_pictures.h"
 #include "gui/shell/shortcuts.h"
 #include "gui/shell/view_registry.h"
@@ -35,12 +36,13 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 using namespace AccountViewRoutines;
 
-namespace {
+namespace
+{
 
 // The default account: the account picture with a gold star.
 QPixmap defaultAccountPicture()
@@ -147,9 +149,10 @@ TfraAccount::TfraAccount(QWidget *parent) : TViewFrame(parent)
     m_panHint->setObjectName(QStringLiteral("panHint"));
     m_panHint->setFrameShape(QFrame::StyledPanel);
     auto *lblHint = new QLabel(
-        QStringLiteral("Zaznacz konto aby zobaczyć historię jego salda w wybranym miesiącu. Kliknij dwukrotnie konto "
-                       "aby zmienić jego właściwości; odnośniki pod kontem pozwalają skorygować saldo, wczytać wyciąg "
-                       "bankowy i przejrzeć płatności."),
+        QStringLiteral(
+            "Zaznacz konto aby zobaczyć historię jego salda w wybranym miesiącu. Kliknij dwukrotnie konto "
+            "aby zmienić jego właściwości; odnośniki pod kontem pozwalają skorygować saldo, wczytać wyciąg "
+            "bankowy i przejrzeć płatności."),
         m_panHint);
     lblHint->setObjectName(QStringLiteral("lblHint"));
     lblHint->setWordWrap(true);
@@ -258,7 +261,8 @@ TfraAccount::TfraAccount(QWidget *parent) : TViewFrame(parent)
     // Layout: the command buttons on the left bar, the list, the hint and the analysis panel.
     auto *buttons = new QVBoxLayout;
     buttons->setContentsMargins(4, 4, 4, 4);
-    for (QPushButton *b : {m_btnCreate, m_btnModify, m_btnDelete, m_btnDefault, m_btnTransfer, m_btnBalance, m_btnImport})
+    for (QPushButton *b :
+         {m_btnCreate, m_btnModify, m_btnDelete, m_btnDefault, m_btnTransfer, m_btnBalance, m_btnImport})
         buttons->addWidget(b);
     buttons->addStretch(1);
     auto *content = new QVBoxLayout;
@@ -382,9 +386,15 @@ QStringList TfraAccount::items() const
     return list;
 }
 
-QString TfraAccount::headerText() const { return m_lblHeader->text(); }
+QString TfraAccount::headerText() const
+{
+    return m_lblHeader->text();
+}
 
-bool TfraAccount::hintVisible() const { return !m_panHint->isHidden(); }
+bool TfraAccount::hintVisible() const
+{
+    return !m_panHint->isHidden();
+}
 
 void TfraAccount::updateCommands()
 {
@@ -442,7 +452,10 @@ void TfraAccount::ShowChart(int accountId)
     SetRoundTicks(m_axisY, low, high);
 }
 
-QList<QPair<QString, double>> TfraAccount::chartPoints() const { return m_points; }
+QList<QPair<QString, double>> TfraAccount::chartPoints() const
+{
+    return m_points;
+}
 
 bool TfraAccount::runCommand(const QString &name, const std::function<void()> &fallback)
 {
@@ -483,7 +496,10 @@ void TfraAccount::btnDeleteClick()
     BuildList();
 }
 
-void TfraAccount::btnDefaultClick() { popAccountDefaultClick(); }
+void TfraAccount::btnDefaultClick()
+{
+    popAccountDefaultClick();
+}
 
 void TfraAccount::popAccountDefaultClick()
 {
@@ -556,8 +572,14 @@ void TfraAccount::setOrder(AccountOrder order)
     BuildList();
 }
 
-void TfraAccount::popAccountOrderByNameClick() { setOrder(AccountOrder::ByName); }
-void TfraAccount::popAccountOrderByTypeClick() { setOrder(AccountOrder::ByType); }
+void TfraAccount::popAccountOrderByNameClick()
+{
+    setOrder(AccountOrder::ByName);
+}
+void TfraAccount::popAccountOrderByTypeClick()
+{
+    setOrder(AccountOrder::ByType);
+}
 
 void TfraAccount::setStatisticVisible(bool visible)
 {
@@ -568,9 +590,15 @@ void TfraAccount::setStatisticVisible(bool visible)
     SavePreferenceState();
 }
 
-void TfraAccount::popAccountStatisticClick() { setStatisticVisible(!m_statisticVisible); }
+void TfraAccount::popAccountStatisticClick()
+{
+    setStatisticVisible(!m_statisticVisible);
+}
 
-void TfraAccount::btnCloseClick() { setStatisticVisible(false); }
+void TfraAccount::btnCloseClick()
+{
+    setStatisticVisible(false);
+}
 
 void TfraAccount::btnHintCloseClick()
 {
@@ -587,34 +615,27 @@ void TfraAccount::SavePreferenceState() const
     p.prgmAccountStatistic = m_statisticVisible;
 }
 
-QString TfraAccount::ReportHtml() const
+std::unique_ptr<TAlReport> TfraAccount::ReportForm() const
 {
-    QString html = QStringLiteral("<h2>Konta - Kasomir</h2><p>%1</p><table width=\"100%\" cellspacing=\"4\">")
-                       .arg(DateToSQL(QDate::currentDate()));
-    for (const AccountViewEntry &e : m_entries) {
-        html += QStringLiteral("<tr>");
-        for (int i = 0; i < 4; ++i)
-            html += QStringLiteral("<td>%1</td>").arg(e.lines.value(i).toHtmlEscaped());
-        html += QStringLiteral("</tr>");
-    }
-    html += QStringLiteral("</table><p><i>%1</i></p>").arg(headerText().toHtmlEscaped());
-    return html;
+    QList<QStringList> lines;
+    for (const AccountViewEntry &e : m_entries)
+        lines << e.lines;
+    return std::make_unique<TfrmAccountOutput>(lines, headerText(), QDate::currentDate());
 }
 
-bool TfraAccount::PrintList(QPrinter *printer)
+bool TfraAccount::PrintList()
 {
-    return PrintHtmlReport(printer, QStringLiteral("Konta - Kasomir"), ReportHtml());
+    return PrintReport(*ReportForm(), this, ListPrintFailure());
 }
 
 bool TfraAccount::PrintToPdf(const QString &fileName)
 {
-    return PrintReportToPdf(fileName, [this](QPrinter *p) { return PrintList(p); });
+    return PrintReportToPdf(*ReportForm(), fileName, this, ListPrintFailure());
 }
 
 void TfraAccount::popAccountPrintListClick()
 {
-    PreviewReport(this, QStringLiteral("TfrmAccountOutput"), QStringLiteral("Konta - Kasomir"),
-                  [this](QPrinter *p) { PrintList(p); });
+    PreviewReport(*ReportForm(), this, ListPrintFailure(), true);
 }
 
 bool TfraAccount::ExecuteCommand(const QString &command)

@@ -9,6 +9,7 @@
 
 #include <QDate>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QAreaSeries;
@@ -18,7 +19,7 @@ class QLabel;
 class QLineSeries;
 class QListWidget;
 class QMenu;
-class QPrinter;
+class TAlReport;
 class QPushButton;
 class QValueAxis;
 class QCategoryAxis;
@@ -79,11 +80,11 @@ public:
     QDate today() const { return m_today.isValid() ? m_today : QDate::currentDate(); }
     void ApplyShortcuts();
 
-    // Prints the list (a PDF printer too); false after "Problem wydruku".
-    bool PrintList(QPrinter *printer);
+    // Prints the list on the default printer; false after "Problem wydruku" (or when cancelled).
+    bool PrintList();
     bool PrintToPdf(const QString &fileName);
-    // The printout's HTML: title, date, one band per entry, the header as footer.
-    QString ReportHtml() const;
+    // The printout TfrmAccountOutput: one detail line per entry, the header as footer.
+    std::unique_ptr<TAlReport> ReportForm() const;
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;

@@ -6,13 +6,14 @@
 #include "common/date_routines.h"
 #include "common/message_routines.h"
 #include "core/documents/document_routines.h"
+#include "core/report/list_reports.h"
 #include "core/shell/shell_context.h"
 #include "core/shell/shell_seams.h"
 #include "datastore/app_context.h"
 #include "gui/documents/document_modify.h"
 #include "gui/pickers/date_button.h"
 #include "gui/pickers/pickers.h"
-#include "gui/shell/report_printing.h"
+#include "gui/report/report_output.h"
 #include "gui/shell/view_registry.h"
 
 #include <QAction>
@@ -485,12 +486,27 @@ void TfraPlanner::popPlannerBrowseClick()
 
 void TfraPlanner::popPlannerPrintClick()
 {
+    // The month as its list of days and documents.
     const QDate first = monthFirst();
-    const QString html =
-        PlannerHtml(first, first.addMonths(1).addDays(-1), m_month->items(), m_actShowInactive->isChecked());
-    PreviewReport(
-        this, QStringLiteral("frmPlannerPreview"), QStringLiteral("Kalendarz - Kasomir"),
-        [html](QPrinter *printer) { PrintHtmlReport(printer, QStringLiteral("Kalendarz - Kasomir"), html); });
+    QList<TfrmDocumentOutput::Line> lines;
+    QList<PlannerItem> items = m_month->items();
+    std::stable_sort(items.begin(), items.end(), [](const PlannerItem &a, const PlannerItem &b) {
+        return a.day != b.day ? a.day < b.day : a.id < b.id;
+    });
+    for (const PlannerItem &item : items) {
+        const QDate day(first.year(), first.month(), item.day);
+        lines.append(
+            {QStringLiteral("%1 %2: %3").arg(DateToSQL(day), PlannerDayName(day), item.name),
+             CurrencyToText(item.value, item.currency.isEmpty() ? QStringLiteral("PLN") : item.currency)});
+    }
+    TfrmDocumentOutput report(
+        lines, QStringLiteral("Kalendarz %1").arg(first.toString(QStringLiteral("yyyy-MM"))), QString());
+    report.ReportTitle = QStringLiteral("Kalendarz - Kasomir");
+    PreviewReport(report, this,
+                  {QStringLiteral("Problem wydruku"),
+                   QStringLiteral("Wydrukowanie kalendarza jest niemożliwe."),
+                   QStringLiteral("Upewnij się że drukarka jest prawidłowo zainstalowana.")},
+                  true);
 }
 
 void TfraPlanner::popPlannerExportClick()
@@ -679,16 +695,11 @@ void TfrmPlannerBrowse::btnDeleteClick()
 
 void TfrmPlannerBrowse::btnPrintClick()
 {
-    QString html = QStringLiteral("<h3>Płatności - Kasomir</h3><p>%1</p><table width=\"100%\">")
-                       .arg(DateToSQL(QDate::currentDate()));
+    QList<TfrmDocumentOutput::Line> lines;
     for (const HistoryRow &r : m_history.rows)
-        html += QStringLiteral("<tr><td>%1</td><td>?</td><td align=\"right\">%2</td></tr>")
-                    .arg(r.Title.toHtmlEscaped(), r.Value.toHtmlEscaped());
-    html += QStringLiteral("</table><p>%1</p><p>%2</p>")
-                .arg(m_history.header.toHtmlEscaped(), m_history.summary.toHtmlEscaped());
-    PreviewReport(
-        this, QStringLiteral("frmPlannerBrowsePreview"), QStringLiteral("Płatności - Kasomir"),
-        [html](QPrinter *printer) { PrintHtmlReport(printer, QStringLiteral("Płatności - Kasomir"), html); });
+        lines.append({r.Title, r.Value});
+    TfrmDocumentOutput report(lines, m_history.header, m_history.summary);
+    PreviewReport(report, this, ListPrintFailure(), true);
 }
 
 void InstallPlannerArea()

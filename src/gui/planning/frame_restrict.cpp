@@ -1,5 +1,6 @@
 #include "frame_restrict.h"
 
+#include "core/report/list_reports.h"
 #include "core/shell/colour_scheme.h"
 #include "core/shell/shell_context.h"
 #include "gui/common/named_controls.h"
@@ -7,9 +8,9 @@
 #include "gui/planning/restrict_category.h"
 #include "gui/planning/restrict_create.h"
 #include "gui/planning/restrict_list_delegate.h"
+#include "gui/report/report_output.h"
 #include "gui/shell/chart_axis.h"
 #include "gui/shell/default_interface.h"
-#include "gui/shell/report_printing.h"
 #include "gui/shell/shell_pictures.h"
 #include "gui/shell/shortcuts.h"
 
@@ -28,8 +29,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 TfraRestrict::TfraRestrict(QWidget *parent) : TViewFrame(parent)
 {
@@ -73,7 +74,8 @@ TfraRestrict::TfraRestrict(QWidget *parent) : TViewFrame(parent)
     // The analysis panel: its heading with the close button, then the chart.
     m_panStatisticHeader = new QFrame(this);
     m_panStatisticHeader->setObjectName(QStringLiteral("panStatisticHeader"));
-    auto *lblStatistic1 = new QLabel(QStringLiteral("Wykorzystanie zaznaczonego ograniczenia:"), m_panStatisticHeader);
+    auto *lblStatistic1 =
+        new QLabel(QStringLiteral("Wykorzystanie zaznaczonego ograniczenia:"), m_panStatisticHeader);
     lblStatistic1->setObjectName(QStringLiteral("lblStatistic1"));
     lblStatistic1->setFont(bold);
     m_btnClose = new QPushButton(QStringLiteral("×"), m_panStatisticHeader);
@@ -90,8 +92,9 @@ TfraRestrict::TfraRestrict(QWidget *parent) : TViewFrame(parent)
 
     m_panStatistic = new QFrame(this);
     m_panStatistic->setObjectName(QStringLiteral("panStatistic"));
-    auto *lblStatistic2 = new QLabel(
-        QStringLiteral("Termometr pokazuje zaawansowanie wykonania lub dopełnienia ograniczenia:"), m_panStatistic);
+    auto *lblStatistic2 =
+        new QLabel(QStringLiteral("Termometr pokazuje zaawansowanie wykonania lub dopełnienia ograniczenia:"),
+                   m_panStatistic);
     lblStatistic2->setObjectName(QStringLiteral("lblStatistic2"));
     lblStatistic2->setWordWrap(true);
     m_barSet = new QBarSet(QStringLiteral("Ograniczenie"));
@@ -157,7 +160,8 @@ TfraRestrict::TfraRestrict(QWidget *parent) : TViewFrame(parent)
     connect(m_popRestrictPrint, &QAction::triggered, this, &TfraRestrict::popRestrictPrintClick);
     connect(m_popRestrictOrderByName, &QAction::triggered, this, &TfraRestrict::popRestrictOrderByNameClick);
     connect(m_popRestrictOrderByType, &QAction::triggered, this, &TfraRestrict::popRestrictOrderByTypeClick);
-    connect(m_popRestrictOrderByValue, &QAction::triggered, this, &TfraRestrict::popRestrictOrderByValueClick);
+    connect(m_popRestrictOrderByValue, &QAction::triggered, this,
+            &TfraRestrict::popRestrictOrderByValueClick);
     connect(m_popRestrictStatistic, &QAction::triggered, this, &TfraRestrict::popRestrictStatisticClick);
 
     auto *buttons = new QHBoxLayout;
@@ -179,7 +183,7 @@ TfraRestrict::TfraRestrict(QWidget *parent) : TViewFrame(parent)
 
     // The sort entry and the panel as the settings file left them (the last order set wins).
     const Preferences &p = Shell().preferences;
-    m_order = p.prgmRestrictOrderValue ? RestrictOrder::ByValue
+    m_order = p.prgmRestrictOrderValue  ? RestrictOrder::ByValue
               : p.prgmRestrictOrderType ? RestrictOrder::ByType
                                         : RestrictOrder::ByName;
     m_popRestrictOrderByName->setChecked(m_order == RestrictOrder::ByName);
@@ -372,9 +376,18 @@ void TfraRestrict::setOrder(RestrictOrder order)
     BuildList();
 }
 
-void TfraRestrict::popRestrictOrderByNameClick() { setOrder(RestrictOrder::ByName); }
-void TfraRestrict::popRestrictOrderByTypeClick() { setOrder(RestrictOrder::ByType); }
-void TfraRestrict::popRestrictOrderByValueClick() { setOrder(RestrictOrder::ByValue); }
+void TfraRestrict::popRestrictOrderByNameClick()
+{
+    setOrder(RestrictOrder::ByName);
+}
+void TfraRestrict::popRestrictOrderByTypeClick()
+{
+    setOrder(RestrictOrder::ByType);
+}
+void TfraRestrict::popRestrictOrderByValueClick()
+{
+    setOrder(RestrictOrder::ByValue);
+}
 
 void TfraRestrict::setStatisticVisible(bool visible)
 {
@@ -405,20 +418,24 @@ void TfraRestrict::SavePreferenceState() const
     p.prgmRestrictStatistic = m_statisticVisible;
 }
 
-bool TfraRestrict::PrintList(QPrinter *printer)
+std::unique_ptr<TAlReport> TfraRestrict::ReportForm() const
 {
-    return PrintHtmlReport(printer, RestrictionReportTitle(), RestrictionReportHtml(items(), headerText(), today()));
+    return std::make_unique<TfrmRestrictOutput>(items(), headerText(), today());
+}
+
+bool TfraRestrict::PrintList()
+{
+    return PrintReport(*ReportForm(), this, ListPrintFailure());
 }
 
 bool TfraRestrict::PrintToPdf(const QString &fileName)
 {
-    return PrintReportToPdf(fileName, [this](QPrinter *p) { return PrintList(p); });
+    return PrintReportToPdf(*ReportForm(), fileName, this, ListPrintFailure());
 }
 
 void TfraRestrict::popRestrictPrintClick()
 {
-    PreviewReport(this, QStringLiteral("TfrmRestrictOutput"), RestrictionReportTitle(),
-                  [this](QPrinter *p) { PrintList(p); });
+    PreviewReport(*ReportForm(), this, ListPrintFailure(), true);
 }
 
 bool TfraRestrict::ExecuteCommand(const QString &command)

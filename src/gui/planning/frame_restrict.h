@@ -7,6 +7,7 @@
 #include "gui/shell/view_frame.h"
 
 #include <QDate>
+#include <memory>
 
 class QAction;
 class QActionGroup;
@@ -17,7 +18,7 @@ class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QMenu;
-class QPrinter;
+class TAlReport;
 class QPushButton;
 class TRestrictListDelegate;
 
@@ -65,10 +66,12 @@ public:
     // Gives the create, change and delete entries the configured shortcuts.
     void ApplyShortcuts();
 
-    // Prints the list on a printer (a PDF printer too); false after "Problem wydruku".
-    bool PrintList(QPrinter *printer);
+    // Prints the list on the default printer; false after "Problem wydruku" (or when cancelled).
+    bool PrintList();
     // The printout as a PDF file.
     bool PrintToPdf(const QString &fileName);
+    // The printout TfrmRestrictOutput: one detail line per item, the header as footer.
+    std::unique_ptr<TAlReport> ReportForm() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

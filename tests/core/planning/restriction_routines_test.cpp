@@ -337,10 +337,6 @@ TEST(RestrictionItemTest, IdAndPrintLine)
     EXPECT_EQ(line.value, QStringLiteral("Przekroczono 1,00 PLN"));
     const RestrictionPrintLine empty = RestrictionItemPrintLine(RestrictEmptyListItem());
     EXPECT_TRUE(empty.name1.isEmpty() && empty.name2.isEmpty() && empty.name3.isEmpty() && empty.value.isEmpty());
-    const QString html = RestrictionReportHtml({RestrictEmptyListItem()}, QStringLiteral("Nagłówek <x>"), QDate(2024, 5, 15));
-    EXPECT_TRUE(html.contains(QStringLiteral("Ograniczenia - Kasomir")));
-    EXPECT_TRUE(html.contains(QStringLiteral("2024-05-15")));
-    EXPECT_TRUE(html.contains(QStringLiteral("Nagłówek &lt;x&gt;")));
 }
 
 TEST_F(RestrictionTest, InsertUpdateDelete)

@@ -1,6 +1,7 @@
 // The accounts view offscreen: its list, commands, links, panels and dialogs.
 #include "core/accounts/account_routines.h"
 #include "core/accounts/account_rows.h"
+#include "core/report/al_report.h"
 #include "core/shell/shell_context.h"
 #include "core/shell/shell_seams.h"
 #include "gui/accounts/account_balances.h"
@@ -314,10 +315,18 @@ TEST_F(FrameAccountTest, PrintedList)
 {
     TfraAccount view;
     view.RefreshView();
-    const QString html = view.ReportHtml();
-    EXPECT_TRUE(html.contains(QStringLiteral("Konta - Kasomir")));
-    EXPECT_TRUE(html.contains(QStringLiteral("Płatności sortowane według nazwy")));
-    EXPECT_TRUE(html.contains(QStringLiteral("Pieniądze w postaci gotówki")));
+    const auto report = view.ReportForm();
+    EXPECT_EQ(report->objectName(), QStringLiteral("TfrmAccountOutput"));
+    EXPECT_EQ(report->ReportTitle, QStringLiteral("Konta - Kasomir"));
+    TRecordingCanvas canvas;
+    ASSERT_EQ(report->Run(canvas), TAlRunResult::Done);
+    EXPECT_EQ(canvas.itemsOf(QStringLiteral("lblFooter")).value(0).text,
+              QStringLiteral("Płatności sortowane według nazwy"));
+    QStringList types;
+    for (const TRecordedItem &i : canvas.itemsOf(QStringLiteral("lblType")))
+        types << i.text;
+    EXPECT_TRUE(types.contains(QStringLiteral("Pieniądze w postaci gotówki")))
+        << types.join(u'|').toStdString();
     const QString pdf = home.path() + QStringLiteral("konta.pdf");
     EXPECT_TRUE(view.PrintToPdf(pdf));
     EXPECT_GT(QFile(pdf).size(), 0);

@@ -4,6 +4,7 @@
 #include "gui/planning/frame_restrict.h"
 #include "gui/planning/restrict_list_delegate.h"
 #include "gui/planning/restrict_registration.h"
+#include "gui/report/al_preview.h"
 #include "gui/shell/command_map.h"
 #include "gui/shell/view_registry.h"
 #include "support/dialog_controls.h"
@@ -263,15 +264,24 @@ TEST_F(FrameRestrictTest, PrintPreviewOpensAndCloses)
 {
     TfraRestrict view;
     view.RefreshView();
-    QString title;
+    QString name, title, reportTitle;
+    bool printOffered = false;
     WhenModalShown([&](QWidget *w) {
+        name = w->objectName();
         title = w->windowTitle();
+        if (auto *preview = w->findChild<tAlPreview *>(QStringLiteral("rptPreview")))
+            reportTitle = preview->Title;
+        if (auto *print = w->findChild<QPushButton *>(QStringLiteral("btnPrint")))
+            printOffered = !print->isHidden();
         QTest::keyClick(w, Qt::Key_Escape);
         if (w->isVisible())
             w->close();
     });
     view.popRestrictPrintClick();
-    EXPECT_EQ(title, QStringLiteral("Ograniczenia - Kasomir"));
+    EXPECT_EQ(name, QStringLiteral("TfrmPreviewInterface"));
+    EXPECT_EQ(title, QStringLiteral("Podgląd wydruku"));
+    EXPECT_EQ(reportTitle, QStringLiteral("Ograniczenia - Kasomir"));
+    EXPECT_TRUE(printOffered);
 }
 
 TEST_F(FrameRestrictTest, RegistrationGivesTheViewAndCommands)
