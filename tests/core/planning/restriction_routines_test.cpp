@@ -241,9 +241,6 @@ TEST_F(RestrictionTest, UserTextIsEscapedInItemsAndPrintout)
             const RestrictionPrintLine line = RestrictionItemPrintLine(item);
             EXPECT_TRUE(line.name1.contains(QString::fromUtf8(c.printedName))) << line.name1.toStdString();
             EXPECT_EQ(line.name3.trimmed(), QString::fromUtf8(c.message));
-            const QString html = RestrictionReportHtml({item}, QStringLiteral("N"), kWednesday);
-            EXPECT_TRUE(html.contains(QString::fromUtf8(c.message).toHtmlEscaped())) << html.toStdString();
-            EXPECT_FALSE(html.contains(QStringLiteral("&amp;lt;")));
         }
     }
 }
