@@ -432,7 +432,14 @@ bool UpgradeSchema(QSqlDatabase &db, int fromVersion, QString *error)
             return false;
         fromVersion = 4;
     }
-    // Later upgrades: if (fromVersion < 5) { ...; fromVersion = 5; }
+    if (fromVersion < 5) {
+        // Every statement that asks for a number (DNB) also names the day, which the index on
+        // (DWN, DDT) answers; the number's own index only made every new document dearer.
+        if (!ExecuteSqlScript(db, QStringLiteral("DROP INDEX IF EXISTS idxDocumentsDWNDNB;"), error))
+            return false;
+        fromVersion = 5;
+    }
+    // Later upgrades: if (fromVersion < 6) { ...; fromVersion = 6; }
     return writeSchemaVersion(db, kSchemaVersion, error);
 }
 
