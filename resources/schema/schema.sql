@@ -286,7 +286,8 @@ CREATE TABLE IF NOT EXISTS ReadingValues (
 );
 
 -- Indexes for what is asked most: a profile's rows, documents of a profile by date, by
--- category, by account and by reference, names within a profile.
+-- category, by account and by contact, names within a profile. (Documents by number are always
+-- asked for with their day: the date index answers them.)
 CREATE INDEX IF NOT EXISTS idxAccountsAWN ON Accounts (AWN, ANS);
 CREATE INDEX IF NOT EXISTS idxPaycardsCWN ON Paycards (CWN, CAI);
 CREATE INDEX IF NOT EXISTS idxDocumentsDWNDDT ON Documents (DWN, DDT);
@@ -295,7 +296,6 @@ CREATE INDEX IF NOT EXISTS idxDocumentsDWNDCT ON Documents (DWN, DCT, DDT);
 -- the index alone.
 CREATE INDEX IF NOT EXISTS idxDocumentsBalance ON Documents (DWN, DAI, DDT, DPD);
 CREATE INDEX IF NOT EXISTS idxDocumentsDWNDCN ON Documents (DWN, DCN);
-CREATE INDEX IF NOT EXISTS idxDocumentsDWNDNB ON Documents (DWN, DNB);
 CREATE INDEX IF NOT EXISTS idxCategoriesCWN ON Categories (CWN, CNM);
 CREATE INDEX IF NOT EXISTS idxContactsCWN ON Contacts (CWN, CSN);
 CREATE INDEX IF NOT EXISTS idxElementsEWN ON Elements (EWN, ENM);

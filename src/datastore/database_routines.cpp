@@ -669,6 +669,13 @@ bool UpgradeSchema(QSqlDatabase &db, int fromVersion, QString *error)
             return false;
         fromVersion = 4;
     }
+    if (fromVersion < 5) {
+        // Every statement that asks for a number (DNB) also names the day, which the index on
+        // (DWN, DDT) answers; the number's own index only made every new document dearer.
+        if (!ExecuteSqlScript(db, QStringLiteral("DROP INDEX IF EXISTS idxDocumentsDWNDNB;"), error))
+            return false;
+        fromVersion = 5;
+    }
     if (fromVersion < 6) {
         // One row per profile and month: the rows two programs added at once are merged first.
         if (!uniqueIntervals(db, error))
@@ -882,4 +889,7 @@ bool ClearDatabaseSettings()
     return false;
 }
 
-sqlite3 *SqliteHandle(const QSqlDatabase &db) { return SqlDialect::isSqlite(db) ? sqliteHandle(db) : nullptr; }
+sqlite3 *SqliteHandle(const QSqlDatabase &db)
+{
+    return SqlDialect::isSqlite(db) ? sqliteHandle(db) : nullptr;
+}
