@@ -9,7 +9,7 @@
 #include <QStringList>
 
 // Version of the schema this program creates (kept in the table SchemaVersion).
-inline constexpr int kSchemaVersion = 4;
+inline constexpr int kSchemaVersion = 8;
 // Busy time-out of every connection: a writer waits this long for another program's lock.
 inline constexpr int kBusyTimeoutMs = 5000;
 // Name of the hint set of the delivered Supports rows (their SLI).
@@ -42,7 +42,7 @@ int StoredSchemaVersion(const QSqlDatabase &db);
 // Brings a database of the given version up to kSchemaVersion, inside the caller's
 // transaction. Version 0 -> 1: missing tables and indexes, the ETP column of ExchangeRates,
 // access passwords still kept in clear replaced by their hash. 1 -> 2: the balance index of
-// Documents.
+// Documents. 7 -> 8: ImportMappings, the user's own CSV formats.
 bool UpgradeSchema(QSqlDatabase &db, int fromVersion, QString *error = nullptr);
 // Adds ExchangeRates.ETP when missing ("ALTER TABLE ExchangeRates ADD COLUMN ETP CHAR(8)").
 // Also for the investments view, which retries its statement after it.

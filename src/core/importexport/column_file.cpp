@@ -147,9 +147,10 @@ void ColumnFile::requireText(const QStringList &lines)
 {
     for (qsizetype i = 0; i < lines.size(); ++i)
         if (lines[i].contains(QChar(0)))
-            throw ImportError(QStringLiteral("Plik nie jest plikiem tekstowym albo został zapisany w innym kodowaniu "
-                                             "znaków (znak o kodzie 0 w wierszu %1).")
-                                  .arg(i + 1));
+            throw ImportError(
+                QStringLiteral("Plik nie jest plikiem tekstowym albo został zapisany w innym kodowaniu "
+                               "znaków (znak o kodzie 0 w wierszu %1).")
+                    .arg(i + 1));
 }
 
 int ColumnFile::countRecords(const QStringList &lines, int first)
@@ -161,38 +162,44 @@ int ColumnFile::countRecords(const QStringList &lines, int first)
     return count;
 }
 
-void WriteColumnRowDebug(TImportProcessor &p, QStringView prefix, int number, const QDate &date, QStringView title,
-                         QStringView counterparty, const Money &amount)
+void WriteColumnRowDebug(TImportProcessor &p, QStringView prefix, int number, const QDate &date,
+                         QStringView title, QStringView counterparty, const Money &amount)
 {
     if (!p.debugEnabled())
         return;
-    p.writeDebug(prefix % DebugNumberText(number).view() % u", " % DebugDateText(date).view() % u", " % title % u", "
-                 % counterparty % u", " % DebugMoneyText(amount).view() % u')');
+    p.writeDebug(prefix % DebugNumberText(number).view() % u", " % DebugDateText(date).view() % u", " %
+                 title % u", " % counterparty % u", " % DebugMoneyText(amount).view() % u')');
 }
 
-void AppendCheckedPayment(TImportProcessor &p, const QString &prefix, int number, const QString &dateText,
-                          const QString &dateFormat, const QString &title, const QString &contact,
-                          const QString &amountText)
+void AppendCheckedPayment(TImportProcessor &p, const QString &prefix, int number, int line,
+                          const QString &dateText, const QString &dateFormat, const QString &title,
+                          const QString &contact, const QString &amountText)
 {
+    p.ClearPayment();
     QDate date;
     try {
         date = StringToDate(dateText, dateFormat);
     } catch (const std::exception &) {
-        p.writeDebug(prefix % QStringLiteral(": invalid payment date: \"") % dateText % u'"');
         date = QDate();
     }
-    const Money amount = ParseAmountMoney(amountText);
-    if (date.isValid() && !amount.isZero()) {
+    if (!date.isValid()) {
+        p.writeDebug(prefix % QStringLiteral(": invalid payment date: \"") % dateText % u'"');
+        p.RejectLine(line, QStringLiteral("data"), dateText);
+        return;
+    }
+    Money amount;
+    if (!p.ReadRowAmount(line, QStringLiteral("kwota"), amountText, amount))
+        return;
+    if (!amount.isZero()) {
         if (p.debugEnabled())
-            p.writeDebug(prefix % u": AppendPayment(" % DebugNumberText(number).view() % u", "
-                         % DebugDateText(date).view() % u", " % title % u", " % contact % u", "
-                         % DebugMoneyText(amount).view() % u')');
+            p.writeDebug(prefix % u": AppendPayment(" % DebugNumberText(number).view() % u", " %
+                         DebugDateText(date).view() % u", " % title % u", " % contact % u", " %
+                         DebugMoneyText(amount).view() % u')');
         p.AppendPayment(number, title, amount, contact, date);
     } else if (p.debugEnabled()) {
-        p.writeDebug(prefix % u": skipping payment (" % DebugNumberText(number).view() % u", " % dateText % u", "
-                     % title % u", " % contact % u", " % amountText % u')');
+        p.writeDebug(prefix % u": skipping payment (" % DebugNumberText(number).view() % u", " % dateText %
+                     u", " % title % u", " % contact % u", " % amountText % u')');
     }
-    p.ClearPayment();
 }
 
 DebugText DebugNumberText(qint64 number)

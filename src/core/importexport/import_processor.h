@@ -3,6 +3,7 @@
 // in-memory payments table. It never touches the database; the import dialog shows the rows.
 
 #include "common/money.h"
+#include "csv_mapping.h"
 
 #include <QDate>
 #include <QString>
@@ -17,10 +18,13 @@ class PaymentsTable;
 
 // A reader's failure that ends the import (the caller shows it with the format's message; the
 // rows appended before it stay in the table).
-class ImportError : public std::runtime_error {
+class ImportError : public std::runtime_error
+{
 public:
     explicit ImportError(const QString &message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
+        : std::runtime_error(message.toStdString()), m_message(message)
+    {
+    }
     const QString &message() const { return m_message; }
 
 private:
@@ -47,7 +51,8 @@ struct TransactionState {
     int transactionCount = 0;
 };
 
-class TImportProcessor {
+class TImportProcessor
+{
 public:
     // lines: the statement file's lines as loaded by the caller (none for the spreadsheet format,
     // which is read from spreadsheetPath()).
@@ -79,8 +84,7 @@ public:
     void writeDebug(QLatin1StringView text);
     void writeDebug(const QString &text) { writeDebug(QStringView(text)); }
     // A % expression is written straight into the diagnostic buffer.
-    template <typename A, typename B>
-    void writeDebug(const QStringBuilder<A, B> &text)
+    template <typename A, typename B> void writeDebug(const QStringBuilder<A, B> &text)
     {
         if (!m_debugEnabled)
             return;
@@ -101,6 +105,24 @@ public:
     // Resets the transaction being assembled: texts emptied, date today, amount 0, XML marks off.
     void ClearPayment();
 
+    // A row left out because a value in it is not one the format holds (an amount that is not a
+    // number, a date that does not exist): a diagnostic line naming the place, the field and the
+    // text, and one more in the count. The first kMaxRejectionTexts messages are also kept for the
+    // caller (the command line prints them without the diagnostic list).
+    static constexpr int kMaxRejectionTexts = 1000;
+    void RejectRow(const QString &where, const QString &field, QStringView text);
+    void RejectLine(int line, const QString &field, QStringView text);
+    int rejectedRows() const { return m_rejected; }
+    // Forgets the rejections after the first count (a reading that is started again).
+    void DropRejectionsAfter(int count);
+    const QStringList &rejections() const { return m_rejections; }
+    // The amount of a row's field, or false after RejectLine.
+    bool ReadRowAmount(int line, const QString &field, const QString &text, Money &amount);
+
+    // The user's mapping the own CSV format reads with.
+    void setCsvMapping(const CsvMapping &mapping) { m_csvMapping = mapping; }
+    const CsvMapping &csvMapping() const { return m_csvMapping; }
+
     TransactionState &state() { return m_state; }
     const TransactionState &state() const { return m_state; }
 
@@ -108,8 +130,9 @@ public:
     static QStringList CropImportFile(const QStringList &lines, int n);
     // The non-empty trimmed lines after the first line containing startMarker and before the first
     // later line containing endMarker (both found without regard to case).
+    // lineNumbers, when given, receives the 1-based line of every line kept.
     static QStringList CropImportFile(const QStringList &lines, const QString &startMarker,
-                                      const QString &endMarker);
+                                      const QString &endMarker, QList<int> *lineNumbers = nullptr);
     // Every trimmed line with each occurrence of oldText replaced by newText, without regard to case.
     static QStringList ReplaceImportFile(const QStringList &lines, const QString &oldText,
                                          const QString &newText);
@@ -129,7 +152,7 @@ private:
     // is made of slices of the blocks when asked for (a million lines cost no million allocations).
     std::vector<QString> m_debugBlocks;
     std::vector<qsizetype> m_debugBlockFirst; // index of the first line of every block
-    std::vector<quint32> m_debugLengths; // of every line; kDebugLater for lines made later
+    std::vector<quint32> m_debugLengths;      // of every line; kDebugLater for lines made later
     std::vector<std::function<QStringList()>> m_debugLater;
     mutable QStringList m_debugLines;
     mutable std::size_t m_listed = 0; // entries of m_debugLengths in m_debugLines
@@ -139,7 +162,14 @@ private:
     bool m_debugEnabled = true;
     QDate m_today;
     TransactionState m_state;
+    int m_rejected = 0;
+    QStringList m_rejections;
+    CsvMapping m_csvMapping;
 };
+
+// The message of a left-out row: "Pominięto <where>: pole "<field>" zawiera "<text>", co nie jest
+// prawidłową wartością." (a long text cut to 64 characters).
+QString RejectionText(const QString &where, const QString &field, QStringView text);
 
 // Runs ProcessStatement as the import dialog does: a reader's failure is shown with
 // ShowInfoDialog ("Importowanie płatności", the format's message, the error text) and the rows

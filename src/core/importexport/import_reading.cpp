@@ -1,5 +1,6 @@
 #include "import_reading.h"
 
+#include "csv_mapping.h"
 #include "import_processor.h"
 #include "payments_table.h"
 #include "statement_formats.h"
@@ -14,9 +15,11 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-namespace ImportReading {
+namespace ImportReading
+{
 
-namespace {
+namespace
+{
 const QString kTitle = QStringLiteral("Importowanie wyciągów");
 }
 
@@ -35,6 +38,8 @@ const QList<ImportFormatItem> &ImportFormatList()
         {QStringLiteral("Format OFX"), QStringLiteral("OFX")},
         {QStringLiteral("Format QIF"), QStringLiteral("QIF")},
         {QStringLiteral("Format MT940"), QStringLiteral("MT940")},
+        {QStringLiteral("ISO 20022 CAMT.053 (XML)"), QStringLiteral("CAMT053")},
+        {QStringLiteral("Własny format CSV"), QStringLiteral("CSV")},
     };
     return list;
 }
@@ -52,9 +57,10 @@ int ImportFormatIndex(const QString &value)
 
 QString ImportFileFilter()
 {
-    return QStringLiteral("Wszystkie pliki (*.*)|*.*|Oddzielone przecinkiem (.csv)|*.csv|Pliki Tekstowe (.txt)|*.txt|"
-                          "Pliki XML (.xml)|*.xml|Open Financial Exchange (.ofx)|*.ofx|Quicken Import Format "
-                          "(.qif)|*.qif");
+    return QStringLiteral(
+        "Wszystkie pliki (*.*)|*.*|Oddzielone przecinkiem (.csv)|*.csv|Pliki Tekstowe (.txt)|*.txt|"
+        "Pliki XML (.xml)|*.xml|Open Financial Exchange (.ofx)|*.ofx|Quicken Import Format "
+        "(.qif)|*.qif");
 }
 
 QStringList ImportFileNameFilters()
@@ -72,34 +78,38 @@ bool CheckImportFormat(const QString &value)
         WriteLog(QStringLiteral("TfrmImport.btnOpenClick - using import format: \"%1\"").arg(value));
         return true;
     }
-    ShowMessageDialog(kTitle,
-                      QStringLiteral("Nie wybrano żadnego formatu do importowania.\r\n\r\nWybierz format w którym "
-                                     "zapisany jest wyciąg który chcesz importować."),
-                      mkMessage);
+    ShowMessageDialog(
+        kTitle,
+        QStringLiteral("Nie wybrano żadnego formatu do importowania.\r\n\r\nWybierz format w którym "
+                       "zapisany jest wyciąg który chcesz importować."),
+        mkMessage);
     return false;
 }
 
 bool CheckImportFile(const QString &path)
 {
     if (path.trimmed().isEmpty()) {
-        ShowMessageDialog(kTitle,
-                          QStringLiteral("Nie wybrano żadnego pliku do importowania.\r\n\r\nKliknij przycisk "
-                                         "\"Przeglądaj\" obok pola \"nazwa pliku\" aby wybrać plik do zaimportowania."),
-                          mkMessage);
+        ShowMessageDialog(
+            kTitle,
+            QStringLiteral("Nie wybrano żadnego pliku do importowania.\r\n\r\nKliknij przycisk "
+                           "\"Przeglądaj\" obok pola \"nazwa pliku\" aby wybrać plik do zaimportowania."),
+            mkMessage);
         return false;
     }
     if (!QFileInfo(path).isFile()) {
-        ShowMessageDialog(kTitle,
-                          QStringLiteral("Nie znaleziono wskazanego pliku do importowania.\r\n\r\nUpewnij się że masz "
-                                         "prawa dostępu do wskazanego pliku oraz że wskazany dysk znajduje się w "
-                                         "napędzie."),
-                          mkMessage);
+        ShowMessageDialog(
+            kTitle,
+            QStringLiteral("Nie znaleziono wskazanego pliku do importowania.\r\n\r\nUpewnij się że masz "
+                           "prawa dostępu do wskazanego pliku oraz że wskazany dysk znajduje się w "
+                           "napędzie."),
+            mkMessage);
         return false;
     }
     return true;
 }
 
-namespace {
+namespace
+{
 QStringList names(const QString &sql, const QString &failure)
 {
     QStringList list;
@@ -129,17 +139,19 @@ QStringList ImportContactNames()
                  QStringLiteral("TfrmImport.RefreshContacts query failed: "));
 }
 
-StatementRead ReadStatementFile(const QString &formatValue, const QString &path, PaymentsTable &table, bool debug)
+StatementRead ReadStatementFile(const QString &formatValue, const QString &path, PaymentsTable &table,
+                                bool debug, const CsvMapping *mapping)
 {
     StatementRead result;
     const StatementFormat *format = FindStatementFormat(formatValue);
     QFile file(path);
     QByteArray bytes;
     if (!file.open(QIODevice::ReadOnly) || (bytes = file.readAll(), file.error() != QFileDevice::NoError)) {
-        ShowInfoDialog(QStringLiteral("Problem otwierania pliku"),
-                       QStringLiteral("Otworzenie wskazanego pliku jest niemożliwe. Upewnij się masz dostęp do "
-                                      "pliku i że nie jest otworzony przez inną aplikację."),
-                       path, file.errorString());
+        ShowInfoDialog(
+            QStringLiteral("Problem otwierania pliku"),
+            QStringLiteral("Otworzenie wskazanego pliku jest niemożliwe. Upewnij się masz dostęp do "
+                           "pliku i że nie jest otworzony przez inną aplikację."),
+            path, file.errorString());
         return result;
     }
     result.opened = true;
@@ -150,10 +162,15 @@ StatementRead ReadStatementFile(const QString &formatValue, const QString &path,
         result.ok = true;
         return result;
     }
-    if (!format->spreadsheet)
+    if (format->mapped && mapping)
+        result.inputLines = DecodeMappedLines(bytes, *mapping);
+    else if (!format->spreadsheet)
         result.inputLines = DecodeStatementLines(bytes, *format);
     bytes.clear();
     TImportProcessor processor(result.inputLines, format->number);
+    // Without a mapping (no name) the reader refuses with its reason.
+    if (format->mapped && mapping)
+        processor.setCsvMapping(*mapping);
     processor.setPaymentDataSet(&table);
     processor.setFileName(path);
     if (format->spreadsheet)
@@ -162,6 +179,8 @@ StatementRead ReadStatementFile(const QString &formatValue, const QString &path,
     WriteLog(QStringLiteral("TfrmImport.btnOpenClick: Creating importer: %1").arg(format->dialogKey));
     result.ok = ProcessStatementReporting(processor);
     result.debugLines = processor.debugLines();
+    result.rejectedRows = processor.rejectedRows();
+    result.rejections = processor.rejections();
     if (IsLogOpen()) {
         QStringList lines;
         lines.reserve(result.debugLines.size() + 1);

@@ -5,9 +5,11 @@
 #include "import_processor.h"
 #include "statement_reader.h"
 
-namespace {
+namespace
+{
 
-class InteligoReader : public StatementReader {
+class InteligoReader : public StatementReader
+{
 public:
     void read(TImportProcessor &p) override
     {
@@ -36,16 +38,19 @@ public:
         const int cTitle1 = file.column(QStringLiteral("Tytuł(1)"));
         p.writeDebug(QStringLiteral("ProcessInteligoDataSet: Number of records in the source file %1")
                          .arg(ColumnFile::countRecords(lines, 1)));
-        ForEachRecord(lines, 1, file, [&](int number) {
+        ForEachRecord(lines, 1, file, [&](int number, int index) {
             const QDate date = SQLToDate(file.peek(cDate));
-            QString title = (file.value(cTitle1).trimmed() % u' ' % file.value(cTitle1 + 1).trimmed() % u' '
-                             % file.value(cTitle1 + 2).trimmed() % u' ' % file.value(cTitle1 + 3).trimmed());
+            QString title = (file.value(cTitle1).trimmed() % u' ' % file.value(cTitle1 + 1).trimmed() % u' ' %
+                             file.value(cTitle1 + 2).trimmed() % u' ' % file.value(cTitle1 + 3).trimmed());
             title = title.trimmed();
             if (title.isEmpty())
                 title = file.trimmed(cType);
             const QString contact = file.trimmed(cContact);
-            const Money amount = ParseAmountMoney(file.peek(cAmount));
-            WriteColumnRowDebug(p, u"ProcessInteligoDataSet: AppendPayment(", number, date, title, contact, amount);
+            Money amount;
+            if (!p.ReadRowAmount(index + 1, QStringLiteral("Kwota"), file.peek(cAmount), amount))
+                return;
+            WriteColumnRowDebug(p, u"ProcessInteligoDataSet: AppendPayment(", number, date, title, contact,
+                                amount);
             p.AppendPayment(number, title, amount, contact, date);
             p.ClearPayment();
         });
@@ -54,4 +59,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<StatementReader> CreateInteligoReader() { return std::make_unique<InteligoReader>(); }
+std::unique_ptr<StatementReader> CreateInteligoReader()
+{
+    return std::make_unique<InteligoReader>();
+}

@@ -14,7 +14,8 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 bool is(QStringView name, QStringView element)
 {
@@ -47,7 +48,8 @@ QDate isoDate(const QString &text)
 }
 
 // What the reader does with the document's events.
-class IpkoEvents : public XmlEventHandler {
+class IpkoEvents : public XmlEventHandler
+{
 public:
     explicit IpkoEvents(TImportProcessor &p) : m_p(p), m_s(p.state()) {}
 
@@ -83,10 +85,25 @@ public:
         m_p.writeDebug(u"ProcessPKOStatementXML: xmlEndElement=" % name);
         if (is(name, u"amount")) {
             TransactionState &s = m_s;
+            if (s.dateText.isEmpty()) {
+                // No order date before it: no date is made up either.
+                m_p.RejectRow(QStringLiteral("operacja %1").arg(s.transactionCount),
+                              QStringLiteral("order-date"), s.dateText);
+                m_p.ClearPayment();
+                return;
+            }
+            if (!ReadAmountMoney(s.amountText)) {
+                // Not a number (or no text at all): no amount is made up for it.
+                m_p.RejectRow(QStringLiteral("operacja %1").arg(s.transactionCount), QStringLiteral("amount"),
+                              s.amountText);
+                m_p.ClearPayment();
+                return;
+            }
             if (m_p.debugEnabled())
-                m_p.writeDebug(u"ProcessPKODataSet: AppendPayment(" % DebugNumberText(s.transactionCount).view()
-                               % u", " % DebugDateText(s.date).view() % u", " % s.title % u", " % s.counterparty
-                               % u", " % DebugMoneyText(s.amount).view() % u')');
+                m_p.writeDebug(u"ProcessPKODataSet: AppendPayment(" %
+                               DebugNumberText(s.transactionCount).view() % u", " %
+                               DebugDateText(s.date).view() % u", " % s.title % u", " % s.counterparty %
+                               u", " % DebugMoneyText(s.amount).view() % u')');
             m_p.AppendPayment(s.transactionCount, s.title, s.amount, s.counterparty, s.date);
             m_p.ClearPayment();
         }
@@ -102,15 +119,18 @@ private:
         if (s.xmlDate && is(element, u"order-date")) {
             s.xmlDate = false;
             AssignText(s.dateText, data);
-            // A date in another form ends the import (StringToDate throws).
+            // A date in another form ends the import (StringToDate throws), and so does a day
+            // that does not exist.
             s.date = isoDate(s.dateText);
+            if (!s.date.isValid())
+                throw ImportError(QStringLiteral("Data \"%1\" nie istnieje.").arg(s.dateText.left(64)));
         } else if (s.xmlTitle && is(element, u"description")) {
             s.xmlTitle = false;
             AssignText(s.title, data);
         } else if (s.xmlAmount && is(element, u"amount")) {
             s.xmlAmount = false;
             AssignText(s.amountText, data);
-            s.amount = ParseAmountMoney(s.amountText);
+            s.amount = ReadAmountMoney(s.amountText).value_or(Money());
         }
     }
 
@@ -149,11 +169,13 @@ struct DiagnosticReplay {
     }
 };
 
-class IpkoXmlReader : public StatementReader {
+class IpkoXmlReader : public StatementReader
+{
 public:
     void read(TImportProcessor &p) override
     {
         p.writeDebug(QStringLiteral("ProcessPKOStatementXML: ->"));
+        ColumnFile::requireText(p.inputLines()); // a binary file gives no rows, but says so
         p.ClearPayment();
         if (!readPlain(p))
             readWithStreamReader(p);
@@ -166,6 +188,7 @@ private:
         PaymentsTable *table = p.paymentDataSet();
         const bool wasOpen = table && table->isOpen();
         const int rowsBefore = table ? table->rowCount() : 0;
+        const int rejectedBefore = p.rejectedRows();
         const bool debug = p.debugEnabled();
         const DiagnosticReplay replay{p.inputLines(), p.state(), rowsBefore, table != nullptr, p.today()};
         p.setDebugEnabled(false);
@@ -192,6 +215,7 @@ private:
                 table->close();
         }
         p.state() = replay.start;
+        p.DropRejectionsAfter(rejectedBefore);
         return false;
     }
 
@@ -204,14 +228,19 @@ private:
         IpkoEvents events(p);
         ReadXmlEvents(xml, events);
         if (xml.hasError())
-            p.writeDebug(QStringLiteral("ProcessPKOStatementXML: Error on line: %1 position: %2 abs at: %3 error msg: %4")
-                             .arg(xml.lineNumber())
-                             .arg(xml.columnNumber())
-                             .arg(xml.characterOffset())
-                             .arg(xml.errorString()));
+            p.writeDebug(
+                QStringLiteral(
+                    "ProcessPKOStatementXML: Error on line: %1 position: %2 abs at: %3 error msg: %4")
+                    .arg(xml.lineNumber())
+                    .arg(xml.columnNumber())
+                    .arg(xml.characterOffset())
+                    .arg(xml.errorString()));
     }
 };
 
 } // namespace
 
-std::unique_ptr<StatementReader> CreateIpkoXmlReader() { return std::make_unique<IpkoXmlReader>(); }
+std::unique_ptr<StatementReader> CreateIpkoXmlReader()
+{
+    return std::make_unique<IpkoXmlReader>();
+}

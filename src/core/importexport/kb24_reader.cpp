@@ -5,9 +5,11 @@
 #include "import_processor.h"
 #include "statement_reader.h"
 
-namespace {
+namespace
+{
 
-class Kb24Reader : public StatementReader {
+class Kb24Reader : public StatementReader
+{
 public:
     void read(TImportProcessor &p) override
     {
@@ -30,14 +32,23 @@ public:
         const int cExpense = file.column(QStringLiteral("Wydatki"));
         p.writeDebug(QStringLiteral("ProcessKredytBankStatement: Number of records in the source file %1")
                          .arg(ColumnFile::countRecords(lines, 0)));
-        ForEachRecord(lines, 0, file, [&](int number) {
+        ForEachRecord(lines, 0, file, [&](int number, int index) {
             const QDate date = SQLToDate(file.peek(cDate));
             const QString title = file.trimmed(cTitle);
             const QString contact = file.trimmed(cContact);
-            Money amount = ParseAmountMoney(file.peek(cIncome)).abs();
-            if (amount.isZero())
-                amount = -ParseAmountMoney(file.peek(cExpense)).abs();
-            WriteColumnRowDebug(p, u"ProcessKredytBankStatement: AppendPayment(", number, date, title, contact, amount);
+            // The income, or when it is blank or 0 the expense; a value that is not a number is no 0.
+            Money amount;
+            const QString income = file.peek(cIncome);
+            if (!income.isEmpty() && !p.ReadRowAmount(index + 1, QStringLiteral("wpływy"), income, amount))
+                return;
+            amount = amount.abs();
+            if (amount.isZero()) {
+                if (!p.ReadRowAmount(index + 1, QStringLiteral("wydatki"), file.peek(cExpense), amount))
+                    return;
+                amount = -amount.abs();
+            }
+            WriteColumnRowDebug(p, u"ProcessKredytBankStatement: AppendPayment(", number, date, title,
+                                contact, amount);
             p.AppendPayment(number, title, amount, contact, date);
             p.ClearPayment();
         });
@@ -47,4 +58,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<StatementReader> CreateKb24Reader() { return std::make_unique<Kb24Reader>(); }
+std::unique_ptr<StatementReader> CreateKb24Reader()
+{
+    return std::make_unique<Kb24Reader>();
+}

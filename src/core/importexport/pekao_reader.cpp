@@ -6,17 +6,20 @@
 #include "payments_table.h"
 #include "statement_reader.h"
 
-namespace {
+namespace
+{
 
-class PekaoReader : public StatementReader {
+class PekaoReader : public StatementReader
+{
 public:
     void read(TImportProcessor &p) override
     {
         p.writeDebug(QStringLiteral("ProcessPekaoStatement: ->"));
         if (!p.paymentDataSet())
-            throw ImportError(QStringLiteral("Wystąpił problem z plikiem który jest importowany. Nie znaleziono "
-                                             "żadnych danych do zaimportowania. Sprawdź instrukcje importowania "
-                                             "plików: TImportProcessor.AppendPayment PaymentDataSet must be assigned"));
+            throw ImportError(
+                QStringLiteral("Wystąpił problem z plikiem który jest importowany. Nie znaleziono "
+                               "żadnych danych do zaimportowania. Sprawdź instrukcje importowania "
+                               "plików: TImportProcessor.AppendPayment PaymentDataSet must be assigned"));
         const QStringList &lines = p.inputLines();
         ColumnFile file({{QStringLiteral("DataKsiegowania"), 10},
                          {QStringLiteral("DataWaluty"), 10},
@@ -38,19 +41,23 @@ public:
         const QString dateFormat = QStringLiteral("yyyymmdd");
         try {
             ColumnFile::requireText(lines);
-            ForEachRecord(lines, 1, file, [&](int number) {
-                AppendCheckedPayment(p, prefix, number, file.trimmed(cDate), dateFormat, file.trimmed(cTitle),
-                                     file.trimmed(cContact), file.trimmed(cAmount));
+            ForEachRecord(lines, 1, file, [&](int number, int index) {
+                AppendCheckedPayment(p, prefix, number, index + 1, file.trimmed(cDate), dateFormat,
+                                     file.trimmed(cTitle), file.trimmed(cContact), file.trimmed(cAmount));
             });
         } catch (const ImportError &e) {
-            throw ImportError(QStringLiteral("Wystąpił problem z plikiem który jest importowany. Najprawdopodobniej "
-                                             "próbujesz wczytać nieprawidłowy plik do programu. Sprawdź instrukcje "
-                                             "importowania plików: ")
-                              + e.message());
+            throw ImportError(
+                QStringLiteral("Wystąpił problem z plikiem który jest importowany. Najprawdopodobniej "
+                               "próbujesz wczytać nieprawidłowy plik do programu. Sprawdź instrukcje "
+                               "importowania plików: ") +
+                e.message());
         }
     }
 };
 
 } // namespace
 
-std::unique_ptr<StatementReader> CreatePekaoReader() { return std::make_unique<PekaoReader>(); }
+std::unique_ptr<StatementReader> CreatePekaoReader()
+{
+    return std::make_unique<PekaoReader>();
+}

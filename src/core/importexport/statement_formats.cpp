@@ -4,13 +4,16 @@
 
 #include <QStringDecoder>
 
-namespace {
+#include <algorithm>
+
+namespace
+{
 
 QString bankMessage(const QString &lead, const QString &filter)
 {
-    return lead + filter
-           + QStringLiteral(" jest niemożliwe. Upewnij się że importujesz właściwy plik transakcji we "
-                            "właściwym formacie, z właściwego banku.");
+    return lead + filter +
+           QStringLiteral(" jest niemożliwe. Upewnij się że importujesz właściwy plik transakcji we "
+                          "właściwym formacie, z właściwego banku.");
 }
 
 std::vector<StatementFormat> buildFormats()
@@ -20,17 +23,20 @@ std::vector<StatementFormat> buildFormats()
     const QString z = QStringLiteral("Importowanie płatności z pliku za pomocą filtra ");
     const CodePage cp = CodePage::Windows1250;
     std::vector<StatementFormat> f;
-    f.push_back({sfOFX, QStringLiteral("ofx"), QStringLiteral("OFX"), QStringLiteral("OFX Microsoft Money 98"),
-                 QStringLiteral("Format OFX"), cp, bankMessage(zZ, QStringLiteral("OFX")), CreateOfxReader});
+    f.push_back({sfOFX, QStringLiteral("ofx"), QStringLiteral("OFX"),
+                 QStringLiteral("OFX Microsoft Money 98"), QStringLiteral("Format OFX"), cp,
+                 bankMessage(zZ, QStringLiteral("OFX")), CreateOfxReader});
     f.push_back({sfQIF, QStringLiteral("qif"), QStringLiteral("QIF"), QStringLiteral("QIF Microsoft Money"),
                  QStringLiteral("Format QIF"), cp, bankMessage(zZ, QStringLiteral("QIF")), CreateQifReader});
     f.push_back({sfKB24, QStringLiteral("kb24"), QStringLiteral("KB24"), QStringLiteral("Kredyt Bank 24"),
                  QStringLiteral("Kredyt Bank 24"), cp, bankMessage(zeZ, QStringLiteral("KredytBank24")),
                  CreateKb24Reader});
     f.push_back({sfMT940, QStringLiteral("mt940"), QStringLiteral("MT940"), QStringLiteral("MTA 940"),
-                 QStringLiteral("Format MT940"), cp, bankMessage(z, QStringLiteral("MT940")), CreateMt940Reader});
+                 QStringLiteral("Format MT940"), cp, bankMessage(z, QStringLiteral("MT940")),
+                 CreateMt940Reader});
     f.push_back({sfMBank, QStringLiteral("mbank"), QStringLiteral("MBANK2"), QStringLiteral("mBank"),
-                 QStringLiteral("mBank (CSV)"), cp, bankMessage(zeZ, QStringLiteral("mBank")), CreateMbankReader});
+                 QStringLiteral("mBank (CSV)"), cp, bankMessage(zeZ, QStringLiteral("mBank")),
+                 CreateMbankReader});
     // The three messages below were a bare "err"; they follow the others now.
     f.push_back({sfMultiBank, QStringLiteral("multibank"), QStringLiteral("MULTIBANK1"),
                  QStringLiteral("Multi Bank"), QStringLiteral("MultiBank (CSV)"), cp,
@@ -38,9 +44,9 @@ std::vector<StatementFormat> buildFormats()
     f.push_back({sfBPH, QStringLiteral("bph"), QStringLiteral("BPH1"),
                  QStringLiteral("Bank Przemyslowo-Handlowy (CSV)"), QStringLiteral("Bank BPH (CSV)"), cp,
                  bankMessage(zeZ, QStringLiteral("BPH")), CreateBphReader});
-    f.push_back({sfInteligo, QStringLiteral("inteligo"), QStringLiteral("INTELIGO1"), QStringLiteral("Inteligo"),
-                 QStringLiteral("Bank Inteligo (CSV)"), cp, bankMessage(zeZ, QStringLiteral("Inteligo")),
-                 CreateInteligoReader});
+    f.push_back({sfInteligo, QStringLiteral("inteligo"), QStringLiteral("INTELIGO1"),
+                 QStringLiteral("Inteligo"), QStringLiteral("Bank Inteligo (CSV)"), cp,
+                 bankMessage(zeZ, QStringLiteral("Inteligo")), CreateInteligoReader});
     f.push_back({sfPekao, QStringLiteral("pekao"), QStringLiteral("PEKAO1"), QStringLiteral("Peako S.A."),
                  QStringLiteral("Bank Pekao S.A. (CSV)"), cp, bankMessage(z, QStringLiteral("Pekao S.A.")),
                  CreatePekaoReader});
@@ -55,6 +61,15 @@ std::vector<StatementFormat> buildFormats()
                  QStringLiteral("Importowanie płatności ze z pliku za pomocą filtra Excel jest niemożliwe. "
                                 "Sprawdź instrukcje dotyczące importowania transakcji z plików Excel."),
                  CreateXlsReader, true});
+    f.push_back({sfCAMT053, QStringLiteral("camt053"), QStringLiteral("CAMT053"),
+                 QStringLiteral("ISO 20022 CAMT.053"), QStringLiteral("ISO 20022 CAMT.053 (XML)"),
+                 CodePage::Utf8, bankMessage(z, QStringLiteral("CAMT.053")), CreateCamt053Reader});
+    f.push_back({sfMappedCSV, QStringLiteral("csv"), QStringLiteral("CSV"),
+                 QStringLiteral("Własny format CSV"), QStringLiteral("Własny format CSV"), cp,
+                 QStringLiteral(
+                     "Importowanie płatności z pliku za pomocą własnego formatu CSV jest niemożliwe. Sprawdź "
+                     "ustawienia formatu: separator, kodowanie i numery kolumn."),
+                 CreateMappedCsvReader, false, true});
     return f;
 }
 
@@ -111,7 +126,7 @@ QStringList SplitStatementLines(const QString &text)
     return SplitSharedLines(text); // copied: the lines' breaks are overwritten
 }
 
-QStringList DecodeStatementLines(const QByteArray &bytes, const StatementFormat &format)
+QStringList DecodeStatementLines(const QByteArray &bytes, CodePage page)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return SplitSharedLines(QString::fromUtf8(QByteArrayView(bytes).sliced(3)));
@@ -120,15 +135,37 @@ QStringList DecodeStatementLines(const QByteArray &bytes, const StatementFormat 
                                                             : QStringConverter::Utf16BE);
         return SplitSharedLines(decoder(QByteArrayView(bytes).sliced(2)));
     }
+    // Text written in two-byte units without a byte-order mark: every other byte of the start is 0.
+    const qsizetype head = std::min<qsizetype>(bytes.size(), 256) & ~qsizetype(1);
+    if (head >= 4) {
+        qsizetype zeroEven = 0, zeroOdd = 0;
+        for (qsizetype i = 0; i < head; ++i)
+            if (bytes[i] == 0)
+                ++(i % 2 ? zeroOdd : zeroEven);
+        // Mostly ASCII text: at least three of four high bytes are 0, and hardly any low byte.
+        const qsizetype units = head / 2;
+        const bool little = zeroOdd * 4 >= units * 3 && zeroEven * 20 <= units;
+        const bool big = zeroEven * 4 >= units * 3 && zeroOdd * 20 <= units;
+        if (little || big) {
+            QStringDecoder decoder(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+            return SplitSharedLines(decoder(bytes));
+        }
+    }
+    return SplitSharedLines(DecodeText(bytes, page));
+}
+
+QStringList DecodeStatementLines(const QByteArray &bytes, const StatementFormat &format)
+{
     CodePage page = format.codePage;
-    if (format.number == sfIPKO) {
+    if (format.number == sfIPKO || format.number == sfCAMT053) {
+        // Without a declaration an XML document is UTF-8.
         const QByteArray enc = declaredEncoding(bytes);
         if (enc.isEmpty() || enc == "utf-8" || enc == "utf8")
-            page = enc.isEmpty() && !bytes.startsWith("<?xml") ? format.codePage : CodePage::Utf8;
+            page = CodePage::Utf8;
         else if (enc == "windows-1250" || enc == "cp1250")
             page = CodePage::Windows1250;
         else
             page = CodePage::ISO8859_2; // what the bank declares (also when it calls it Latin-1)
     }
-    return SplitSharedLines(DecodeText(bytes, page));
+    return DecodeStatementLines(bytes, page);
 }

@@ -7,7 +7,8 @@
 
 class TImportProcessor;
 
-class StatementReader {
+class StatementReader
+{
 public:
     virtual ~StatementReader() = default;
     virtual void read(TImportProcessor &processor) = 0;
@@ -25,3 +26,5 @@ std::unique_ptr<StatementReader> CreatePekaoReader();
 std::unique_ptr<StatementReader> CreateIpkoXmlReader();
 std::unique_ptr<StatementReader> CreateBzwbkReader();
 std::unique_ptr<StatementReader> CreateXlsReader();
+std::unique_ptr<StatementReader> CreateCamt053Reader();
+std::unique_ptr<StatementReader> CreateMappedCsvReader();

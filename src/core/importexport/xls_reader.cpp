@@ -5,14 +5,14 @@
 #include "statement_reader.h"
 
 #include <QFile>
-#include <algorithm>
-#include <cstring>
-#include <string>
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
-#include <vector>
 #include <cmath>
+#include <cstring>
 #include <freexl.h>
+#include <string>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -22,7 +22,8 @@
 #include <unistd.h>
 #endif
 
-namespace {
+namespace
+{
 
 QString errorText(int code)
 {
@@ -73,8 +74,8 @@ struct RawCell {
 using RawRow = std::array<RawCell, 4>;
 
 struct RawSheet {
-    int openRc = FREEXL_OK;  // opening the workbook
-    int sheetRc = FREEXL_OK; // selecting the first sheet and its size
+    int openRc = FREEXL_OK;   // opening the workbook
+    int sheetRc = FREEXL_OK;  // selecting the first sheet and its size
     std::vector<RawRow> rows; // below the header row
 };
 
@@ -125,7 +126,8 @@ RawSheet loadSheet(const char *path)
                 else if (cell.type == FREEXL_CELL_DOUBLE)
                     row[c].number = cell.value.double_value;
                 else if (cell.type != FREEXL_CELL_NULL && cell.value.text_value)
-                    row[c].text.assign(cell.value.text_value, std::min<std::size_t>(std::strlen(cell.value.text_value), 65536));
+                    row[c].text.assign(cell.value.text_value,
+                                       std::min<std::size_t>(std::strlen(cell.value.text_value), 65536));
             }
             sheet.rows.push_back(std::move(row));
         }
@@ -165,7 +167,8 @@ std::string serialise(const RawSheet &sheet)
     return out;
 }
 
-class Cursor {
+class Cursor
+{
 public:
     explicit Cursor(const QByteArray &b) : m_b(b) {}
     bool take(void *to, std::size_t n)
@@ -186,8 +189,8 @@ bool deserialise(const QByteArray &bytes, RawSheet &sheet)
 {
     Cursor in(bytes);
     quint32 count = 0;
-    if (!in.take(&sheet.openRc, sizeof sheet.openRc) || !in.take(&sheet.sheetRc, sizeof sheet.sheetRc)
-        || !in.take(&count, sizeof count))
+    if (!in.take(&sheet.openRc, sizeof sheet.openRc) || !in.take(&sheet.sheetRc, sizeof sheet.sheetRc) ||
+        !in.take(&count, sizeof count))
         return false;
     for (quint32 r = 0; r < count; ++r) {
         RawRow row;
@@ -234,7 +237,8 @@ bool writeAll(int fd, const char *data, std::size_t size)
 // contained there anyway.
 extern "C" void kasomir_xls_child_started() __attribute__((weak));
 
-namespace {
+namespace
+{
 
 // false when the child failed (crashed, timed out, sent something unreadable).
 bool loadSheetIsolated(const char *path, RawSheet &sheet)
@@ -291,7 +295,8 @@ bool loadSheetIsolated(const char *path, RawSheet &sheet)
 }
 #endif
 
-class XlsReader : public StatementReader {
+class XlsReader : public StatementReader
+{
 public:
     void read(TImportProcessor &p) override
     {
@@ -303,15 +308,17 @@ public:
         RawSheet sheet;
 #ifdef Q_OS_UNIX
         if (!loadSheetIsolated(name.constData(), sheet))
-            throw ImportError(QStringLiteral("Odczytanie skoroszytu jest niemożliwe: ")
-                              + errorText(FREEXL_CRAFTED_FILE));
+            throw ImportError(QStringLiteral("Odczytanie skoroszytu jest niemożliwe: ") +
+                              errorText(FREEXL_CRAFTED_FILE));
 #else
         sheet = loadSheet(name.constData());
 #endif
         if (sheet.openRc != FREEXL_OK)
-            throw ImportError(QStringLiteral("Odczytanie skoroszytu jest niemożliwe: ") + errorText(sheet.openRc));
+            throw ImportError(QStringLiteral("Odczytanie skoroszytu jest niemożliwe: ") +
+                              errorText(sheet.openRc));
         if (sheet.sheetRc != FREEXL_OK)
-            throw ImportError(QStringLiteral("Odczytanie arkusza jest niemożliwe: ") + errorText(sheet.sheetRc));
+            throw ImportError(QStringLiteral("Odczytanie arkusza jest niemożliwe: ") +
+                              errorText(sheet.sheetRc));
 
         p.writeDebug(prefix + QStringLiteral(": before Execute"));
         static constexpr int kWidths[4] = {10, 64, 64, 16};
@@ -332,12 +339,17 @@ public:
 
         const QString dateFormat = QStringLiteral("yyyy-mm-dd");
         int number = 0;
-        for (const auto &v : table)
-            AppendCheckedPayment(p, prefix, ++number, v[0].trimmed(), dateFormat, v[1].trimmed(), v[2].trimmed(),
-                                 v[3].trimmed());
+        for (const auto &v : table) {
+            ++number;
+            AppendCheckedPayment(p, prefix, number, number + 1, v[0].trimmed(), dateFormat, v[1].trimmed(),
+                                 v[2].trimmed(), v[3].trimmed());
+        }
     }
 };
 
 } // namespace
 
-std::unique_ptr<StatementReader> CreateXlsReader() { return std::make_unique<XlsReader>(); }
+std::unique_ptr<StatementReader> CreateXlsReader()
+{
+    return std::make_unique<XlsReader>();
+}

@@ -16,6 +16,7 @@
 
 #include "common/money.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -26,17 +27,18 @@ struct RateBlock {
     QString symbol;
     Money buy;
     Money sell;
-    QDate date;       // table date as read; not stored
+    QDate date;        // table date as read; not stored
     int firstLine = 0; // 1-based line of "{" (0: no "{" before the "}")
     int lastLine = 0;  // line of "}"
-    QString problem;  // empty when the block is good
+    QString problem;   // empty when the block is good
     bool valid() const { return problem.isEmpty(); }
 };
 
 // The register's own rule for a symbol: exactly three letters (A-Z after upper-casing).
 bool IsValidRateSymbol(const QString &symbol);
 
-class RateFileReader {
+class RateFileReader
+{
 public:
     // One line of the file; returns the block that a "}" on this line ends.
     std::optional<RateBlock> feedLine(const QString &line);
@@ -64,3 +66,7 @@ struct RateFileContents {
 // The file split into lines (CR LF, LF or CR) as the download reads it.
 QStringList RateFileLines(const QString &text);
 RateFileContents ParseRateFile(const QString &text);
+
+// Whether a downloaded rate or quote file is one: plain text (no UTF-16, no NUL bytes), not a page
+// of HTML or XML (an error or log-in page of a proxy), holding at least one "{" ... "}" block.
+bool HoldsRateBlocks(const QByteArray &body);

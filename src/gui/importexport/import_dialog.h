@@ -22,7 +22,8 @@ class QStackedWidget;
 class QTableView;
 class TPaymentsModel;
 
-class TfrmImport : public QDialog {
+class TfrmImport : public QDialog
+{
     Q_OBJECT
 public:
     explicit TfrmImport(QWidget *parent = nullptr);
@@ -49,6 +50,12 @@ public:
     void btnConfirmClick();
     // Deletes the grid's current row (no question asked).
     void DeleteCurrentRow();
+    // "Format CSV...": the mapping dialog of the own CSV format (previewing the chosen file).
+    void btnMappingClick();
+    // Rows the last read left out (not readable), counted in the posting's summary.
+    int rejectedRows() const { return m_rejectedRows; }
+    // How the mapping dialog is run (modally by default); tests script it.
+    void setMappingRunner(std::function<int(QDialog *dialog)> runner) { m_runMapping = std::move(runner); }
 
     // How the file is chosen (the file dialog "dlgImport" by default); tests give a path.
     using FileChooser = std::function<QString(QWidget *parent)>;
@@ -97,6 +104,11 @@ private:
     QLabel *m_lblFooter = nullptr;
     QProgressBar *m_prgImport = nullptr;
     QPushButton *m_btnOpen = nullptr;
+    QComboBox *m_cboMapping = nullptr;
+    QPushButton *m_btnMapping = nullptr;
+    int m_rejectedRows = 0;
+    std::function<int(QDialog *dialog)> m_runMapping;
+    void refreshMappings(const QString &select = QString());
     QPushButton *m_btnConfirm = nullptr;
     QPushButton *m_btnCancel = nullptr;
     QMenu *m_popImport = nullptr;

@@ -8,18 +8,54 @@
 #include <gtest/gtest.h>
 #include <tuple>
 
-namespace {
+namespace
+{
 
-QStringList L(const char *text) { return QString::fromUtf8(text).split(u'\n'); }
-QString u(const char *s) { return QString::fromUtf8(s); }
+QStringList L(const char *text)
+{
+    return QString::fromUtf8(text).split(u'\n');
+}
+QString u(const char *s)
+{
+    return QString::fromUtf8(s);
+}
 
 // --- QIF ---------------------------------------------------------------------------------------
 
-TEST(QifReader, NoRowsWithoutTheTransactionListLine)
+TEST(QifReader, FileWithoutAListItCanReadSaysSo)
 {
-    const StatementResult r = ReadStatementLines(u("qif"), L("!Type:Bank\nD05/03/2008\nT-1\nPA\n^"));
-    EXPECT_TRUE(r.ok);
-    EXPECT_TRUE(r.rows.empty());
+    for (const char *text :
+         {"!Type:Invst\nD05/03/2008\nT-1\nPA\n^", "!Type:Cat\nNJedzenie\n^", "D05/03/2008\nT1\n^", ""}) {
+        SCOPED_TRACE(text);
+        const StatementResult r = ReadStatementLines(u("qif"), L(text));
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.rows.empty());
+        EXPECT_TRUE(
+            r.infoDetail.startsWith(u("Plik nie zawiera listy transakcji, którą program potrafi odczytać")));
+    }
+}
+
+TEST(QifReader, TheUsualAccountListsAreRead)
+{
+    for (const char *type : {"Bank", "CCard", "Cash", "Oth A", "Oth L", "bank"}) {
+        SCOPED_TRACE(type);
+        const StatementResult r = ReadStatementLines(
+            u("qif"), L((std::string("!Type:") + type + "\nD05/03/2008\nT-1,50\nPA\n^").c_str()));
+        ASSERT_TRUE(r.ok);
+        ASSERT_EQ(r.rows.size(), 1u);
+        EXPECT_EQ(r.rows[0], Row(0, QDate(2008, 3, 5), u("A"), u("A"), "-1.5"));
+    }
+}
+
+TEST(QifReader, AccountBlocksAndOtherListsAreSkipped)
+{
+    const StatementResult r = ReadStatementLines(
+        u("qif"), L("!Option:AutoSwitch\n!Account\nNKonto\nTBank\n^\n!Type:Bank\nD05/03/2008\nT1\nPA\n^\n"
+                    "!Type:Invst\nD06/03/2008\nT2\nPB\n^\n!Account\nNKarta\nTCCard\n^\n!Type:CCard\nD07/03/"
+                    "2008\nT-3\nPC\n^"));
+    ASSERT_EQ(r.rows.size(), 2u);
+    EXPECT_EQ(r.rows[0].Name, u("A"));
+    EXPECT_EQ(r.rows[1].Name, u("C"));
 }
 
 TEST(QifReader, RecordWithoutCaretAtTheEndIsNotAppended)
@@ -30,28 +66,39 @@ TEST(QifReader, RecordWithoutCaretAtTheEndIsNotAppended)
     EXPECT_EQ(r.rows[0].Name, u("A"));
 }
 
-TEST(QifReader, UnreadableDateBecomesTodayAndIsLogged)
+TEST(QifReader, RecordWithoutARealDateOrAmountIsReportedAndLeftOut)
 {
-    const StatementResult r = ReadStatementLines(u("qif"), L("!Type:Oth L\nD5.3.08\nT-1\nPA\n^"));
+    const StatementResult r = ReadStatementLines(
+        u("qif"),
+        L("!Type:Bank\nD31/02/2008\nT-1\nPA\n^\nD05/03/2008\nT--5\nPB\n^\nT1\nPC\n^\nD06/03/2008\nPD\n^\n"
+          "D07/03/2008\nT2\nPE\n^"));
     ASSERT_EQ(r.rows.size(), 1u);
-    EXPECT_EQ(r.rows[0].Date, kToday);
-    EXPECT_TRUE(r.debug.contains(u("ProcessQIFMoneyStatement: There was a problem with parsing the date at line: 2. "
-                                   "Expectied format was: dd/mm/yyyy")));
+    EXPECT_EQ(r.rows[0].Name, u("E"));
+    EXPECT_EQ(r.rejected, 4);
+    EXPECT_EQ(
+        r.rejections.value(0),
+        u("Pominięto wiersz 2: pole \"D (data)\" zawiera \"31/02/2008\", co nie jest prawidłową wartością."));
+    EXPECT_EQ(r.rejections.value(1),
+              u("Pominięto wiersz 6: pole \"T (kwota)\" zawiera \"--5\", co nie jest prawidłową wartością."));
+    EXPECT_TRUE(
+        r.debug.contains(u("ProcessQIFMoneyStatement: There was a problem with parsing the date at line: 2. "
+                           "Expectied format was: dd/mm/yyyy")));
 }
 
 TEST(QifReader, CaretWithNothingGatheredAppendsNothing)
 {
-    const StatementResult r = ReadStatementLines(u("qif"), L("!Type:Oth L\n^\n^\nT1\n^"));
+    const StatementResult r = ReadStatementLines(u("qif"), L("!Type:Oth L\n^\n^\nD01/02/2008\nT1\n^"));
     ASSERT_EQ(r.rows.size(), 1u);
     EXPECT_EQ(r.rows[0].Value, Money::fromUnits(1));
-    EXPECT_EQ(r.rows[0].Date, kToday); // no date line: the date of clearing
+    EXPECT_EQ(r.rejected, 0);
 }
 
 // --- OFX ---------------------------------------------------------------------------------------
 
 TEST(OfxReader, TagsOutsideATransactionOnlyWriteDiagnostics)
 {
-    const StatementResult r = ReadStatementLines(u("ofx"), L("<NAME>X\n<TRNAMT>5\n<STMTTRN>\n<TRNAMT>1\n</STMTTRN>"));
+    const StatementResult r = ReadStatementLines(
+        u("ofx"), L("<NAME>X\n<TRNAMT>5\n<STMTTRN>\n<DTPOSTED>20080305\n<TRNAMT>1\n</STMTTRN>"));
     ASSERT_EQ(r.rows.size(), 1u);
     EXPECT_EQ(r.rows[0].Contact, QString());
     EXPECT_EQ(r.rows[0].Value, Money::fromUnits(1));
@@ -61,16 +108,73 @@ TEST(OfxReader, TagsOutsideATransactionOnlyWriteDiagnostics)
 
 TEST(OfxReader, TagsAreFoundWithoutRegardToCase)
 {
-    const StatementResult r =
-        ReadStatementLines(u("ofx"), L("<stmttrn>\n<dtposted>20080305\n<trnamt>-2\n<name>Jan</name>\n</stmttrn>"));
+    const StatementResult r = ReadStatementLines(
+        u("ofx"), L("<stmttrn>\n<dtposted>20080305\n<trnamt>-2\n<name>Jan</name>\n</stmttrn>"));
     ASSERT_EQ(r.rows.size(), 1u);
     EXPECT_EQ(r.rows[0], Row(0, QDate(2008, 3, 5), QString(), u("Jan"), "-2"));
 }
 
 TEST(OfxReader, TransactionWithoutCloseIsLost)
 {
-    const StatementResult r = ReadStatementLines(u("ofx"), L("<STMTTRN>\n<TRNAMT>1\n</BANKTRANLIST>"));
+    const StatementResult r =
+        ReadStatementLines(u("ofx"), L("<STMTTRN>\n<DTPOSTED>20080305<TRNAMT>1\n</BANKTRANLIST>"));
     EXPECT_TRUE(r.rows.empty());
+}
+
+TEST(OfxReader, WholeFileOnOneLineReadsElementByElement)
+{
+    const QString text =
+        u("OFXHEADER:100 DATA:OFXSGML VERSION:102 <OFX><BANKMSGSRSV1><STMTTRNRS><STMTRS>"
+          "<BANKTRANLIST><DTSTART>20080301<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>20080305120000[0:GMT]"
+          "<TRNAMT>-12.50<FITID>1<NAME>Sklep Żabka<MEMO>Zakupy</STMTTRN><STMTTRN><TRNTYPE>CREDIT"
+          "<DTPOSTED>20080307<TRNAMT>1234.56<NAME>Firma<NAME>Druga<MEMO>Pensja</MEMO></STMTTRN>"
+          "</BANKTRANLIST></STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>");
+    const StatementResult r = ReadStatementLines(u("ofx"), {text});
+    ASSERT_EQ(r.rows.size(), 2u);
+    EXPECT_EQ(r.rows[0], Row(0, QDate(2008, 3, 5), u("Zakupy"), u("Sklep Żabka"), "-12.5"));
+    EXPECT_EQ(r.rows[1], Row(1, QDate(2008, 3, 7), u("Pensja"), u("Firma"), "1234.56")); // the first NAME
+    // The same file with a break after every element, and with breaks inside the elements' lines.
+    QString broken = text;
+    broken.replace(u("<"), u("\n<"));
+    EXPECT_EQ(ReadStatementLines(u("ofx"), broken.split(u'\n')).rows, r.rows);
+}
+
+TEST(OfxReader, InvestmentStatementGivesItsBankTransactions)
+{
+    const StatementResult r = ReadStatementLines(
+        u("ofx"),
+        L("<OFX><INVSTMTMSGSRSV1><INVSTMTTRNRS><INVSTMTRS><INVTRANLIST>\n"
+          "<BUYSTOCK><INVBUY><INVTRAN><FITID>9<DTTRADE>20080304</INVTRAN><TOTAL>-500</INVBUY></BUYSTOCK>\n"
+          "<INVBANKTRAN><STMTTRN><TRNTYPE>CREDIT<DTPOSTED>20080305<TRNAMT>100.00<NAME>Dywidenda"
+          "</STMTTRN><SUBACCTFUND>CASH</INVBANKTRAN>\n</INVTRANLIST></INVSTMTRS></INVSTMTTRNRS>"
+          "</INVSTMTMSGSRSV1></OFX>"));
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows[0], Row(0, QDate(2008, 3, 5), QString(), u("Dywidenda"), "100"));
+}
+
+TEST(OfxReader, CharacterEntitiesAreDecoded)
+{
+    const StatementResult r = ReadStatementLines(
+        u("ofx"), L("<STMTTRN><DTPOSTED>20080305<TRNAMT>-1<NAME>Smith &amp; Sons &lt;Ltd&gt;"
+                    "<MEMO>&quot;A&quot; &apos;B&apos; &#380;&#x105; &unknown; &amp</STMTTRN>"));
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows[0].Contact, u("Smith & Sons <Ltd>"));
+    EXPECT_EQ(r.rows[0].Name, u("\"A\" 'B' żą &unknown; &amp"));
+}
+
+TEST(OfxReader, TransactionWithoutARealDateOrAmountIsReportedAndLeftOut)
+{
+    const StatementResult r = ReadStatementLines(
+        u("ofx"),
+        L("<STMTTRN><TRNAMT>1</STMTTRN>\n<STMTTRN><DTPOSTED>20080230<TRNAMT>1</STMTTRN>\n"
+          "<STMTTRN><DTPOSTED>20080305<TRNAMT>1e308</STMTTRN>\n<STMTTRN><DTPOSTED>20080305</STMTTRN>\n"
+          "<STMTTRN><DTPOSTED>20080305<TRNAMT>NaN</STMTTRN>\n<STMTTRN><DTPOSTED>20080305<TRNAMT>7</"
+          "STMTTRN>"));
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows[0].Value, Money::fromUnits(7));
+    EXPECT_EQ(r.rejected, 5);
+    EXPECT_EQ(r.rejections.value(2),
+              u("Pominięto wiersz 3: pole \"TRNAMT\" zawiera \"1e308\", co nie jest prawidłową wartością."));
 }
 
 // --- MT940 -------------------------------------------------------------------------------------
@@ -88,34 +192,64 @@ TEST(Mt940Reader, DateMarkFundsCodeAndAmount)
 
 TEST(Mt940Reader, SubfieldCodesRemovedFromTheTitle)
 {
-    const StatementResult r = ReadStatementLines(u("mt940"), L(":61:080305D1\n:86:~20Invoice 12 ~21March\n:62F:"));
+    const StatementResult r =
+        ReadStatementLines(u("mt940"), L(":61:080305D1\n:86:~20Invoice 12 ~21March\n:62F:"));
     ASSERT_EQ(r.rows.size(), 1u);
     EXPECT_EQ(r.rows[0].Name, u("Invoice 12 March "));
 }
 
-TEST(Mt940Reader, LastTransactionWithoutClosingBalanceIsLost)
+// Statements that end in another way than by a closing balance keep their last transaction.
+TEST(Mt940Reader, LastTransactionIsKept)
 {
-    const StatementResult r = ReadStatementLines(u("mt940"), L(":61:080305D1\n:86:A\n:61:080306C2\n:86:B"));
-    ASSERT_EQ(r.rows.size(), 1u);
-    EXPECT_EQ(r.rows[0].Name, u("A "));
-    EXPECT_TRUE(r.debug.contains(u("Processed: 4 lines")));
+    const struct {
+        const char *name;
+        const char *text;
+        int rows;
+        const char *lastTitle;
+    } cases[] = {
+        {"file ending after :86:", ":20:1\n:28C:1\n:61:080305D1\n:86:A\n:61:080306C2\n:86:B\nciąg dalszy", 2,
+         "B ciąg dalszy "},
+        // The rest of a ":61:" line starts the title until a ":86:" replaces it.
+        {":61: without :86: at the end", ":61:080305D1\n:86:A\n:61:080306C2", 2, "080306C2 "},
+        {"MT942 intraday",
+         ":20:INTRADAY\n:25:PL61109010140000071219812874\n:28C:5/1\n:34F:PLN0,\n:13D:0803061200+0100\n"
+         ":61:080306C2,00NTRF\n:86:~20Wpływ\n:90D:0PLN0,\n:90C:1PLN2,00\n-",
+         1, "Wpływ "},
+        {"two messages without :62",
+         ":20:A\n:61:080305D1\n:86:A\n-\n:20:B\n:28C:2\n:61:080306C2\n:86:B\n:20:C", 2, "B "},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const StatementResult r = ReadStatementLines(u("mt940"), L(c.text));
+        ASSERT_EQ(int(r.rows.size()), c.rows);
+        EXPECT_EQ(r.rows.back().Name, u(c.lastTitle));
+        EXPECT_EQ(r.rejected, 0);
+    }
 }
 
-TEST(Mt940Reader, UnreadableDateStillGivesARow)
+TEST(Mt940Reader, UnreadableDateOrAmountIsReportedAndLeftOut)
 {
-    const StatementResult r = ReadStatementLines(u("mt940"), L(":61:08xx05D1\n:62F:"));
+    const StatementResult r =
+        ReadStatementLines(u("mt940"), L(":61:08xx05D1\n:61:080230D1\n:61:080305DNTRF\n:61:080305D2\n:62F:"));
     ASSERT_EQ(r.rows.size(), 1u);
-    EXPECT_FALSE(r.rows[0].Date.isValid());
+    EXPECT_EQ(r.rows[0].Value, Money::fromUnits(-2));
+    EXPECT_EQ(r.rejected, 3);
+    EXPECT_EQ(r.rejections.value(0),
+              u("Pominięto wiersz 1: pole \"data\" zawiera \"2008xx05\", co nie jest prawidłową wartością."));
+    EXPECT_EQ(r.rejections.value(2),
+              u("Pominięto wiersz 3: pole \"kwota\" zawiera \"TRF\", co nie jest prawidłową wartością."));
 }
 
 TEST(Mt940Reader, LineWithoutMarkEndsTheImportKeepingEarlierRows)
 {
-    const StatementResult r = ReadStatementLines(u("mt940"), L(":61:080305D1\n:86:A\n:61:080306X12,00\n:62F:"));
+    const StatementResult r =
+        ReadStatementLines(u("mt940"), L(":61:080305D1\n:86:A\n:61:080306X12,00\n:62F:"));
     EXPECT_FALSE(r.ok);
     ASSERT_EQ(r.rows.size(), 1u); // appended when the second ":61:" opened
     EXPECT_EQ(r.infoTitle, u("Importowanie płatności"));
-    EXPECT_EQ(r.infoText, u("Importowanie płatności z pliku za pomocą filtra MT940 jest niemożliwe. Upewnij się że "
-                            "importujesz właściwy plik transakcji we właściwym formacie, z właściwego banku."));
+    EXPECT_EQ(r.infoText,
+              u("Importowanie płatności z pliku za pomocą filtra MT940 jest niemożliwe. Upewnij się że "
+                "importujesz właściwy plik transakcji we właściwym formacie, z właściwego banku."));
     EXPECT_EQ(r.infoDetail, u("Could not find payment type in:080306X12,00"));
 }
 
@@ -138,8 +272,9 @@ TEST(Mt940Title, FastCleaningAgreesWithCodeByCodeRemoval)
 
 TEST(BzwbkReader, ExpenseInFirstAmountIncomeInSecond)
 {
-    const StatementResult r = ReadStatementLines(
-        u("bzwbk"), L("a\nb\n1,05-03-2008,,A,K,,,,,\"12,50\",,,,\n2,05-03-2008,,B,K,,,,,,100,,,\n3,05-03-2008,,C,K,,,,,-3,,,,"));
+    const StatementResult r =
+        ReadStatementLines(u("bzwbk"), L("a\nb\n1,05-03-2008,,A,K,,,,,\"12,50\",,,,\n2,05-03-2008,,B,K,,,,,,"
+                                         "100,,,\n3,05-03-2008,,C,K,,,,,-3,,,,"));
     ASSERT_EQ(r.rows.size(), 3u);
     EXPECT_EQ(r.rows[0].Value, Money::fromDecimalText(u("-12.5")).value());
     EXPECT_EQ(r.rows[1].Value, Money::fromUnits(100));
@@ -167,8 +302,8 @@ TEST(InteligoReader, EmptyTitleColumnsTakeTheTransactionType)
 
 TEST(InteligoReader, IdThatIsNoNumberEndsTheImport)
 {
-    const StatementResult r = ReadStatementLines(
-        u("inteligo"), L("Id,Data księgowania\n1,2008-03-05,,T,-1\nx,2008-03-06,,T,-2"));
+    const StatementResult r =
+        ReadStatementLines(u("inteligo"), L("Id,Data księgowania\n1,2008-03-05,,T,-1\nx,2008-03-06,,T,-2"));
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.rows.size(), 1u);
     EXPECT_EQ(r.infoDetail, u("Rekord 2 pliku: wartość \"x\" w kolumnie \"Id\" nie jest liczbą całkowitą."));
@@ -186,8 +321,9 @@ TEST(BphReader, DateNotInDayMonthYearFormEndsTheImport)
 {
     const QString header = u("Unikalny identyfikator|Data księgowania|Data efektywnej operacji|Rachunek "
                              "nadawcy-odbiorcy|Nazwa nadawcy/odbiorcy|Tytułem|Opis operacji|Kwota");
-    const StatementResult r = ReadStatementLines(
-        u("bph"), {header, u("1|05-03-2008|||Jan|A||-1"), u("2|2008-03-06|||Jan|B||-2"), u("3|07-03-2008|||Jan|C||-3")});
+    const StatementResult r =
+        ReadStatementLines(u("bph"), {header, u("1|05-03-2008|||Jan|A||-1"), u("2|2008-03-06|||Jan|B||-2"),
+                                      u("3|07-03-2008|||Jan|C||-3")});
     EXPECT_FALSE(r.ok);
     ASSERT_EQ(r.rows.size(), 1u);
     EXPECT_EQ(r.infoText.left(62), u("Importowanie płatności ze z pliku za pomocą filtra BPH jest ni"));
@@ -196,12 +332,13 @@ TEST(BphReader, DateNotInDayMonthYearFormEndsTheImport)
 
 TEST(ColumnReaders, BlankLinesAtTheEndGiveNoRows)
 {
-    const StatementResult kb = ReadStatementLines(u("kb24"), L("2008-03-05,2008-03-05,o,K,T,10,,0\n\n   \n\t\n"));
+    const StatementResult kb =
+        ReadStatementLines(u("kb24"), L("2008-03-05,2008-03-05,o,K,T,10,,0\n\n   \n\t\n"));
     EXPECT_EQ(kb.rows.size(), 1u);
     const StatementResult bz = ReadStatementLines(u("bzwbk"), L("a\nb\n1,05-03-2008,,A,K,,,,,1,,,,\n\n \n"));
     EXPECT_EQ(bz.rows.size(), 1u);
-    const StatementResult bph =
-        ReadStatementLines(u("bph"), L("Data księgowania|Kwota\n05-03-2008|1\n\n  \n")); // would be a bad date
+    const StatementResult bph = ReadStatementLines(
+        u("bph"), L("Data księgowania|Kwota\n05-03-2008|1\n\n  \n")); // would be a bad date
     EXPECT_TRUE(bph.ok);
     EXPECT_EQ(bph.rows.size(), 1u);
     EXPECT_TRUE(bph.debug.contains(u("ProcessBPHStatement: Number of records in the source file 1")));
@@ -211,10 +348,12 @@ TEST(ColumnReaders, LongValuesAreCutToTheirColumn)
 {
     const QString title(300, u'x');
     const StatementResult mb = ReadStatementLines(
-        u("mbank"), {u("#Data operacji"), u("2008-03-05;2008-03-05;\"") + title + u("\";1"), u("#Saldo końcowe")});
+        u("mbank"),
+        {u("#Data operacji"), u("2008-03-05;2008-03-05;\"") + title + u("\";1"), u("#Saldo końcowe")});
     ASSERT_EQ(mb.rows.size(), 1u);
     EXPECT_EQ(mb.rows[0].Name.size(), 64);
-    const StatementResult bz = ReadStatementLines(u("bzwbk"), {u("a"), u("b"), u("1,05-03-2008,,") + title + u(",K")});
+    const StatementResult bz =
+        ReadStatementLines(u("bzwbk"), {u("a"), u("b"), u("1,05-03-2008,,") + title + u(",K,,,,,,5")});
     ASSERT_EQ(bz.rows.size(), 1u);
     EXPECT_EQ(bz.rows[0].Name.size(), 255);
 }
@@ -231,10 +370,11 @@ TEST(PekaoReader, BinaryFileGivesTheLoadMessage)
 {
     const StatementResult r = ReadStatementLines(u("pekao"), {u("h"), QString::fromUtf8("2008\0x", 6)});
     EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(r.infoDetail.startsWith(u("Wystąpił problem z plikiem który jest importowany. Najprawdopodobniej "
-                                          "próbujesz wczytać nieprawidłowy plik do programu. Sprawdź instrukcje "
-                                          "importowania plików: Plik nie jest plikiem tekstowym albo został "
-                                          "zapisany w innym kodowaniu znaków (znak o kodzie 0 w wierszu 2).")));
+    EXPECT_TRUE(
+        r.infoDetail.startsWith(u("Wystąpił problem z plikiem który jest importowany. Najprawdopodobniej "
+                                  "próbujesz wczytać nieprawidłowy plik do programu. Sprawdź instrukcje "
+                                  "importowania plików: Plik nie jest plikiem tekstowym albo został "
+                                  "zapisany w innym kodowaniu znaków (znak o kodzie 0 w wierszu 2).")));
 }
 
 // --- iPKO ----------------------------------------------------------------------------------------
@@ -242,29 +382,31 @@ TEST(PekaoReader, BinaryFileGivesTheLoadMessage)
 TEST(IpkoReader, EveryAmountClosesATransaction)
 {
     const StatementResult r = ReadStatementLines(
-        u("ipko"), L("<h><amount>-1.00</amount><order-date>2008-03-05</order-date><description>A</description>"
-                     "<amount>2</amount><amount>3</amount></h>"));
-    ASSERT_EQ(r.rows.size(), 3u);
-    EXPECT_EQ(r.rows[0], Row(0, kToday, QString(), QString(), "-1")); // before any order-date
-    EXPECT_EQ(r.rows[1], Row(1, QDate(2008, 3, 5), u("A"), QString(), "2"));
-    EXPECT_EQ(r.rows[2], Row(1, kToday, QString(), QString(), "3"));
+        u("ipko"),
+        L("<h><amount>-1.00</amount><order-date>2008-03-05</order-date><description>A</description>"
+          "<amount>2</amount><amount>3</amount></h>"));
+    // An amount without an order date before it is reported, not dated today.
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows[0], Row(1, QDate(2008, 3, 5), u("A"), QString(), "2"));
+    EXPECT_EQ(r.rejected, 2);
 }
 
 TEST(IpkoReader, DateNotInYearMonthDayFormEndsTheImport)
 {
-    const StatementResult r = ReadStatementLines(
-        u("ipko"), L("<h><order-date>2008-03-05</order-date><amount>1</amount>"
-                     "<order-date>05.03.2008</order-date><amount>2</amount></h>"));
+    const StatementResult r =
+        ReadStatementLines(u("ipko"), L("<h><order-date>2008-03-05</order-date><amount>1</amount>"
+                                        "<order-date>05.03.2008</order-date><amount>2</amount></h>"));
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.rows.size(), 1u);
-    EXPECT_EQ(r.infoText, u("Importowanie płatności z pliku za pomocą filtra iPKO jest niemożliwe. Upewnij się że "
-                            "importujesz właściwy plik transakcji we właściwym formacie, z właściwego banku."));
+    EXPECT_EQ(r.infoText,
+              u("Importowanie płatności z pliku za pomocą filtra iPKO jest niemożliwe. Upewnij się że "
+                "importujesz właściwy plik transakcji we właściwym formacie, z właściwego banku."));
 }
 
 TEST(IpkoReader, ParserErrorKeepsRowsAndLogsThePlace)
 {
-    const StatementResult r =
-        ReadStatementLines(u("ipko"), L("<h>\n<order-date>2008-03-05</order-date><amount>1</amount>\n<a></b>"));
+    const StatementResult r = ReadStatementLines(
+        u("ipko"), L("<h>\n<order-date>2008-03-05</order-date><amount>1</amount>\n<a></b>"));
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.rows.size(), 1u);
     ASSERT_FALSE(r.debug.filter(u("ProcessPKOStatementXML: Error on line: 3 position:")).isEmpty());
@@ -272,8 +414,10 @@ TEST(IpkoReader, ParserErrorKeepsRowsAndLogsThePlace)
 
 TEST(IpkoReader, Iso88592LettersAreDecodedFromTheDeclaration)
 {
-    const QByteArray bytes = "<?xml version=\"1.0\" encoding=\"iso-8859-2\"?><h><description>\xB1\xB6\xBC\xA3"
-                             "</description><amount>1</amount></h>";
+    const QByteArray bytes =
+        "<?xml version=\"1.0\" "
+        "encoding=\"iso-8859-2\"?><h><order-date>2008-03-05</order-date><description>\xB1\xB6\xBC\xA3"
+        "</description><amount>1</amount></h>";
     const StatementResult r = ReadStatement(u("ipko"), bytes);
     ASSERT_EQ(r.rows.size(), 1u);
     EXPECT_EQ(r.rows[0].Name, u("ąśźŁ"));
@@ -363,11 +507,14 @@ TEST(Amounts, MendedFormsHoldInEveryReader)
         {".50", "0.5", false, false},
         {"1.234,56", "1234.56", true, false},
         {"1,234.56", "1234.56", true, false},
-        {"1\xC2\xA0" "234,56", "1234.56", true, true},
+        {"1\xC2\xA0"
+         "234,56",
+         "1234.56", true, true},
         {"1 234.56", "1234.56", false, true},
         {"+12.", "12", false, false},
     };
-    const char *keys[] = {"ofx", "qif", "kb24", "mt940", "mbank", "multibank", "bph", "inteligo", "pekao", "ipko", "bzwbk"};
+    const char *keys[] = {"ofx", "qif",      "kb24",  "mt940", "mbank", "multibank",
+                          "bph", "inteligo", "pekao", "ipko",  "bzwbk"};
     for (const char *key : keys) {
         for (const AmountForm &f : forms) {
             const QString k = QString::fromLatin1(key);
@@ -388,23 +535,6 @@ TEST(Amounts, MendedFormsHoldInTheSpreadsheetReader)
     const StatementResult r = ReadStatement(u("xls"), ReadFixture(u("xls.xls")));
     ASSERT_FALSE(r.rows.empty());
     EXPECT_EQ(r.rows.back().Value, Money::fromDecimalText(u("1234.56")).value());
-}
-
-} // namespace
-
-namespace {
-
-TEST(OfxReader, ValueUpToTheClosingTagOrAfterTheFirstBracket)
-{
-    const StatementResult r = ReadStatementLines(
-        QStringLiteral("ofx"), QString::fromUtf8("<STMTTRN><NAME>Jan</name><MEMO>Tytuł\n<TRNAMT>1</TRNAMT>x\n"
-                                                 "</STMTTRN>\n<STMTTRN>\n<NAME></NAME>\n<MEMO>a</MEMOX>b\n</STMTTRN>")
-                                   .split(u'\n'));
-    ASSERT_EQ(r.rows.size(), 2u);
-    // Several tags on a line: the text after the line's first ">" where no closing tag follows.
-    EXPECT_EQ(r.rows[0], Row(0, kToday, QString::fromUtf8("<NAME>Jan</name><MEMO>Tytuł"), QStringLiteral("Jan"), "1"));
-    // An element closed at once is empty (not its closing tag); a different closing tag is no close.
-    EXPECT_EQ(r.rows[1], Row(1, kToday, QStringLiteral("a</MEMOX>b"), QString(), "0"));
 }
 
 } // namespace
