@@ -219,6 +219,10 @@ QDate ReadPatternDate(QStringView text, QStringView pattern)
                 return QDate();
             if (run == 2)
                 y += 2000;
+        } else if ((c == u'H' || c == u'h' || c == u'm' || c == u's') && run <= 2) {
+            int ignored = 0; // the time of a date and time column
+            if (!digits(1, 2, ignored))
+                return QDate();
         } else {
             for (qsizetype i = 0; i < run; ++i, ++t)
                 if (t >= text.size() || text[t] != c)

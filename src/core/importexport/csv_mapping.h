@@ -46,8 +46,9 @@ const QList<std::pair<QString, CodePage>> &MappingCodePages();
 QString MappingCodePageName(CodePage page);
 std::optional<CodePage> MappingCodePageByName(const QString &name);
 
-// A date by a pattern of "d", "dd", "M", "MM", "yy" (2000 + yy), "yyyy" and other characters that
-// must stand as written; invalid when the text does not match or the day does not exist.
+// A date by a pattern of "d", "dd", "M", "MM", "yy" (2000 + yy), "yyyy", a time ("HH", "mm",
+// "ss", read and left) and other characters that must stand as written; invalid when the text does
+// not match or the day does not exist.
 QDate ReadPatternDate(QStringView text, QStringView pattern);
 // An amount with the given decimal mark (the other of "," and "." groups thousands and is dropped,
 // blanks and "'" too); nothing when the text is not a number or too large for Money.

@@ -108,7 +108,7 @@ void TfrmCsvMapping::setMapping(const CsvMapping &m)
     ui->spnHeaderRows->setValue(m.headerRows);
     ui->spnDateColumn->setValue(m.dateColumn);
     ui->cboDatePattern->setEditText(m.datePattern);
-    ui->cboAmountMode->setCurrentIndex(m.usesPair() ? 1 : 0);
+    ui->cboAmountMode->setCurrentIndex(m.usesPair() && (m.debitColumn > 0 || m.creditColumn > 0) ? 1 : 0);
     ui->spnAmountColumn->setValue(m.amountColumn);
     ui->spnDebitColumn->setValue(m.debitColumn);
     ui->spnCreditColumn->setValue(m.creditColumn);

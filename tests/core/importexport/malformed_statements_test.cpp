@@ -424,8 +424,9 @@ TEST_P(DamagedInput, ClearMessageOrSensibleReading)
             // Never an invented amount: every value is one the undamaged file holds (a cut file may
             // end inside its last amount; in another code page an end marker may be missed, and the
             // lines after it read).
-            if (d != Truncated && d != WrongCodePage)
+            if (d != Truncated && d != WrongCodePage) {
                 EXPECT_TRUE(values.contains(row.Value)) << row.Value.toDecimalText().toStdString();
+            }
         }
     }
 }
