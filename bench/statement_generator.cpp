@@ -9,7 +9,8 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
+namespace
+{
 
 struct Random {
     quint64 state;
@@ -20,11 +21,12 @@ struct Random {
     }
 };
 
-const char *const kWords[] = {"Zakupy",  "spożywcze", "czynsz",  "marzec", "faktura",  "opłata",
-                              "za",      "gaz",       "prąd",    "Żabka",  "wypłata",  "kartą",
-                              "przelew", "zwrot",     "składka", "Łódź",   "gotówka",  "abonament"};
-const char *const kNames[] = {"Jan Kowalski", "Sklep Żabka", "Firma Łódź Sp. z o.o.", "PGNiG", "Orange Polska",
-                              "Anna Nowak",   "Biedronka",   "Urząd Skarbowy"};
+const char *const kWords[] = {"Zakupy",  "spożywcze", "czynsz",  "marzec", "faktura", "opłata",
+                              "za",      "gaz",       "prąd",    "Żabka",  "wypłata", "kartą",
+                              "przelew", "zwrot",     "składka", "Łódź",   "gotówka", "abonament"};
+const char *const kNames[] = {"Jan Kowalski", "Sklep Żabka",   "Firma Łódź Sp. z o.o.",
+                              "PGNiG",        "Orange Polska", "Anna Nowak",
+                              "Biedronka",    "Urząd Skarbowy"};
 
 struct Sample {
     QDate date;
@@ -60,7 +62,10 @@ QString amount(qint64 cents, QChar decimal, bool plus = false)
     return plus ? u'+' + t : t;
 }
 
-QString unsignedAmount(qint64 cents, QChar decimal) { return amount(cents < 0 ? -cents : cents, decimal); }
+QString unsignedAmount(qint64 cents, QChar decimal)
+{
+    return amount(cents < 0 ? -cents : cents, decimal);
+}
 
 QString quoted(const QString &t)
 {
@@ -77,43 +82,48 @@ QString text(int format, int rows, unsigned seed)
     const QString nl = QStringLiteral("\r\n");
     switch (format) {
     case sfOFX:
-        out += QStringLiteral("OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\n\r\n<OFX>\r\n<BANKMSGSRSV1>\r\n"
-                              "<STMTTRNRS>\r\n<STMTRS>\r\n<CURDEF>PLN\r\n<BANKTRANLIST>\r\n<DTSTART>20080101\r\n");
+        out += QStringLiteral(
+            "OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\n\r\n<OFX>\r\n<BANKMSGSRSV1>\r\n"
+            "<STMTTRNRS>\r\n<STMTRS>\r\n<CURDEF>PLN\r\n<BANKTRANLIST>\r\n<DTSTART>20080101\r\n");
         for (int i = 0; i < rows; ++i) {
             const Sample s = sample(r, i);
-            out += QStringLiteral("<STMTTRN>\r\n<TRNTYPE>") % (s.cents < 0 ? QStringLiteral("DEBIT") : QStringLiteral("CREDIT"))
-                   % QStringLiteral("\r\n<DTPOSTED>") % s.date.toString(QStringLiteral("yyyyMMdd"))
-                   % QStringLiteral("120000\r\n<TRNAMT>") % amount(s.cents, u'.') % QStringLiteral("\r\n<FITID>")
-                   % QString::number(i + 1) % QStringLiteral("\r\n<NAME>") % s.contact % QStringLiteral("\r\n<MEMO>")
-                   % s.title % QStringLiteral("\r\n</STMTTRN>\r\n");
+            out += QStringLiteral("<STMTTRN>\r\n<TRNTYPE>") %
+                   (s.cents < 0 ? QStringLiteral("DEBIT") : QStringLiteral("CREDIT")) %
+                   QStringLiteral("\r\n<DTPOSTED>") % s.date.toString(QStringLiteral("yyyyMMdd")) %
+                   QStringLiteral("120000\r\n<TRNAMT>") % amount(s.cents, u'.') %
+                   QStringLiteral("\r\n<FITID>") % QString::number(i + 1) % QStringLiteral("\r\n<NAME>") %
+                   s.contact % QStringLiteral("\r\n<MEMO>") % s.title % QStringLiteral("\r\n</STMTTRN>\r\n");
         }
-        out += QStringLiteral("</BANKTRANLIST>\r\n</STMTRS>\r\n</STMTTRNRS>\r\n</BANKMSGSRSV1>\r\n</OFX>\r\n");
+        out +=
+            QStringLiteral("</BANKTRANLIST>\r\n</STMTRS>\r\n</STMTTRNRS>\r\n</BANKMSGSRSV1>\r\n</OFX>\r\n");
         break;
     case sfQIF:
         out += QStringLiteral("!Type:Oth L\r\n");
         for (int i = 0; i < rows; ++i) {
             const Sample s = sample(r, i);
-            out += u'D' % s.date.toString(QStringLiteral("dd/MM/yyyy")) % QStringLiteral("\r\nT")
-                   % amount(s.cents, u',') % QStringLiteral("\r\nP") % s.title % QStringLiteral("\r\n^\r\n");
+            out += u'D' % s.date.toString(QStringLiteral("dd/MM/yyyy")) % QStringLiteral("\r\nT") %
+                   amount(s.cents, u',') % QStringLiteral("\r\nP") % s.title % QStringLiteral("\r\n^\r\n");
         }
         break;
     case sfKB24:
         for (int i = 0; i < rows; ++i) {
             const Sample s = sample(r, i);
             const QString d = s.date.toString(QStringLiteral("yyyy-MM-dd"));
-            out += d % u',' % d % QStringLiteral(",PRZELEW,") % s.contact % u',' % s.title % u','
-                   % (s.cents > 0 ? unsignedAmount(s.cents, u'.') : QString()) % u','
-                   % (s.cents < 0 ? unsignedAmount(s.cents, u'.') : QString()) % QStringLiteral(",1000.00") % nl;
+            out += d % u',' % d % QStringLiteral(",PRZELEW,") % s.contact % u',' % s.title % u',' %
+                   (s.cents > 0 ? unsignedAmount(s.cents, u'.') : QString()) % u',' %
+                   (s.cents < 0 ? unsignedAmount(s.cents, u'.') : QString()) % QStringLiteral(",1000.00") %
+                   nl;
         }
         break;
     case sfMT940:
-        out += QStringLiteral(":20:MT940\r\n:25:PL61109010140000071219812874\r\n:28C:00001\r\n:60F:C080101PLN1000,00\r\n");
+        out += QStringLiteral(
+            ":20:MT940\r\n:25:PL61109010140000071219812874\r\n:28C:00001\r\n:60F:C080101PLN1000,00\r\n");
         for (int i = 0; i < rows; ++i) {
             const Sample s = sample(r, i);
             const QString d = s.date.toString(QStringLiteral("yyMMdd"));
-            out += QStringLiteral(":61:") % d % d.mid(2) % (s.cents < 0 ? u'D' : u'C') % u'N'
-                   % unsignedAmount(s.cents, u',') % QStringLiteral("NTRFNONREF\r\n:86:020~00TRF~20") % s.title
-                   % QStringLiteral("\r\n~32") % s.contact % nl;
+            out += QStringLiteral(":61:") % d % d.mid(2) % (s.cents < 0 ? u'D' : u'C') % u'N' %
+                   unsignedAmount(s.cents, u',') % QStringLiteral("NTRFNONREF\r\n:86:020~00TRF~20") %
+                   s.title % QStringLiteral("\r\n~32") % s.contact % nl;
         }
         out += QStringLiteral(":62F:C081231PLN1000,00\r\n");
         break;
@@ -128,60 +138,68 @@ QString text(int format, int rows, unsigned seed)
         out += QStringLiteral("\r\n#Saldo końcowe;1000,00 PLN;\r\n");
         break;
     case sfMultiBank:
-        out += QStringLiteral("Historia rachunku\r\nData operacji;Data księgowania;Opis operacji;Dane odbiorcy;Kwota\r\n");
+        out += QStringLiteral(
+            "Historia rachunku\r\nData operacji;Data księgowania;Opis operacji;Dane odbiorcy;Kwota\r\n");
         for (int i = 0; i < rows; ++i) {
             const Sample s = sample(r, i);
             const QString d = s.date.toString(QStringLiteral("yyyy-MM-dd"));
-            out += d % u';' % d % u';' % quoted(s.title) % u';' % quoted(s.contact) % u';'
-                   % quoted(amount(s.cents, u',')) % nl;
+            out += d % u';' % d % u';' % quoted(s.title) % u';' % quoted(s.contact) % u';' %
+                   quoted(amount(s.cents, u',')) % nl;
         }
         out += QStringLiteral("Saldo końcowe;1000,00\r\n");
         break;
     case sfBPH:
-        out += QStringLiteral("Unikalny identyfikator|Data księgowania|Data efektywnej operacji|Rachunek nadawcy-odbiorcy|"
-                              "Nazwa nadawcy/odbiorcy|Tytułem|Opis operacji|Kwota|Typ|Notatka|Saldo\r\n");
+        out += QStringLiteral(
+            "Unikalny identyfikator|Data księgowania|Data efektywnej operacji|Rachunek nadawcy-odbiorcy|"
+            "Nazwa nadawcy/odbiorcy|Tytułem|Opis operacji|Kwota|Typ|Notatka|Saldo\r\n");
         for (int i = 0; i < rows; ++i) {
             const Sample s = sample(r, i);
             const QString d = s.date.toString(QStringLiteral("dd-MM-yyyy"));
-            out += QString::number(i + 1) % u'|' % d % u'|' % d % QStringLiteral("|12 3456|") % s.contact % u'|'
-                   % s.title % QStringLiteral("|PRZELEW|") % amount(s.cents, u',') % QStringLiteral("|OBC||1000,00") % nl;
+            out += QString::number(i + 1) % u'|' % d % u'|' % d % QStringLiteral("|12 3456|") % s.contact %
+                   u'|' % s.title % QStringLiteral("|PRZELEW|") % amount(s.cents, u',') %
+                   QStringLiteral("|OBC||1000,00") % nl;
         }
         break;
     case sfInteligo:
-        out += QStringLiteral("\"Id\",\"Data księgowania\",\"Data zlecona\",\"Typ transakcji\",\"Kwota\",\"Waluta\","
-                              "\"Saldo po transakcji\",\"Rachunek nadawcy/odbiorcy\",\"Nazwa nadawcy/odbiorcy\","
-                              "\"Tytuł(1)\",\"Tytuł(2)\",\"Tytuł(3)\",\"Tytuł(4)\"\r\n");
+        out += QStringLiteral(
+            "\"Id\",\"Data księgowania\",\"Data zlecona\",\"Typ transakcji\",\"Kwota\",\"Waluta\","
+            "\"Saldo po transakcji\",\"Rachunek nadawcy/odbiorcy\",\"Nazwa nadawcy/odbiorcy\","
+            "\"Tytuł(1)\",\"Tytuł(2)\",\"Tytuł(3)\",\"Tytuł(4)\"\r\n");
         for (int i = 0; i < rows; ++i) {
             const Sample s = sample(r, i);
             const QString d = s.date.toString(QStringLiteral("yyyy-MM-dd"));
-            out += quoted(QString::number(i + 1)) % u',' % quoted(d) % u',' % quoted(d)
-                   % QStringLiteral(",\"Przelew z rachunku\",") % quoted(amount(s.cents, u'.'))
-                   % QStringLiteral(",\"PLN\",\"1000.00\",\"12 3456\",") % quoted(s.contact) % u',' % quoted(s.title)
-                   % QStringLiteral(",\"\",\"\",\"\"") % nl;
+            out += quoted(QString::number(i + 1)) % u',' % quoted(d) % u',' % quoted(d) %
+                   QStringLiteral(",\"Przelew z rachunku\",") % quoted(amount(s.cents, u'.')) %
+                   QStringLiteral(",\"PLN\",\"1000.00\",\"12 3456\",") % quoted(s.contact) % u',' %
+                   quoted(s.title) % QStringLiteral(",\"\",\"\",\"\"") % nl;
         }
         break;
     case sfPekao:
-        out += QStringLiteral("Data księgowania\tData waluty\tNadawca / Odbiorca\tRachunek\tTytułem\tKwota operacji\t"
-                              "Waluta\tNumer referencyjny\tTyp operacji\r\n");
+        out += QStringLiteral(
+            "Data księgowania\tData waluty\tNadawca / Odbiorca\tRachunek\tTytułem\tKwota operacji\t"
+            "Waluta\tNumer referencyjny\tTyp operacji\r\n");
         for (int i = 0; i < rows; ++i) {
             const Sample s = sample(r, i);
             const QString d = s.date.toString(QStringLiteral("yyyyMMdd"));
-            out += d % u'\t' % d % u'\t' % s.contact % QStringLiteral("\t12 3456\t") % s.title % u'\t'
-                   % amount(s.cents, u',') % QStringLiteral("\tPLN\tREF") % QString::number(i + 1)
-                   % QStringLiteral("\tPRZELEW") % nl;
+            out += d % u'\t' % d % u'\t' % s.contact % QStringLiteral("\t12 3456\t") % s.title % u'\t' %
+                   amount(s.cents, u',') % QStringLiteral("\tPLN\tREF") % QString::number(i + 1) %
+                   QStringLiteral("\tPRZELEW") % nl;
         }
         break;
     case sfIPKO:
-        out += QStringLiteral("<?xml version=\"1.0\" encoding=\"iso-8859-2\"?>\r\n<account-history>\r\n<operations>\r\n");
+        out += QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"iso-8859-2\"?>\r\n<account-history>\r\n<operations>\r\n");
         for (int i = 0; i < rows; ++i) {
             const Sample s = sample(r, i);
             const QString d = s.date.toString(QStringLiteral("yyyy-MM-dd"));
             QString title = s.title;
             title.replace(u'&', QStringLiteral("&amp;"));
-            out += QStringLiteral("<operation>\r\n<exec-date>") % d % QStringLiteral("</exec-date>\r\n<order-date>") % d
-                   % QStringLiteral("</order-date>\r\n<type>Przelew</type>\r\n<description>") % title
-                   % QStringLiteral("</description>\r\n<amount curr=\"PLN\">") % amount(s.cents, u'.', true)
-                   % QStringLiteral("</amount>\r\n<ending-balance curr=\"PLN\">+1000.00</ending-balance>\r\n</operation>\r\n");
+            out += QStringLiteral("<operation>\r\n<exec-date>") % d %
+                   QStringLiteral("</exec-date>\r\n<order-date>") % d %
+                   QStringLiteral("</order-date>\r\n<type>Przelew</type>\r\n<description>") % title %
+                   QStringLiteral("</description>\r\n<amount curr=\"PLN\">") % amount(s.cents, u'.', true) %
+                   QStringLiteral("</amount>\r\n<ending-balance "
+                                  "curr=\"PLN\">+1000.00</ending-balance>\r\n</operation>\r\n");
         }
         out += QStringLiteral("</operations>\r\n</account-history>\r\n");
         break;
@@ -190,11 +208,44 @@ QString text(int format, int rows, unsigned seed)
         for (int i = 0; i < rows; ++i) {
             const Sample s = sample(r, i);
             const QString d = s.date.toString(QStringLiteral("dd-MM-yyyy"));
-            out += QString::number(i + 1) % u',' % d % u',' % d % u',' % quoted(s.title) % u',' % quoted(s.contact)
-                   % QStringLiteral(",Konto,,,Przelew,")
-                   % (s.cents < 0 ? quoted(unsignedAmount(s.cents, u',')) : QString()) % u','
-                   % (s.cents > 0 ? quoted(unsignedAmount(s.cents, u',')) : QString())
-                   % QStringLiteral(",\"1000,00\",,") % nl;
+            out += QString::number(i + 1) % u',' % d % u',' % d % u',' % quoted(s.title) % u',' %
+                   quoted(s.contact) % QStringLiteral(",Konto,,,Przelew,") %
+                   (s.cents < 0 ? quoted(unsignedAmount(s.cents, u',')) : QString()) % u',' %
+                   (s.cents > 0 ? quoted(unsignedAmount(s.cents, u',')) : QString()) %
+                   QStringLiteral(",\"1000,00\",,") % nl;
+        }
+        break;
+    case sfCAMT053:
+        out +=
+            QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Document xmlns=\"urn:iso:std:iso:"
+                           "20022:tech:xsd:camt.053.001.02\">\r\n<BkToCstmrStmt>\r\n<GrpHdr><MsgId>1</MsgId>"
+                           "</GrpHdr>\r\n<Stmt>\r\n<Id>1</Id>\r\n<Acct><Id><IBAN>PL61109010140000071219812874"
+                           "</IBAN></Id></Acct>\r\n");
+        for (int i = 0; i < rows; ++i) {
+            const Sample s = sample(r, i);
+            const QString d = s.date.toString(QStringLiteral("yyyy-MM-dd"));
+            QString title = s.title;
+            title.replace(u'&', QStringLiteral("&amp;"));
+            const bool debit = s.cents < 0;
+            const QString indicator = debit ? QStringLiteral("DBIT") : QStringLiteral("CRDT");
+            const QString party = debit ? QStringLiteral("Cdtr") : QStringLiteral("Dbtr");
+            out += QStringLiteral("<Ntry>\r\n  <Amt Ccy=\"PLN\">") % unsignedAmount(s.cents, u'.') %
+                   QStringLiteral("</Amt>\r\n  <CdtDbtInd>") % indicator %
+                   QStringLiteral("</CdtDbtInd>\r\n  <Sts>BOOK</Sts>\r\n  <BookgDt><Dt>") % d %
+                   QStringLiteral("</Dt></BookgDt>\r\n  <ValDt><Dt>") % d %
+                   QStringLiteral("</Dt></ValDt>\r\n  <NtryDtls><TxDtls>\r\n    <RltdPties><") % party %
+                   QStringLiteral("><Nm>") % s.contact % QStringLiteral("</Nm></") % party %
+                   QStringLiteral("></RltdPties>\r\n    <RmtInf><Ustrd>") % title %
+                   QStringLiteral("</Ustrd></RmtInf>\r\n  </TxDtls></NtryDtls>\r\n</Ntry>\r\n");
+        }
+        out += QStringLiteral("</Stmt>\r\n</BkToCstmrStmt>\r\n</Document>\r\n");
+        break;
+    case sfMappedCSV:
+        out += QStringLiteral("Data operacji;Opis;Kontrahent;Kwota;Saldo\r\n");
+        for (int i = 0; i < rows; ++i) {
+            const Sample s = sample(r, i);
+            out += s.date.toString(QStringLiteral("dd.MM.yyyy")) % u';' % quoted(s.title) % u';' %
+                   quoted(s.contact) % u';' % amount(s.cents, u',') % QStringLiteral(";1000,00") % nl;
         }
         break;
     default:
@@ -427,20 +478,39 @@ QByteArray GenerateStatement(int format, int rows, unsigned seed)
     if (format == sfXLS) {
         Random r{seed};
         std::vector<std::vector<XlsCell>> sheet;
-        sheet.push_back({XlsCell::fromText(QStringLiteral("Date")), XlsCell::fromText(QStringLiteral("Title")),
-                         XlsCell::fromText(QStringLiteral("Contact")), XlsCell::fromText(QStringLiteral("Value"))});
+        sheet.push_back(
+            {XlsCell::fromText(QStringLiteral("Date")), XlsCell::fromText(QStringLiteral("Title")),
+             XlsCell::fromText(QStringLiteral("Contact")), XlsCell::fromText(QStringLiteral("Value"))});
         rows = std::min(rows, 65535);
         for (int i = 0; i < rows; ++i) {
             const Sample s = sample(r, i);
             // Titles repeat in a bank's sheet; keep the shared strings to a realistic number.
             QString title = s.title.section(u' ', 0, -2) + u' ' + QString::number(i % 500);
-            sheet.push_back({XlsCell::fromText(s.date.toString(QStringLiteral("yyyy-MM-dd"))), XlsCell::fromText(title),
-                             XlsCell::fromText(s.contact), XlsCell::fromNumber(double(s.cents) / 100.0)});
+            sheet.push_back({XlsCell::fromText(s.date.toString(QStringLiteral("yyyy-MM-dd"))),
+                             XlsCell::fromText(title), XlsCell::fromText(s.contact),
+                             XlsCell::fromNumber(double(s.cents) / 100.0)});
         }
         return WriteXlsWorkbook(sheet);
     }
     const StatementFormat *f = StatementFormatByNumber(format);
     if (!f)
         return QByteArray();
-    return EncodeText(text(format, rows, seed), f->codePage);
+    return EncodeText(text(format, rows, seed), f->mapped ? GeneratedCsvMapping().codePage : f->codePage);
+}
+
+CsvMapping GeneratedCsvMapping()
+{
+    CsvMapping m;
+    m.name = QStringLiteral("Wygenerowany");
+    m.delimiter = u';';
+    m.quote = u'"';
+    m.codePage = CodePage::Windows1250;
+    m.headerRows = 1;
+    m.dateColumn = 1;
+    m.datePattern = QStringLiteral("dd.MM.yyyy");
+    m.titleColumns = {2};
+    m.contactColumn = 3;
+    m.amountColumn = 4;
+    m.decimalMark = u',';
+    return m;
 }

@@ -6,12 +6,14 @@
 #include "column_file.h"
 #include "common/currency_routines.h"
 #include "import_processor.h"
+#include "payments_table.h"
 #include "simple_xml_scanner.h"
 #include "statement_reader.h"
+#include "text_buffers.h"
 
 #include <QVarLengthArray>
 #include <QXmlStreamReader>
-#include <variant>
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -48,15 +50,23 @@ enum Kind : unsigned char {
     kBkToCstmrStmt,
 };
 
-bool eq(QStringView a, const char16_t *b)
+template <std::size_t N> bool eq(QStringView a, const char16_t (&b)[N])
 {
-    return a == QStringView(b);
+    if (a.size() != qsizetype(N - 1))
+        return false;
+    for (std::size_t i = 0; i + 1 < N; ++i)
+        if (a[qsizetype(i)].unicode() != b[i])
+            return false;
+    return true;
 }
 
 Kind kindOf(QStringView name)
 {
-    if (const qsizetype colon = name.lastIndexOf(u':'); colon >= 0)
-        name = name.mid(colon + 1);
+    for (qsizetype i = name.size() - 1; i >= 0; --i)
+        if (name[i] == u':') {
+            name = name.mid(i + 1);
+            break;
+        }
     if (name.isEmpty())
         return kOther;
     switch (name[0].unicode()) {
@@ -143,22 +153,56 @@ struct Entry {
     QString bookingDate;
     QString valueDate;
     QString additional;
-    std::vector<Transaction> transactions;
+    std::vector<Transaction> transactions; // the first count are this entry's
+    std::size_t count = 0;
 };
 
-struct Payment {
-    int id;
-    QString title;
-    Money amount;
-    QString contact;
-    QDate date;
-};
-struct Rejection {
-    QString where;
-    QString field;
-    QString text;
-};
-using Outcome = std::variant<Payment, Rejection>;
+void clear(Transaction &t)
+{
+    for (QString *f : {&t.amount, &t.txAmount, &t.instdAmount, &t.indicator, &t.unstructured, &t.reference,
+                       &t.additional, &t.debtor, &t.creditor})
+        EmptyText(*f);
+}
+
+void clear(Entry &e)
+{
+    for (QString *f : {&e.amount, &e.indicator, &e.status, &e.bookingDate, &e.valueDate, &e.additional})
+        EmptyText(*f);
+    e.reversal = false;
+    e.count = 0;
+}
+
+// The amount as banks write it ("1234.56"), read without an allocation; other forms through the
+// common reading (nothing when it is no amount).
+std::optional<Money> readAmount(const QString &text)
+{
+    qint64 units = 0;
+    qint64 fraction = 0;
+    int digits = 0, decimals = -1;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= u'0' && u <= u'9') {
+            if (decimals >= 0) {
+                if (++decimals > 4)
+                    return ReadAmountMoney(text);
+                fraction = fraction * 10 + (u - u'0');
+            } else {
+                if (++digits > 14)
+                    return ReadAmountMoney(text);
+                units = units * 10 + (u - u'0');
+            }
+        } else if (u == u'.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            return ReadAmountMoney(text);
+        }
+    }
+    if (digits == 0)
+        return ReadAmountMoney(text);
+    for (int d = std::max(decimals, 0); d < 4; ++d)
+        fraction *= 10;
+    return Money::fromRaw(units * Money::kScale + fraction);
+}
 
 // yyyy-mm-dd at the start of a date or a date and time.
 QDate isoDate(QStringView text)
@@ -182,29 +226,35 @@ QDate isoDate(QStringView text)
 class CamtEvents : public XmlEventHandler
 {
 public:
-    std::vector<Outcome> outcomes;
+    explicit CamtEvents(TImportProcessor &p) : m_p(p) {}
     bool statementSeen = false;
     int entries = 0;
 
     void startElement(QStringView name) override
     {
         const Kind k = kindOf(name);
-        m_data.resize(0);
+        if (!m_data.isEmpty())
+            m_data.resize(0);
         const bool nested = m_inEntry;
         m_stack.append(k);
         if (k == kBkToCstmrStmt)
             statementSeen = true;
         else if (k == kNtry && !nested) {
-            m_entry = Entry();
+            clear(m_entry);
             m_inEntry = true;
             ++entries;
-        } else if (k == kTxDtls && m_inEntry)
-            m_entry.transactions.emplace_back();
+        } else if (k == kTxDtls && m_inEntry) {
+            // The transactions' buffers are kept from entry to entry.
+            if (m_entry.count == m_entry.transactions.size())
+                m_entry.transactions.emplace_back();
+            clear(m_entry.transactions[m_entry.count++]);
+        }
     }
 
     void characters(QStringView text, bool) override
     {
-        if (!m_stack.isEmpty() && isLeaf(m_stack.last()) && m_inEntry)
+        // The text is copied: the stream reader's view ends with the next event.
+        if (!m_stack.isEmpty() && m_inEntry && isLeaf(m_stack.last()))
             m_data += text;
     }
 
@@ -215,7 +265,8 @@ public:
         const Kind k = m_stack.last();
         if (m_inEntry && isLeaf(k))
             take(k, QStringView(m_data).trimmed());
-        m_data.resize(0);
+        if (!m_data.isEmpty())
+            m_data.resize(0);
         m_stack.removeLast();
         if (k == kNtry && m_inEntry && !inEntry()) {
             m_inEntry = false;
@@ -242,7 +293,7 @@ private:
     }
     Transaction *transaction()
     {
-        return within(kTxDtls) && !m_entry.transactions.empty() ? &m_entry.transactions.back() : nullptr;
+        return within(kTxDtls) && m_entry.count > 0 ? &m_entry.transactions[m_entry.count - 1] : nullptr;
     }
 
     void take(Kind k, QStringView text)
@@ -252,19 +303,19 @@ private:
         switch (k) {
         case kAmt:
             if (parent == kNtry)
-                m_entry.amount = text.toString();
+                AssignText(m_entry.amount, text);
             else if (tx && parent == kTxDtls)
-                tx->amount = text.toString();
+                AssignText(tx->amount, text);
             else if (tx && parent == kTxAmt)
-                tx->txAmount = text.toString();
+                AssignText(tx->txAmount, text);
             else if (tx && parent == kInstdAmt)
-                tx->instdAmount = text.toString();
+                AssignText(tx->instdAmount, text);
             break;
         case kCdtDbtInd:
             if (parent == kNtry)
-                m_entry.indicator = text.toString();
+                AssignText(m_entry.indicator, text);
             else if (tx && parent == kTxDtls)
-                tx->indicator = text.toString();
+                AssignText(tx->indicator, text);
             break;
         case kRvslInd:
             if (parent == kNtry)
@@ -272,18 +323,18 @@ private:
             break;
         case kSts:
             if (parent == kNtry && !text.isEmpty())
-                m_entry.status = text.toString(); // .001.02: the code itself
+                AssignText(m_entry.status, text); // .001.02: the code itself
             break;
         case kCd:
             if (parent == kSts && up(2) == kNtry)
-                m_entry.status = text.toString();
+                AssignText(m_entry.status, text);
             break;
         case kDt:
         case kDtTm:
             if (up(2) == kNtry && parent == kBookgDt && m_entry.bookingDate.isEmpty())
-                m_entry.bookingDate = text.toString();
+                AssignText(m_entry.bookingDate, text);
             else if (up(2) == kNtry && parent == kValDt && m_entry.valueDate.isEmpty())
-                m_entry.valueDate = text.toString();
+                AssignText(m_entry.valueDate, text);
             break;
         case kAddtlNtryInf:
             if (parent == kNtry)
@@ -299,14 +350,14 @@ private:
             break;
         case kRef:
             if (tx && parent == kCdtrRefInf && tx->reference.isEmpty())
-                tx->reference = text.toString();
+                AssignText(tx->reference, text);
             break;
         case kNm:
             if (tx && within(kRltdPties)) {
                 const Kind party = parent == kPty ? up(2) : parent;
                 QString &name = party == kDbtr ? tx->debtor : party == kCdtr ? tx->creditor : m_ignored;
                 if (name.isEmpty())
-                    name = text.toString();
+                    AssignText(name, text);
             }
             break;
         default:
@@ -326,50 +377,60 @@ private:
     void finishEntry()
     {
         const Entry &e = m_entry;
-        const QString where = QStringLiteral("wpis %1").arg(entries);
         if (e.status.compare(QLatin1String("INFO"), Qt::CaseInsensitive) == 0)
             return; // information only, nothing was booked
         const QString &dateText = e.bookingDate.isEmpty() ? e.valueDate : e.bookingDate;
         const QDate date = isoDate(dateText);
-        const bool batched = e.transactions.size() > 1;
-        const std::size_t count = batched ? e.transactions.size() : 1;
+        const bool batched = e.count > 1;
+        const std::size_t count = batched ? e.count : 1;
         static const Transaction none;
         for (std::size_t i = 0; i < count; ++i) {
-            const Transaction &tx = e.transactions.empty() ? none : e.transactions[i];
-            const QString place = batched ? where + QStringLiteral(", transakcja %1").arg(i + 1) : where;
+            const Transaction &tx = e.count == 0 ? none : e.transactions[i];
             const int id = ++m_payments;
+            auto reject = [&](const char *field, const QString &text) {
+                const QString where = batched
+                                          ? QStringLiteral("wpis %1, transakcja %2").arg(entries).arg(i + 1)
+                                          : QStringLiteral("wpis %1").arg(entries);
+                m_p.RejectRow(where, QString::fromLatin1(field), text);
+            };
             if (!date.isValid()) {
-                outcomes.emplace_back(Rejection{place, QStringLiteral("BookgDt"), dateText});
+                reject("BookgDt", dateText);
                 continue;
             }
-            QString amountText = e.amount;
-            if (batched)
-                amountText = !tx.amount.isEmpty()     ? tx.amount
-                             : !tx.txAmount.isEmpty() ? tx.txAmount
-                                                      : tx.instdAmount;
-            const std::optional<Money> amount = ReadAmountMoney(amountText);
+            const QString &amountText = !batched                 ? e.amount
+                                        : !tx.amount.isEmpty()   ? tx.amount
+                                        : !tx.txAmount.isEmpty() ? tx.txAmount
+                                                                 : tx.instdAmount;
+            const std::optional<Money> amount = readAmount(amountText);
             if (!amount || amount->isNegative()) {
-                outcomes.emplace_back(Rejection{place, QStringLiteral("Amt"), amountText});
+                reject("Amt", amountText);
                 continue;
             }
             const QString &indicator = batched && !tx.indicator.isEmpty() ? tx.indicator : e.indicator;
             const bool debit = indicator == QLatin1String("DBIT");
             if (!debit && indicator != QLatin1String("CRDT")) {
-                outcomes.emplace_back(Rejection{place, QStringLiteral("CdtDbtInd"), indicator});
+                reject("CdtDbtInd", indicator);
                 continue;
             }
-            QString title = !tx.unstructured.isEmpty() ? tx.unstructured
-                            : !tx.reference.isEmpty()  ? tx.reference
-                            : !tx.additional.isEmpty() ? tx.additional
-                                                       : e.additional;
+            const QString &title = !tx.unstructured.isEmpty() ? tx.unstructured
+                                   : !tx.reference.isEmpty()  ? tx.reference
+                                   : !tx.additional.isEmpty() ? tx.additional
+                                                              : e.additional;
             // The other side: who paid an income, whom an expense paid.
             const QString &first = debit ? tx.creditor : tx.debtor;
             const QString &second = debit ? tx.debtor : tx.creditor;
-            outcomes.emplace_back(Payment{id, std::move(title), debit ? -*amount : *amount,
-                                          first.isEmpty() ? second : first, date});
+            const QString &contact = first.isEmpty() ? second : first;
+            const Money value = debit ? -*amount : *amount;
+            // Copies: the entry's buffers are used again by the next entry.
+            const QString rowTitle(title.constData(), title.size());
+            const QString rowContact(contact.constData(), contact.size());
+            WriteColumnRowDebug(m_p, u"ProcessCamt053Statement: AppendPayment(", id, date, rowTitle,
+                                rowContact, value);
+            m_p.AppendPayment(id, rowTitle, value, rowContact, date);
         }
     }
 
+    TImportProcessor &m_p;
     QVarLengthArray<Kind, 32> m_stack;
     QString m_data;
     QString m_ignored;
@@ -385,33 +446,59 @@ public:
     {
         p.writeDebug(QStringLiteral("ProcessCamt053Statement: ->"));
         ColumnFile::requireText(p.inputLines()); // a binary file gives no rows, but says so
-        CamtEvents events;
-        if (!SimpleXmlScanner::scan(p.inputLines(), events)) {
-            // Not the plain form (prefixes, comments, an error): the stream reader gives the same events.
-            events = CamtEvents();
+        PaymentsTable *table = p.paymentDataSet();
+        const int rowsBefore = table ? table->rowCount() : 0;
+        const int rejectedBefore = p.rejectedRows();
+        auto dropRows = [&] {
+            if (table)
+                while (table->rowCount() > rowsBefore)
+                    table->removeRow(table->rowCount() - 1);
+            p.DropRejectionsAfter(rejectedBefore);
+        };
+        // The plain form through the scanner, its diagnostic lines written when it is known to be
+        // plain (a reading that starts again would write them twice).
+        const bool debug = p.debugEnabled();
+        p.setDebugEnabled(false);
+        CamtEvents plain(p);
+        const bool isPlain = SimpleXmlScanner::scan(p.inputLines(), plain);
+        p.setDebugEnabled(debug);
+        if (!isPlain) {
+            // Not the plain form (prefixes, comments, an error): again with the stream reader, which
+            // gives the same events.
+            dropRows();
+            CamtEvents events(p);
             const QString text = p.inputLines().join(u'\n');
             QXmlStreamReader xml(text);
             xml.setNamespaceProcessing(false);
             ReadXmlEvents(xml, events);
-            if (xml.hasError())
+            if (xml.hasError()) {
+                dropRows();
                 throw ImportError(QStringLiteral("Plik XML jest uszkodzony: %1 (wiersz %2, kolumna %3).")
                                       .arg(xml.errorString())
                                       .arg(xml.lineNumber())
                                       .arg(xml.columnNumber()));
+            }
+            finish(p, events);
+            return;
         }
+        if (debug && table) {
+            for (int i = rowsBefore; i < table->rowCount(); ++i) {
+                const PaymentRow &r = table->row(i);
+                WriteColumnRowDebug(p, u"ProcessCamt053Statement: AppendPayment(", r.ID, r.Date, r.Name,
+                                    r.Contact, r.Value);
+            }
+            for (qsizetype i = rejectedBefore; i < p.rejections().size(); ++i)
+                p.writeDebug(p.rejections()[i]);
+        }
+        finish(p, plain);
+    }
+
+private:
+    static void finish(TImportProcessor &p, const CamtEvents &events)
+    {
         if (!events.statementSeen)
             throw ImportError(QStringLiteral("Plik nie zawiera wyciągu ISO 20022 CAMT.053 (brak elementu "
                                              "BkToCstmrStmt)."));
-        for (Outcome &o : events.outcomes) {
-            if (Rejection *r = std::get_if<Rejection>(&o)) {
-                p.RejectRow(r->where, r->field, r->text);
-                continue;
-            }
-            Payment &pay = std::get<Payment>(o);
-            WriteColumnRowDebug(p, u"ProcessCamt053Statement: AppendPayment(", pay.id, pay.date, pay.title,
-                                pay.contact, pay.amount);
-            p.AppendPayment(pay.id, pay.title, pay.amount, pay.contact, pay.date);
-        }
         p.writeDebug(QStringLiteral("ProcessCamt053Statement: %1 entries").arg(events.entries));
     }
 };

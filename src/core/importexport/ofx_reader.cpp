@@ -138,11 +138,11 @@ private:
         if (name.startsWith(u'/')) {
             const Tag tag = tagOf(name.mid(1));
             if (tag == tStmtTrn && s.inTransaction) {
-                m_p->writeDebug(QStringLiteral("Transaction close found at line:") % QString::number(n));
+                m_p->writeDebug(u"Transaction close found at line:" % DebugNumberText(n).view());
                 finishTransaction();
             } else if (tag == tBankTranList && s.inTransactionList) {
                 s.inTransactionList = false;
-                m_p->writeDebug(QStringLiteral("Transaction list close found at line:") % QString::number(n));
+                m_p->writeDebug(u"Transaction list close found at line:" % DebugNumberText(n).view());
             }
             return;
         }
@@ -152,7 +152,7 @@ private:
         switch (tag) {
         case tBankTranList:
             s.inTransactionList = true;
-            m_p->writeDebug(QStringLiteral("Transaction list open found at line:") % QString::number(n));
+            m_p->writeDebug(u"Transaction list open found at line:" % DebugNumberText(n).view());
             break;
         case tStmtTrn:
             if (s.inTransaction)
@@ -160,7 +160,7 @@ private:
             s.inTransaction = true;
             m_seen = 0;
             m_transactionLine = n;
-            m_p->writeDebug(QStringLiteral("Transaction open found at line:") % QString::number(n));
+            m_p->writeDebug(u"Transaction open found at line:" % DebugNumberText(n).view());
             break;
         case tOther:
             break;
@@ -185,26 +185,30 @@ private:
         TransactionState &s = m_p->state();
         const Tag tag = m_pending;
         m_pending = tNone;
-        const QStringView raw = QStringView(m_value).trimmed();
-        const QString value = raw.contains(u'&') ? decodeEntities(raw) : raw.toString();
+        QStringView value = QStringView(m_value).trimmed();
+        if (value.contains(u'&')) {
+            m_decoded = decodeEntities(value);
+            value = m_decoded;
+        }
         switch (tag) {
         case tTrnType:
-            s.transactionType = value;
-            m_p->writeDebug(QStringLiteral("Transaction type found at line:") %
-                            QString::number(m_pendingLine) % QStringLiteral(": ") % value);
+            AssignText(s.transactionType, value);
+            m_p->writeDebug(u"Transaction type found at line:" % DebugNumberText(m_pendingLine).view() %
+                            u": " % value);
             break;
         case tDtPosted:
-            s.dateText = value;
-            s.date = CompactToDate(value.left(8));
+            AssignText(s.dateText, value);
+            s.date = CompactToDate(
+                QString::fromRawData(s.dateText.constData(), std::min<qsizetype>(s.dateText.size(), 8)));
             break;
         case tTrnAmt:
-            s.amountText = value;
+            AssignText(s.amountText, value);
             break;
         case tName:
-            s.counterparty = value;
+            AssignText(s.counterparty, value);
             break;
         case tMemo:
-            s.title = value;
+            AssignText(s.title, value);
             break;
         default:
             break;
@@ -264,6 +268,7 @@ private:
     int m_transactionLine = 0;
     unsigned m_seen = 0;
     QString m_value;
+    QString m_decoded;
 };
 
 } // namespace
