@@ -11,6 +11,8 @@
 #include <QHeaderView>
 #include <QTableWidgetItem>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -209,6 +211,10 @@ void TfrmCsvMapping::refreshPreview()
                                .arg(row.badField, row.badText)));
         }
     }
+    // The file's own columns narrow, so that what the mapping reads from them is in sight.
+    t->resizeColumnsToContents();
+    for (int c = 0; c < preview.columns; ++c)
+        t->setColumnWidth(c, std::min(t->columnWidth(c), 90));
 }
 
 void TfrmCsvMapping::btnConfirmClick()
