@@ -423,6 +423,18 @@ TEST(IpkoReader, Iso88592LettersAreDecodedFromTheDeclaration)
     EXPECT_EQ(r.rows[0].Name, u("ąśźŁ"));
 }
 
+TEST(IpkoReader, DocumentWithoutADeclarationIsUtf8)
+{
+    const StatementResult r =
+        ReadStatement(u("ipko"), "<h><order-date>2008-03-05</order-date><description>\xC5\xBB"
+                                 "abka \xC5\x82"
+                                 "\xC3\xB3"
+                                 "d\xC5\xBA"
+                                 "</description><amount>1</amount></h>");
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows[0].Name, u("Żabka łódź"));
+}
+
 // The plain form the scanner reads and the same document in a form only the stream reader takes
 // (a comment after the root element changes no event) give the same rows and diagnostic lines,
 // also when the reading ends early, and the lines are made right when read long after.
