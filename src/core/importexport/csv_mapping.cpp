@@ -242,27 +242,40 @@ std::optional<Money> ReadMappedAmount(QStringView text, QChar decimalMark)
     plain.reserve(text.size());
     bool sign = false;
     bool digit = false;
+    bool decimals = false;
+    int sinceGroup = -1; // digits after the last grouping mark; -1 before the first
     for (QChar c : text) {
-        if (c.isSpace() || c == u'\'' || c == group)
+        if (c.isSpace() || c == u'\'')
             continue;
-        if (c == u'-' || c == u'+' || c == QChar(0x2212)) {
+        if (c == group) {
+            // A grouping mark stands between groups of three digits, never among the decimals: "12.5"
+            // under a decimal comma is no amount (the file has another decimal mark).
+            if (!digit || decimals || (sinceGroup >= 0 && sinceGroup != 3))
+                return std::nullopt;
+            sinceGroup = 0;
+        } else if (c == u'-' || c == u'+' || c == QChar(0x2212)) {
             if (sign || digit)
                 return std::nullopt;
             sign = true;
-            plain += c == u'+' ? u'+' : u'-';
+            if (c != u'+')
+                plain += u'-';
         } else if (c == decimalMark) {
+            if (decimals || (sinceGroup >= 0 && sinceGroup != 3))
+                return std::nullopt;
+            decimals = true;
+            sinceGroup = -1;
             plain += u'.';
         } else if (isDigit(c)) {
             digit = true;
+            if (sinceGroup >= 0)
+                ++sinceGroup;
             plain += c;
         } else {
             return std::nullopt;
         }
     }
-    if (!digit)
+    if (!digit || (sinceGroup >= 0 && sinceGroup != 3))
         return std::nullopt;
-    if (plain.startsWith(u'+'))
-        plain.remove(0, 1);
     return Money::fromDecimalText(plain);
 }
 

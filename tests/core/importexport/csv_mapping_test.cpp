@@ -76,6 +76,13 @@ TEST(CsvMapping, AmountsByDecimalMark)
         {"", ',', nullptr},
         {"12-", ',', nullptr},
         {"123456789012345678901234567890", ',', nullptr},
+        // A grouping mark only between groups of three: another decimal mark than the mapping's.
+        {"12.5", ',', nullptr},
+        {"1,5", '.', nullptr},
+        {"1.234.5", ',', nullptr},
+        {"1.234,5", ',', "1234.5"},
+        {"12 345 678,90", ',', "12345678.9"},
+        {".5", ',', nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
