@@ -12,8 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <map>
 
-namespace
-{
+namespace {
 
 constexpr int kRows = 100000;
 

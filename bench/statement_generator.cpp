@@ -9,8 +9,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace
-{
+namespace {
 
 struct Random {
     quint64 state;
@@ -21,12 +20,11 @@ struct Random {
     }
 };
 
-const char *const kWords[] = {"Zakupy",  "spożywcze", "czynsz",  "marzec", "faktura", "opłata",
-                              "za",      "gaz",       "prąd",    "Żabka",  "wypłata", "kartą",
-                              "przelew", "zwrot",     "składka", "Łódź",   "gotówka", "abonament"};
-const char *const kNames[] = {"Jan Kowalski", "Sklep Żabka",   "Firma Łódź Sp. z o.o.",
-                              "PGNiG",        "Orange Polska", "Anna Nowak",
-                              "Biedronka",    "Urząd Skarbowy"};
+const char *const kWords[] = {"Zakupy",  "spożywcze", "czynsz",  "marzec", "faktura",  "opłata",
+                              "za",      "gaz",       "prąd",    "Żabka",  "wypłata",  "kartą",
+                              "przelew", "zwrot",     "składka", "Łódź",   "gotówka",  "abonament"};
+const char *const kNames[] = {"Jan Kowalski", "Sklep Żabka", "Firma Łódź Sp. z o.o.", "PGNiG", "Orange Polska",
+                              "Anna Nowak",   "Biedronka",   "Urząd Skarbowy"};
 
 struct Sample {
     QDate date;
@@ -62,10 +60,7 @@ QString amount(qint64 cents, QChar decimal, bool plus = false)
     return plus ? u'+' + t : t;
 }
 
-QString unsignedAmount(qint64 cents, QChar decimal)
-{
-    return amount(cents < 0 ? -cents : cents, decimal);
-}
+QString unsignedAmount(qint64 cents, QChar decimal) { return amount(cents < 0 ? -cents : cents, decimal); }
 
 QString quoted(const QString &t)
 {
@@ -82,48 +77,43 @@ QString text(int format, int rows, unsigned seed)
     const QString nl = QStringLiteral("\r\n");
     switch (format) {
     case sfOFX:
-        out += QStringLiteral(
-            "OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\n\r\n<OFX>\r\n<BANKMSGSRSV1>\r\n"
-            "<STMTTRNRS>\r\n<STMTRS>\r\n<CURDEF>PLN\r\n<BANKTRANLIST>\r\n<DTSTART>20080101\r\n");
+        out += QStringLiteral("OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\n\r\n<OFX>\r\n<BANKMSGSRSV1>\r\n"
+                              "<STMTTRNRS>\r\n<STMTRS>\r\n<CURDEF>PLN\r\n<BANKTRANLIST>\r\n<DTSTART>20080101\r\n");
         for (int i = 0; i < rows; ++i) {
             const Sample s = sample(r, i);
-            out += QStringLiteral("<STMTTRN>\r\n<TRNTYPE>") %
-                   (s.cents < 0 ? QStringLiteral("DEBIT") : QStringLiteral("CREDIT")) %
-                   QStringLiteral("\r\n<DTPOSTED>") % s.date.toString(QStringLiteral("yyyyMMdd")) %
-                   QStringLiteral("120000\r\n<TRNAMT>") % amount(s.cents, u'.') %
-                   QStringLiteral("\r\n<FITID>") % QString::number(i + 1) % QStringLiteral("\r\n<NAME>") %
-                   s.contact % QStringLiteral("\r\n<MEMO>") % s.title % QStringLiteral("\r\n</STMTTRN>\r\n");
+            out += QStringLiteral("<STMTTRN>\r\n<TRNTYPE>") % (s.cents < 0 ? QStringLiteral("DEBIT") : QStringLiteral("CREDIT"))
+                   % QStringLiteral("\r\n<DTPOSTED>") % s.date.toString(QStringLiteral("yyyyMMdd"))
+                   % QStringLiteral("120000\r\n<TRNAMT>") % amount(s.cents, u'.') % QStringLiteral("\r\n<FITID>")
+                   % QString::number(i + 1) % QStringLiteral("\r\n<NAME>") % s.contact % QStringLiteral("\r\n<MEMO>")
+                   % s.title % QStringLiteral("\r\n</STMTTRN>\r\n");
         }
-        out +=
-            QStringLiteral("</BANKTRANLIST>\r\n</STMTRS>\r\n</STMTTRNRS>\r\n</BANKMSGSRSV1>\r\n</OFX>\r\n");
+        out += QStringLiteral("</BANKTRANLIST>\r\n</STMTRS>\r\n</STMTTRNRS>\r\n</BANKMSGSRSV1>\r\n</OFX>\r\n");
         break;
     case sfQIF:
         out += QStringLiteral("!Type:Oth L\r\n");
         for (int i = 0; i < rows; ++i) {
             const Sample s = sample(r, i);
-            out += u'D' % s.date.toString(QStringLiteral("dd/MM/yyyy")) % QStringLiteral("\r\nT") %
-                   amount(s.cents, u',') % QStringLiteral("\r\nP") % s.title % QStringLiteral("\r\n^\r\n");
+            out += u'D' % s.date.toString(QStringLiteral("dd/MM/yyyy")) % QStringLiteral("\r\nT")
+                   % amount(s.cents, u',') % QStringLiteral("\r\nP") % s.title % QStringLiteral("\r\n^\r\n");
         }
         break;
     case sfKB24:
         for (int i = 0; i < rows; ++i) {
             const Sample s = sample(r, i);
             const QString d = s.date.toString(QStringLiteral("yyyy-MM-dd"));
-            out += d % u',' % d % QStringLiteral(",PRZELEW,") % s.contact % u',' % s.title % u',' %
-                   (s.cents > 0 ? unsignedAmount(s.cents, u'.') : QString()) % u',' %
-                   (s.cents < 0 ? unsignedAmount(s.cents, u'.') : QString()) % QStringLiteral(",1000.00") %
-                   nl;
+            out += d % u',' % d % QStringLiteral(",PRZELEW,") % s.contact % u',' % s.title % u','
+                   % (s.cents > 0 ? unsignedAmount(s.cents, u'.') : QString()) % u','
+                   % (s.cents < 0 ? unsignedAmount(s.cents, u'.') : QString()) % QStringLiteral(",1000.00") % nl;
         }
         break;
     case sfMT940:
-        out += QStringLiteral(
-            ":20:MT940\r\n:25:PL61109010140000071219812874\r\n:28C:00001\r\n:60F:C080101PLN1000,00\r\n");
+        out += QStringLiteral(":20:MT940\r\n:25:PL61109010140000071219812874\r\n:28C:00001\r\n:60F:C080101PLN1000,00\r\n");
         for (int i = 0; i < rows; ++i) {
             const Sample s = sample(r, i);
             const QString d = s.date.toString(QStringLiteral("yyMMdd"));
-            out += QStringLiteral(":61:") % d % d.mid(2) % (s.cents < 0 ? u'D' : u'C') % u'N' %
-                   unsignedAmount(s.cents, u',') % QStringLiteral("NTRFNONREF\r\n:86:020~00TRF~20") %
-                   s.title % QStringLiteral("\r\n~32") % s.contact % nl;
+            out += QStringLiteral(":61:") % d % d.mid(2) % (s.cents < 0 ? u'D' : u'C') % u'N'
+                   % unsignedAmount(s.cents, u',') % QStringLiteral("NTRFNONREF\r\n:86:020~00TRF~20") % s.title
+                   % QStringLiteral("\r\n~32") % s.contact % nl;
         }
         out += QStringLiteral(":62F:C081231PLN1000,00\r\n");
         break;
@@ -138,68 +128,60 @@ QString text(int format, int rows, unsigned seed)
         out += QStringLiteral("\r\n#Saldo końcowe;1000,00 PLN;\r\n");
         break;
     case sfMultiBank:
-        out += QStringLiteral(
-            "Historia rachunku\r\nData operacji;Data księgowania;Opis operacji;Dane odbiorcy;Kwota\r\n");
+        out += QStringLiteral("Historia rachunku\r\nData operacji;Data księgowania;Opis operacji;Dane odbiorcy;Kwota\r\n");
         for (int i = 0; i < rows; ++i) {
             const Sample s = sample(r, i);
             const QString d = s.date.toString(QStringLiteral("yyyy-MM-dd"));
-            out += d % u';' % d % u';' % quoted(s.title) % u';' % quoted(s.contact) % u';' %
-                   quoted(amount(s.cents, u',')) % nl;
+            out += d % u';' % d % u';' % quoted(s.title) % u';' % quoted(s.contact) % u';'
+                   % quoted(amount(s.cents, u',')) % nl;
         }
         out += QStringLiteral("Saldo końcowe;1000,00\r\n");
         break;
     case sfBPH:
-        out += QStringLiteral(
-            "Unikalny identyfikator|Data księgowania|Data efektywnej operacji|Rachunek nadawcy-odbiorcy|"
-            "Nazwa nadawcy/odbiorcy|Tytułem|Opis operacji|Kwota|Typ|Notatka|Saldo\r\n");
+        out += QStringLiteral("Unikalny identyfikator|Data księgowania|Data efektywnej operacji|Rachunek nadawcy-odbiorcy|"
+                              "Nazwa nadawcy/odbiorcy|Tytułem|Opis operacji|Kwota|Typ|Notatka|Saldo\r\n");
         for (int i = 0; i < rows; ++i) {
             const Sample s = sample(r, i);
             const QString d = s.date.toString(QStringLiteral("dd-MM-yyyy"));
-            out += QString::number(i + 1) % u'|' % d % u'|' % d % QStringLiteral("|12 3456|") % s.contact %
-                   u'|' % s.title % QStringLiteral("|PRZELEW|") % amount(s.cents, u',') %
-                   QStringLiteral("|OBC||1000,00") % nl;
+            out += QString::number(i + 1) % u'|' % d % u'|' % d % QStringLiteral("|12 3456|") % s.contact % u'|'
+                   % s.title % QStringLiteral("|PRZELEW|") % amount(s.cents, u',') % QStringLiteral("|OBC||1000,00") % nl;
         }
         break;
     case sfInteligo:
-        out += QStringLiteral(
-            "\"Id\",\"Data księgowania\",\"Data zlecona\",\"Typ transakcji\",\"Kwota\",\"Waluta\","
-            "\"Saldo po transakcji\",\"Rachunek nadawcy/odbiorcy\",\"Nazwa nadawcy/odbiorcy\","
-            "\"Tytuł(1)\",\"Tytuł(2)\",\"Tytuł(3)\",\"Tytuł(4)\"\r\n");
+        out += QStringLiteral("\"Id\",\"Data księgowania\",\"Data zlecona\",\"Typ transakcji\",\"Kwota\",\"Waluta\","
+                              "\"Saldo po transakcji\",\"Rachunek nadawcy/odbiorcy\",\"Nazwa nadawcy/odbiorcy\","
+                              "\"Tytuł(1)\",\"Tytuł(2)\",\"Tytuł(3)\",\"Tytuł(4)\"\r\n");
         for (int i = 0; i < rows; ++i) {
             const Sample s = sample(r, i);
             const QString d = s.date.toString(QStringLiteral("yyyy-MM-dd"));
-            out += quoted(QString::number(i + 1)) % u',' % quoted(d) % u',' % quoted(d) %
-                   QStringLiteral(",\"Przelew z rachunku\",") % quoted(amount(s.cents, u'.')) %
-                   QStringLiteral(",\"PLN\",\"1000.00\",\"12 3456\",") % quoted(s.contact) % u',' %
-                   quoted(s.title) % QStringLiteral(",\"\",\"\",\"\"") % nl;
+            out += quoted(QString::number(i + 1)) % u',' % quoted(d) % u',' % quoted(d)
+                   % QStringLiteral(",\"Przelew z rachunku\",") % quoted(amount(s.cents, u'.'))
+                   % QStringLiteral(",\"PLN\",\"1000.00\",\"12 3456\",") % quoted(s.contact) % u',' % quoted(s.title)
+                   % QStringLiteral(",\"\",\"\",\"\"") % nl;
         }
         break;
     case sfPekao:
-        out += QStringLiteral(
-            "Data księgowania\tData waluty\tNadawca / Odbiorca\tRachunek\tTytułem\tKwota operacji\t"
-            "Waluta\tNumer referencyjny\tTyp operacji\r\n");
+        out += QStringLiteral("Data księgowania\tData waluty\tNadawca / Odbiorca\tRachunek\tTytułem\tKwota operacji\t"
+                              "Waluta\tNumer referencyjny\tTyp operacji\r\n");
         for (int i = 0; i < rows; ++i) {
             const Sample s = sample(r, i);
             const QString d = s.date.toString(QStringLiteral("yyyyMMdd"));
-            out += d % u'\t' % d % u'\t' % s.contact % QStringLiteral("\t12 3456\t") % s.title % u'\t' %
-                   amount(s.cents, u',') % QStringLiteral("\tPLN\tREF") % QString::number(i + 1) %
-                   QStringLiteral("\tPRZELEW") % nl;
+            out += d % u'\t' % d % u'\t' % s.contact % QStringLiteral("\t12 3456\t") % s.title % u'\t'
+                   % amount(s.cents, u',') % QStringLiteral("\tPLN\tREF") % QString::number(i + 1)
+                   % QStringLiteral("\tPRZELEW") % nl;
         }
         break;
     case sfIPKO:
-        out += QStringLiteral(
-            "<?xml version=\"1.0\" encoding=\"iso-8859-2\"?>\r\n<account-history>\r\n<operations>\r\n");
+        out += QStringLiteral("<?xml version=\"1.0\" encoding=\"iso-8859-2\"?>\r\n<account-history>\r\n<operations>\r\n");
         for (int i = 0; i < rows; ++i) {
             const Sample s = sample(r, i);
             const QString d = s.date.toString(QStringLiteral("yyyy-MM-dd"));
             QString title = s.title;
             title.replace(u'&', QStringLiteral("&amp;"));
-            out += QStringLiteral("<operation>\r\n<exec-date>") % d %
-                   QStringLiteral("</exec-date>\r\n<order-date>") % d %
-                   QStringLiteral("</order-date>\r\n<type>Przelew</type>\r\n<description>") % title %
-                   QStringLiteral("</description>\r\n<amount curr=\"PLN\">") % amount(s.cents, u'.', true) %
-                   QStringLiteral("</amount>\r\n<ending-balance "
-                                  "curr=\"PLN\">+1000.00</ending-balance>\r\n</operation>\r\n");
+            out += QStringLiteral("<operation>\r\n<exec-date>") % d % QStringLiteral("</exec-date>\r\n<order-date>") % d
+                   % QStringLiteral("</order-date>\r\n<type>Przelew</type>\r\n<description>") % title
+                   % QStringLiteral("</description>\r\n<amount curr=\"PLN\">") % amount(s.cents, u'.', true)
+                   % QStringLiteral("</amount>\r\n<ending-balance curr=\"PLN\">+1000.00</ending-balance>\r\n</operation>\r\n");
         }
         out += QStringLiteral("</operations>\r\n</account-history>\r\n");
         break;
@@ -208,11 +190,11 @@ QString text(int format, int rows, unsigned seed)
         for (int i = 0; i < rows; ++i) {
             const Sample s = sample(r, i);
             const QString d = s.date.toString(QStringLiteral("dd-MM-yyyy"));
-            out += QString::number(i + 1) % u',' % d % u',' % d % u',' % quoted(s.title) % u',' %
-                   quoted(s.contact) % QStringLiteral(",Konto,,,Przelew,") %
-                   (s.cents < 0 ? quoted(unsignedAmount(s.cents, u',')) : QString()) % u',' %
-                   (s.cents > 0 ? quoted(unsignedAmount(s.cents, u',')) : QString()) %
-                   QStringLiteral(",\"1000,00\",,") % nl;
+            out += QString::number(i + 1) % u',' % d % u',' % d % u',' % quoted(s.title) % u',' % quoted(s.contact)
+                   % QStringLiteral(",Konto,,,Przelew,")
+                   % (s.cents < 0 ? quoted(unsignedAmount(s.cents, u',')) : QString()) % u','
+                   % (s.cents > 0 ? quoted(unsignedAmount(s.cents, u',')) : QString())
+                   % QStringLiteral(",\"1000,00\",,") % nl;
         }
         break;
     case sfCAMT053:
@@ -478,17 +460,15 @@ QByteArray GenerateStatement(int format, int rows, unsigned seed)
     if (format == sfXLS) {
         Random r{seed};
         std::vector<std::vector<XlsCell>> sheet;
-        sheet.push_back(
-            {XlsCell::fromText(QStringLiteral("Date")), XlsCell::fromText(QStringLiteral("Title")),
-             XlsCell::fromText(QStringLiteral("Contact")), XlsCell::fromText(QStringLiteral("Value"))});
+        sheet.push_back({XlsCell::fromText(QStringLiteral("Date")), XlsCell::fromText(QStringLiteral("Title")),
+                         XlsCell::fromText(QStringLiteral("Contact")), XlsCell::fromText(QStringLiteral("Value"))});
         rows = std::min(rows, 65535);
         for (int i = 0; i < rows; ++i) {
             const Sample s = sample(r, i);
             // Titles repeat in a bank's sheet; keep the shared strings to a realistic number.
             QString title = s.title.section(u' ', 0, -2) + u' ' + QString::number(i % 500);
-            sheet.push_back({XlsCell::fromText(s.date.toString(QStringLiteral("yyyy-MM-dd"))),
-                             XlsCell::fromText(title), XlsCell::fromText(s.contact),
-                             XlsCell::fromNumber(double(s.cents) / 100.0)});
+            sheet.push_back({XlsCell::fromText(s.date.toString(QStringLiteral("yyyy-MM-dd"))), XlsCell::fromText(title),
+                             XlsCell::fromText(s.contact), XlsCell::fromNumber(double(s.cents) / 100.0)});
         }
         return WriteXlsWorkbook(sheet);
     }

@@ -10,6 +10,8 @@
 
 #include <QCollator>
 #include <QElapsedTimer>
+#include <QThread>
+#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -19,12 +21,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QThread>
 
 #include <sqlite3.h>
 
-namespace
-{
+namespace {
 
 QString errorText(const QSqlError &error)
 {
@@ -79,10 +79,7 @@ int polishCompare(void *arg, int length1, const void *text1, int length2, const 
     return result < 0 ? -1 : (result > 0 ? 1 : 0);
 }
 
-void deleteCollator(void *arg)
-{
-    delete static_cast<QCollator *>(arg);
-}
+void deleteCollator(void *arg) { delete static_cast<QCollator *>(arg); }
 
 sqlite3 *sqliteHandle(const QSqlDatabase &db)
 {
@@ -191,8 +188,8 @@ bool prepareFolder(QString *error)
 bool connectAndInitialize(QString *error)
 {
     QString text;
-    if (!OpenDatabase(App().connectionName, DatabaseFile(), false, &text) ||
-        !InitializeDatabase(App().connectionName, &text)) {
+    if (!OpenDatabase(App().connectionName, DatabaseFile(), false, &text)
+        || !InitializeDatabase(App().connectionName, &text)) {
         CloseDatabase(App().connectionName);
         setError(error, text);
         return false;
@@ -201,10 +198,9 @@ bool connectAndInitialize(QString *error)
 }
 
 const QString kDriverTitle = QStringLiteral("Ładowanie sterownika");
-const QString kDriverMessage =
-    QStringLiteral("Ładowanie sterownika bazy danych zakończyło się niepowodzeniem.");
-const QString kDriverDetail = QStringLiteral(
-    "Załadowanie sterownika nie jest możliwe z powodu nieprawidłowej konfiguracji bazy danych");
+const QString kDriverMessage = QStringLiteral("Ładowanie sterownika bazy danych zakończyło się niepowodzeniem.");
+const QString kDriverDetail =
+    QStringLiteral("Załadowanie sterownika nie jest możliwe z powodu nieprawidłowej konfiguracji bazy danych");
 
 } // namespace
 
@@ -223,19 +219,16 @@ bool RegisterSqlFunctions(const QSqlDatabase &db)
     bool ok = sqlite3_create_function_v2(handle, "upper", 1, flags, nullptr, sqlUpper, nullptr, nullptr,
                                          nullptr) == SQLITE_OK;
     ok = sqlite3_create_function_v2(handle, "lower", 1, flags, nullptr, sqlLower, nullptr, nullptr,
-                                    nullptr) == SQLITE_OK &&
-         ok;
+                                    nullptr) == SQLITE_OK && ok;
     auto *collator = new QCollator(QLocale(QLocale::Polish, QLocale::Poland));
     collator->setCaseSensitivity(Qt::CaseInsensitive);
     // On failure SQLite calls the destructor itself.
     ok = sqlite3_create_collation_v2(handle, "POLISH", SQLITE_UTF16, collator, polishCompare,
-                                     deleteCollator) == SQLITE_OK &&
-         ok;
+                                     deleteCollator) == SQLITE_OK && ok;
     return ok;
 }
 
-namespace
-{
+namespace {
 
 // While another program switches a new file to the write-ahead journal or recovers it, SQLite
 // answers "busy" at once, without waiting for the busy time-out; such a statement is tried again
@@ -343,8 +336,7 @@ QStringList SplitSqlScript(const QString &script)
             // A trigger's body holds statements of its own; it ends with END.
             static const QRegularExpression trigger(QStringLiteral("^CREATE\\s+(TEMP\\w*\\s+)?TRIGGER\\b"),
                                                     QRegularExpression::CaseInsensitiveOption);
-            static const QRegularExpression end(QStringLiteral("\\bEND$"),
-                                                QRegularExpression::CaseInsensitiveOption);
+            static const QRegularExpression end(QStringLiteral("\\bEND$"), QRegularExpression::CaseInsensitiveOption);
             const QString statement = current.trimmed();
             if (trigger.match(statement).hasMatch() && !end.match(statement).hasMatch()) {
                 current += c;
@@ -414,9 +406,8 @@ bool UpgradeSchema(QSqlDatabase &db, int fromVersion, QString *error)
     }
     if (fromVersion < 2) {
         // Balances sum DPD per account up to a day; this index answers them without the rows.
-        if (!ExecuteSqlScript(db,
-                              QStringLiteral("CREATE INDEX IF NOT EXISTS idxDocumentsBalance ON Documents "
-                                             "(DWN, DAI, DDT, DPD);"),
+        if (!ExecuteSqlScript(db, QStringLiteral("CREATE INDEX IF NOT EXISTS idxDocumentsBalance ON Documents "
+                                                 "(DWN, DAI, DDT, DPD);"),
                               error))
             return false;
         fromVersion = 2;
@@ -424,14 +415,13 @@ bool UpgradeSchema(QSqlDatabase &db, int fromVersion, QString *error)
     if (fromVersion < 3) {
         // The monthly paid totals of the accounts, then filled from the documents already there.
         const QString schema = readResource(SqlDialect::schemaResource(db), error);
-        if (schema.isEmpty() || !ExecuteSqlScript(db, schema, error) ||
-            !ExecuteSqlScript(db,
-                              QStringLiteral("DELETE FROM AccountMonths;"
-                                             "INSERT INTO AccountMonths (AMWN, AMAI, AMYM, AMPD) "
-                                             "SELECT DWN, DAI, substr(DDT, 1, 7), SUM(COALESCE(DPD, 0)) "
-                                             "FROM Documents WHERE DDT IS NOT NULL AND DWN IS NOT NULL "
-                                             "AND DAI IS NOT NULL GROUP BY DWN, DAI, substr(DDT, 1, 7);"),
-                              error))
+        if (schema.isEmpty() || !ExecuteSqlScript(db, schema, error)
+            || !ExecuteSqlScript(db, QStringLiteral("DELETE FROM AccountMonths;"
+                                                    "INSERT INTO AccountMonths (AMWN, AMAI, AMYM, AMPD) "
+                                                    "SELECT DWN, DAI, substr(DDT, 1, 7), SUM(COALESCE(DPD, 0)) "
+                                                    "FROM Documents WHERE DDT IS NOT NULL AND DWN IS NOT NULL "
+                                                    "AND DAI IS NOT NULL GROUP BY DWN, DAI, substr(DDT, 1, 7);"),
+                                 error))
             return false;
         fromVersion = 3;
     }
@@ -455,7 +445,7 @@ bool UpgradeSchema(QSqlDatabase &db, int fromVersion, QString *error)
             return false;
         fromVersion = 8;
     }
-    // Later upgrades: if (fromVersion < N) { ...; fromVersion = N; }
+    // Later upgrades: if (fromVersion < 5) { ...; fromVersion = 5; }
     return writeSchemaVersion(db, kSchemaVersion, error);
 }
 
@@ -477,8 +467,8 @@ bool InitializeDatabase(const QString &connectionName, QString *error)
     if (isEmptyDatabase(db)) {
         const QString schema = readResource(SqlDialect::schemaResource(db), error);
         const QString reference = readResource(QStringLiteral(":/schema/reference.sql"), error);
-        ok = !schema.isEmpty() && !reference.isEmpty() && ExecuteSqlScript(db, schema, error) &&
-             ExecuteSqlScript(db, reference, error) && writeSchemaVersion(db, kSchemaVersion, error);
+        ok = !schema.isEmpty() && !reference.isEmpty() && ExecuteSqlScript(db, schema, error)
+             && ExecuteSqlScript(db, reference, error) && writeSchemaVersion(db, kSchemaVersion, error);
     } else {
         const int version = StoredSchemaVersion(db);
         if (version < 0) {
@@ -511,8 +501,7 @@ bool LoadDatabaseSettings(DatabaseSettings *settings)
     QGuiApplication::setApplicationDisplayName(s.title);
     WriteLog(QStringLiteral("LoadDatabaseSettings,UsesRegistry=False,ConnectPath=") + s.connectPath);
     WriteLog(QStringLiteral("LoadDatabaseSettings,UsesRegistry=False,Application.Title=") + s.title);
-    WriteLog(QStringLiteral("LoadDatabaseSettings,UsesRegistry=False,frmDefaultInterface.Caption=") +
-             s.caption);
+    WriteLog(QStringLiteral("LoadDatabaseSettings,UsesRegistry=False,frmDefaultInterface.Caption=") + s.caption);
     if (settings)
         *settings = s;
     if (s.connectPath.isEmpty()) {
@@ -529,8 +518,7 @@ bool ConnectKasomirDatabase(QString *error, DatabaseSettings *settings)
         return false;
     QString text;
     if (!prepareFolder(&text) || !connectAndInitialize(&text)) {
-        WriteLog(QStringLiteral("ConnectKasomirDatabase,") + DatabaseFolder() + QStringLiteral(",error: ") +
-                 text);
+        WriteLog(QStringLiteral("ConnectKasomirDatabase,") + DatabaseFolder() + QStringLiteral(",error: ") + text);
         setError(error, text);
         return false;
     }
@@ -581,10 +569,7 @@ bool ConnectReminderDatabase(QString *error)
     return true;
 }
 
-QString ReminderConnectionFailureTitle()
-{
-    return QStringLiteral("Nieprawidłowe połączenie");
-}
+QString ReminderConnectionFailureTitle() { return QStringLiteral("Nieprawidłowe połączenie"); }
 
 QString ReminderConnectionFailureText(const QString &error)
 {
@@ -610,13 +595,13 @@ bool TruncateTable(const QString &name)
 
 QStringList ClearedTables()
 {
-    return {QStringLiteral("Accounts"),       QStringLiteral("Categories"),    QStringLiteral("Contacts"),
-            QStringLiteral("CurrencyRates"),  QStringLiteral("DepositRates"),  QStringLiteral("Deposits"),
-            QStringLiteral("Documents"),      QStringLiteral("Elements"),      QStringLiteral("Estimates"),
-            QStringLiteral("ExchangeFunds"),  QStringLiteral("ExchangeRates"), QStringLiteral("Exchanges"),
-            QStringLiteral("ExchangeStocks"), QStringLiteral("Intervals"),     QStringLiteral("Keywords"),
-            QStringLiteral("Leasings"),       QStringLiteral("Managers"),      QStringLiteral("Paycards"),
-            QStringLiteral("ReadingUnits"),   QStringLiteral("ReadingValues"), QStringLiteral("Restricts"),
+    return {QStringLiteral("Accounts"),     QStringLiteral("Categories"),    QStringLiteral("Contacts"),
+            QStringLiteral("CurrencyRates"), QStringLiteral("DepositRates"), QStringLiteral("Deposits"),
+            QStringLiteral("Documents"),    QStringLiteral("Elements"),      QStringLiteral("Estimates"),
+            QStringLiteral("ExchangeFunds"), QStringLiteral("ExchangeRates"), QStringLiteral("Exchanges"),
+            QStringLiteral("ExchangeStocks"), QStringLiteral("Intervals"),   QStringLiteral("Keywords"),
+            QStringLiteral("Leasings"),     QStringLiteral("Managers"),      QStringLiteral("Paycards"),
+            QStringLiteral("ReadingUnits"), QStringLiteral("ReadingValues"), QStringLiteral("Restricts"),
             QStringLiteral("Schedules")};
 }
 
@@ -638,13 +623,13 @@ bool ClearDatabaseSettings()
             query.addBindValue(QString::fromLatin1(kDemonstrationProfile));
             done = query.exec();
             if (!done)
-                WriteLog(QStringLiteral("srcDatabaseRoutines TruncateTable(Categories) error: ") +
-                         errorText(query.lastError()));
+                WriteLog(QStringLiteral("srcDatabaseRoutines TruncateTable(Categories) error: ")
+                         + errorText(query.lastError()));
         } else {
             done = TruncateTable(table);
         }
-        WriteLog(QStringLiteral("ClearDatabaseSettings: ") + table + QStringLiteral(" table truncated = ") +
-                 (done ? QStringLiteral("True") : QStringLiteral("False")));
+        WriteLog(QStringLiteral("ClearDatabaseSettings: ") + table + QStringLiteral(" table truncated = ")
+                 + (done ? QStringLiteral("True") : QStringLiteral("False")));
         all = all && done;
     }
     if (!inTransaction)

@@ -22,8 +22,7 @@
 #include <cstdio>
 #include <optional>
 
-namespace
-{
+namespace {
 
 const QString kImportSynopsis = QStringLiteral(
     "import --account NAME (--format KEY | --mapping NAME) FILE [--learn] [--dry-run] [--json]");
@@ -127,10 +126,9 @@ int import(cli::Context &ctx)
         options.progress = progressLine;
     const ImportPosting::PostingResult result = ImportPosting::PostPayments(table, accountId, options);
     if (result.stoppedAtInvalidDate)
-        return cli::fail(
-            QStringLiteral("Importowanie transakcji"),
-            QStringLiteral("Data płatności jest nieprawidłowa. Upewnij się że wszystkie importowane "
-                           "płatności zawierają poprawne daty"));
+        return cli::fail(QStringLiteral("Importowanie transakcji"),
+                         QStringLiteral("Data płatności jest nieprawidłowa. Upewnij się że wszystkie importowane "
+                                        "płatności zawierają poprawne daty"));
     if (!result.completed)
         return cli::Failure;
     const QString summary = ImportSummaryText(result.posted, 0, read.rejectedRows);
@@ -152,8 +150,7 @@ int keywordsList(cli::Context &ctx)
     bool ok = false;
     const auto list = CategoryKeyword::ProfileKeywords(&ok);
     for (const auto &k : list)
-        cli::emitRecord(ctx,
-                        {{QStringLiteral("keyword"), k.keyword}, {QStringLiteral("category"), k.category}});
+        cli::emitRecord(ctx, {{QStringLiteral("keyword"), k.keyword}, {QStringLiteral("category"), k.category}});
     return ok ? int(cli::Ok) : int(cli::Failure);
 }
 
@@ -166,11 +163,9 @@ int keywordsAdd(cli::Context &ctx)
     TKeywords keywords(App().profile, App().connectionName);
     if (!keywords.SaveKeyword(ctx.arg(0), ctx.arg(1)))
         return cli::fail(QStringLiteral("Nieprawidłowe słowo kluczowe"),
-                         QStringLiteral("Zapisanie słowa kluczowego \"") + ctx.arg(0) +
-                             QStringLiteral("\" w kategorii \"") + ctx.arg(1) +
-                             QStringLiteral("\" jest niemożliwe. Sprawdź czy kategoria istnieje."));
-    cli::emitRecord(ctx, {{QStringLiteral("keyword"), ctx.arg(0).trimmed()},
-                          {QStringLiteral("category"), ctx.arg(1).trimmed()}});
+                         QStringLiteral("Zapisanie słowa kluczowego \"") + ctx.arg(0) + QStringLiteral("\" w kategorii \"")
+                             + ctx.arg(1) + QStringLiteral("\" jest niemożliwe. Sprawdź czy kategoria istnieje."));
+    cli::emitRecord(ctx, {{QStringLiteral("keyword"), ctx.arg(0).trimmed()}, {QStringLiteral("category"), ctx.arg(1).trimmed()}});
     return cli::Ok;
 }
 
@@ -183,11 +178,9 @@ int keywordsImport(cli::Context &ctx)
     const int before = int(CategoryKeyword::ProfileKeywords().size());
     if (!CategoryKeyword::ImportKeywords(ctx.arg(0)))
         return cli::fail(QStringLiteral("Problem otwierania pliku"),
-                         QStringLiteral("Wczytanie pliku słów kluczowych \"") + ctx.arg(0) +
-                             QStringLiteral("\" jest niemożliwe."));
+                         QStringLiteral("Wczytanie pliku słów kluczowych \"") + ctx.arg(0) + QStringLiteral("\" jest niemożliwe."));
     const int after = int(CategoryKeyword::ProfileKeywords().size());
-    cli::emitRecord(ctx, {{QStringLiteral("file"), ctx.arg(0)},
-                          {QStringLiteral("added"), after - before},
+    cli::emitRecord(ctx, {{QStringLiteral("file"), ctx.arg(0)}, {QStringLiteral("added"), after - before},
                           {QStringLiteral("keywords"), after}});
     return cli::Ok;
 }
@@ -208,8 +201,7 @@ int classify(cli::Context &ctx)
         for (const auto &v : votes)
             list << QVariantMap{{QStringLiteral("category"), keywords.CategoryName(v.categoryId)},
                                 {QStringLiteral("votes"), v.votes}};
-        cli::emitRecord(ctx, {{QStringLiteral("text"), ctx.arg(0)},
-                              {QStringLiteral("category"), category},
+        cli::emitRecord(ctx, {{QStringLiteral("text"), ctx.arg(0)}, {QStringLiteral("category"), category},
                               {QStringLiteral("votes"), list}});
     } else {
         cli::print(category);
@@ -224,8 +216,7 @@ KASOMIR_CLI_COMMAND({QStringLiteral("keywords list"), QStringLiteral("keywords l
 KASOMIR_CLI_COMMAND({QStringLiteral("keywords add"), QStringLiteral("keywords add WORD CATEGORY"),
                      QStringLiteral("słowo kluczowe kategorii (istniejące przenoszone)"), keywordsAdd});
 KASOMIR_CLI_COMMAND({QStringLiteral("keywords import"), QStringLiteral("keywords import FILE"),
-                     QStringLiteral("wczytanie pliku słów kluczowych (SŁOWO=KATEGORIA, Windows-1250)"),
-                     keywordsImport});
+                     QStringLiteral("wczytanie pliku słów kluczowych (SŁOWO=KATEGORIA, Windows-1250)"), keywordsImport});
 KASOMIR_CLI_COMMAND({QStringLiteral("classify"), QStringLiteral("classify \"TEXT\" [--exact] [--json]"),
                      QStringLiteral("kategoria proponowana dla tekstu płatności"), classify});
 

@@ -25,8 +25,7 @@ void ReportRejections(const QStringList &messages, int count)
         err << "Pominięty wiersz: i " << (count - messages.size()) << " kolejnych\n";
 }
 
-namespace
-{
+namespace {
 
 const QString kReadSynopsis =
     QStringLiteral("statement read --format KEY FILE | --mapping NAME FILE [--json] [--debug]");
@@ -48,8 +47,7 @@ int formats(cli::Context &ctx)
     if (!ctx.args.isEmpty())
         return cli::usage(QStringLiteral("statement formats"));
     for (const auto &f : StatementFormats())
-        cli::emitRecord(ctx, {{QStringLiteral("Number"), f.number},
-                              {QStringLiteral("Key"), f.key},
+        cli::emitRecord(ctx, {{QStringLiteral("Number"), f.number}, {QStringLiteral("Key"), f.key},
                               {QStringLiteral("Name"), f.name}});
     return cli::Ok;
 }
@@ -84,23 +82,21 @@ int read(cli::Context &ctx)
     const QString path = ctx.arg(0);
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile()) {
-        ShowMessageDialog(
-            QStringLiteral("Importowanie wyciągów"),
-            QStringLiteral("Nie znaleziono wskazanego pliku do importowania.\r\n\r\nUpewnij się że masz "
-                           "prawa dostępu do wskazanego pliku oraz że wskazany dysk znajduje się w "
-                           "napędzie."),
-            mkMessage);
+        ShowMessageDialog(QStringLiteral("Importowanie wyciągów"),
+                          QStringLiteral("Nie znaleziono wskazanego pliku do importowania.\r\n\r\nUpewnij się że masz "
+                                         "prawa dostępu do wskazanego pliku oraz że wskazany dysk znajduje się w "
+                                         "napędzie."),
+                          mkMessage);
         return cli::Failure;
     }
     QStringList lines;
     if (!format->spreadsheet) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
-            ShowInfoDialog(
-                QStringLiteral("Problem otwierania pliku"),
-                QStringLiteral("Otworzenie wskazanego pliku jest niemożliwe. Upewnij się masz dostęp do "
-                               "pliku i że nie jest otworzony przez inną aplikację."),
-                path, file.errorString());
+            ShowInfoDialog(QStringLiteral("Problem otwierania pliku"),
+                           QStringLiteral("Otworzenie wskazanego pliku jest niemożliwe. Upewnij się masz dostęp do "
+                                          "pliku i że nie jest otworzony przez inną aplikację."),
+                           path, file.errorString());
             return cli::Failure;
         }
         lines = mapping ? DecodeMappedLines(file.readAll(), *mapping)

@@ -9,15 +9,13 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-namespace AccountRoutines
-{
+namespace AccountRoutines {
 
-namespace
-{
+namespace {
 
 const QString kQueryProblem = QStringLiteral("Problem kwerendy");
-const QString kAccountsLocked = QStringLiteral(
-    "Otwarcie kartoteki kont jest niemożliwe. Sprawdź czy baza danych nie została zablokowana.");
+const QString kAccountsLocked =
+    QStringLiteral("Otwarcie kartoteki kont jest niemożliwe. Sprawdź czy baza danych nie została zablokowana.");
 
 ImportDialogOpener &importOpener()
 {
@@ -145,8 +143,7 @@ AccountList PopulateAccountList(int method, bool selectDefault, int preselectedI
     }
     if (!q.exec()) {
         ShowMessageDialog(QStringLiteral("PopulateAccountList"),
-                          QStringLiteral("PopulateAccountList: Exception: ") + q.lastError().text(),
-                          mkMessage);
+                          QStringLiteral("PopulateAccountList: Exception: ") + q.lastError().text(), mkMessage);
         result.ok = false;
         return result;
     }
@@ -201,36 +198,21 @@ static QString accountColumn(const char *column, const QString &name)
     return q.next() ? q.value(0).toString() : QString();
 }
 
-QString GetAccountBankName(const QString &name)
-{
-    return accountColumn("ABN", name);
-}
+QString GetAccountBankName(const QString &name) { return accountColumn("ABN", name); }
 
-QString GetAccountNumber(const QString &name)
-{
-    return accountColumn("ABC", name);
-}
+QString GetAccountNumber(const QString &name) { return accountColumn("ABC", name); }
 
-void SetImportDialogOpener(ImportDialogOpener opener)
-{
-    importOpener() = std::move(opener);
-}
+void SetImportDialogOpener(ImportDialogOpener opener) { importOpener() = std::move(opener); }
 
 QString ImportFormatPreset(int formatCode)
 {
     switch (formatCode) {
-    case 1:
-        return QStringLiteral("BPH1");
-    case 2:
-        return QStringLiteral("INTELIGO1");
-    case 3:
-        return QStringLiteral("PEKAO1");
-    case 4:
-        return QStringLiteral("MBANK2");
-    case 5:
-        return QStringLiteral("CAMT053");
-    default:
-        return QString();
+    case 1: return QStringLiteral("BPH1");
+    case 2: return QStringLiteral("INTELIGO1");
+    case 3: return QStringLiteral("PEKAO1");
+    case 4: return QStringLiteral("MBANK2");
+    case 5: return QStringLiteral("CAMT053");
+    default: return QString();
     }
 }
 
@@ -255,22 +237,10 @@ bool ImportAccount(const QString &kindPrefixedName, int formatCode)
     return true;
 }
 
-bool ImportAccountBPH(const QString &name)
-{
-    return ImportAccount(name, 1);
-}
-bool ImportAccountInteligo(const QString &name)
-{
-    return ImportAccount(name, 2);
-}
-bool ImportAccountMBank(const QString &name)
-{
-    return ImportAccount(name, 4);
-}
-bool ImportAccountPEKAO(const QString &name)
-{
-    return ImportAccount(name, 3);
-}
+bool ImportAccountBPH(const QString &name) { return ImportAccount(name, 1); }
+bool ImportAccountInteligo(const QString &name) { return ImportAccount(name, 2); }
+bool ImportAccountMBank(const QString &name) { return ImportAccount(name, 4); }
+bool ImportAccountPEKAO(const QString &name) { return ImportAccount(name, 3); }
 
 Money GetAccountBalanceByID(int accountId, const QDate &date)
 {
@@ -314,10 +284,7 @@ Money GetAccountBalance(const QString &name, const QDate &date)
     return GetAccountBalanceByID(q.value(0).toInt(), date);
 }
 
-void SetExchangeValuation(ExchangeValuation valuation)
-{
-    exchangeValuation() = std::move(valuation);
-}
+void SetExchangeValuation(ExchangeValuation valuation) { exchangeValuation() = std::move(valuation); }
 
 Money GetExchangeValue(const QString &name, const QDate &date)
 {
@@ -380,20 +347,20 @@ int GetDefaultAccountID()
 
 bool AccountNameUsed(const QString &name, int exceptId)
 {
-    return nameUsed(QStringLiteral("SELECT ID FROM Accounts WHERE (AWN = ?) AND (ANS = ?) AND (ID <> ?)"),
-                    name, exceptId);
+    return nameUsed(QStringLiteral("SELECT ID FROM Accounts WHERE (AWN = ?) AND (ANS = ?) AND (ID <> ?)"), name,
+                    exceptId);
 }
 
 bool CardNameUsed(const QString &name, int exceptId)
 {
-    return nameUsed(QStringLiteral("SELECT ID FROM Paycards WHERE (CWN = ?) AND (CNM = ?) AND (ID <> ?)"),
-                    name, exceptId);
+    return nameUsed(QStringLiteral("SELECT ID FROM Paycards WHERE (CWN = ?) AND (CNM = ?) AND (ID <> ?)"), name,
+                    exceptId);
 }
 
 bool ExchangeNameUsed(const QString &name, int exceptId)
 {
-    return nameUsed(QStringLiteral("SELECT ID FROM Exchanges WHERE (EWN = ?) AND (ENM = ?) AND (ID <> ?)"),
-                    name, exceptId);
+    return nameUsed(QStringLiteral("SELECT ID FROM Exchanges WHERE (EWN = ?) AND (ENM = ?) AND (ID <> ?)"), name,
+                    exceptId);
 }
 
 } // namespace AccountRoutines

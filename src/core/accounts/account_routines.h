@@ -16,8 +16,7 @@
 #include <functional>
 #include <optional>
 
-namespace AccountRoutines
-{
+namespace AccountRoutines {
 
 enum AccountKind : int { akBankAccount = 1, akCashWallet = 6 };
 enum PaymentMethod : int { pmNone = 0, pmCash = 1, pmTransfer = 2, pmCard = 3 };
@@ -53,8 +52,8 @@ struct AccountListItem {
 };
 struct AccountList {
     QList<AccountListItem> items;
-    QString defaultName;         // the (last) row with ADF set; empty for cards
-    std::optional<QString> pick; // the text the pick box should get, when it changes
+    QString defaultName;          // the (last) row with ADF set; empty for cards
+    std::optional<QString> pick;  // the text the pick box should get, when it changes
     bool ok = true;
     QStringList names() const;
 };

@@ -14,15 +14,13 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-namespace AccountViewRoutines
-{
+namespace AccountViewRoutines {
 
-namespace
-{
+namespace {
 
 const QString kQueryProblem = QStringLiteral("Problem kwerendy");
-const QString kAccountsLocked = QStringLiteral(
-    "Otwarcie kartoteki kont jest niemożliwe. Sprawdź czy baza danych nie została zablokowana.");
+const QString kAccountsLocked =
+    QStringLiteral("Otwarcie kartoteki kont jest niemożliwe. Sprawdź czy baza danych nie została zablokowana.");
 const QString kCardsLocked = QStringLiteral(
     "Otworzenie tabeli kart bankowych jest niemożliwe. Upewnij się że baza danych nie została zablokowana.");
 const QString kInvalidAccount = QStringLiteral("Nieprawidłowe konto");
@@ -34,10 +32,7 @@ void reportQuery(const QString &title, const QString &text, const QSqlQuery &q)
     ShowInfoDialog(title, text, q.lastError().text(), q.lastQuery());
 }
 
-QString esc(const QString &text)
-{
-    return text.toHtmlEscaped();
-}
+QString esc(const QString &text) { return text.toHtmlEscaped(); }
 
 QString link(const QString &target, const QString &text)
 {
@@ -48,9 +43,7 @@ QString link(const QString &target, const QString &text)
 QString entryHtml(const AccountViewEntry &entry, const QStringList &links)
 {
     QString html = QStringLiteral("<:%1:>").arg(entry.id);
-    html += QStringLiteral("<p><img src=\"idx:%1\">&nbsp;<b>%2</b></p>")
-                .arg(entry.picture)
-                .arg(esc(entry.lines.value(0)));
+    html += QStringLiteral("<p><img src=\"idx:%1\">&nbsp;<b>%2</b></p>").arg(entry.picture).arg(esc(entry.lines.value(0)));
     for (int i = 1; i < entry.lines.size(); ++i)
         if (!entry.lines.at(i).isEmpty())
             html += QStringLiteral("<p>%1</p>").arg(esc(entry.lines.at(i)));
@@ -97,10 +90,7 @@ HolderKind KeyKind(const QString &key)
     return HolderKind::None;
 }
 
-QString KeyName(const QString &key)
-{
-    return key.mid(1);
-}
+QString KeyName(const QString &key) { return key.mid(1); }
 
 AccountViewList LoadAccountView(AccountOrder order, const QDate &today)
 {
@@ -111,12 +101,11 @@ AccountViewList LoadAccountView(AccountOrder order, const QDate &today)
 
     // 1. Accounts, joined to their kind (an account of an unknown kind is not listed).
     QSqlQuery q(db);
-    q.prepare(
-        QStringLiteral("SELECT Accounts.ID, Accounts.ANS, Accounts.ADF, Accounts.ABN, Accounts.ABC, "
-                       "Accounts.ACR, Accounts.ADV, Accounts.ACV, AccountTypes.ANS AS KindName "
-                       "FROM Accounts, AccountTypes WHERE (Accounts.ATI = AccountTypes.ID) AND "
-                       "(Accounts.AWN = ?) ORDER BY %1")
-            .arg(byType ? QStringLiteral("Accounts.ATI, Accounts.ANS") : QStringLiteral("Accounts.ANS")));
+    q.prepare(QStringLiteral("SELECT Accounts.ID, Accounts.ANS, Accounts.ADF, Accounts.ABN, Accounts.ABC, "
+                             "Accounts.ACR, Accounts.ADV, Accounts.ACV, AccountTypes.ANS AS KindName "
+                             "FROM Accounts, AccountTypes WHERE (Accounts.ATI = AccountTypes.ID) AND "
+                             "(Accounts.AWN = ?) ORDER BY %1")
+                  .arg(byType ? QStringLiteral("Accounts.ATI, Accounts.ANS") : QStringLiteral("Accounts.ANS")));
     q.addBindValue(App().profile);
     if (!q.exec()) {
         reportQuery(kQueryProblem, kAccountsLocked, q);
@@ -139,17 +128,14 @@ AccountViewList LoadAccountView(AccountOrder order, const QDate &today)
         if (kind.compare(kCashKind, Qt::CaseInsensitive) == 0)
             line2 = QStringLiteral("Pieniądze w postaci gotówki");
         else if (kind.compare(kBankKind, Qt::CaseInsensitive) == 0)
-            line2 =
-                q.value(3).toString() + QStringLiteral(" (") + q.value(4).toString() + QStringLiteral(")");
+            line2 = q.value(3).toString() + QStringLiteral(" (") + q.value(4).toString() + QStringLiteral(")");
         const Money balance = AccountRoutines::GetAccountBalanceByID(e.id, today);
         e.lines = {defaultMarkText(name, isDefault), line2,
                    QStringLiteral("Saldo: ") + AccountMoneyText(balance, currency),
-                   QStringLiteral("Wolne: ") +
-                       AccountMoneyText(AvailableFunds(balance, debit, credit), currency)};
-        e.item =
-            entryHtml(e, {link(QStringLiteral("account-balance"), QStringLiteral("koryguj saldo")),
-                          link(QStringLiteral("account-import"), QStringLiteral("wczytaj transakcje")),
-                          link(QStringLiteral("account=%1").arg(e.id), QStringLiteral("pokaż płatności"))});
+                   QStringLiteral("Wolne: ") + AccountMoneyText(AvailableFunds(balance, debit, credit), currency)};
+        e.item = entryHtml(e, {link(QStringLiteral("account-balance"), QStringLiteral("koryguj saldo")),
+                               link(QStringLiteral("account-import"), QStringLiteral("wczytaj transakcje")),
+                               link(QStringLiteral("account=%1").arg(e.id), QStringLiteral("pokaż płatności"))});
         list.entries << e;
         list.hasAccounts = true;
     }
@@ -159,11 +145,10 @@ AccountViewList LoadAccountView(AccountOrder order, const QDate &today)
         e.picture = epEmpty;
         e.lines = {QStringLiteral("Nie zdefiniowano żadnych kont"),
                    QStringLiteral("Kliknij polecenie aby utworzyć nowe konto.")};
-        e.item =
-            QStringLiteral("<:-1:><p><img src=\"idx:%1\">&nbsp;<b>%2</b></p><p>Kliknij %3 aby utworzyć nowe "
-                           "konto.</p>")
-                .arg(epEmpty)
-                .arg(e.lines.at(0), link(QStringLiteral("account-create"), QStringLiteral("polecenie")));
+        e.item = QStringLiteral("<:-1:><p><img src=\"idx:%1\">&nbsp;<b>%2</b></p><p>Kliknij %3 aby utworzyć nowe "
+                                "konto.</p>")
+                     .arg(epEmpty)
+                     .arg(e.lines.at(0), link(QStringLiteral("account-create"), QStringLiteral("polecenie")));
         list.entries << e;
     }
 
@@ -188,10 +173,8 @@ AccountViewList LoadAccountView(AccountOrder order, const QDate &today)
                    q.value(2).toInt() == AccountRoutines::ctCredit
                        ? QStringLiteral("karta bankowa: kredytowa / płatnicza ")
                        : QStringLiteral("karta bankowa: debetowa / płatnicza "),
-                   number.isEmpty() ? QString() : QStringLiteral("(") + number + QStringLiteral(")"),
-                   QString()};
-        e.item =
-            entryHtml(e, {link(QStringLiteral("paycard=%1").arg(e.id), QStringLiteral("pokaż płatności"))});
+                   number.isEmpty() ? QString() : QStringLiteral("(") + number + QStringLiteral(")"), QString()};
+        e.item = entryHtml(e, {link(QStringLiteral("paycard=%1").arg(e.id), QStringLiteral("pokaż płatności"))});
         list.entries << e;
     }
 
@@ -200,11 +183,10 @@ AccountViewList LoadAccountView(AccountOrder order, const QDate &today)
                   .arg(byType ? QStringLiteral("EAI, ENM") : QStringLiteral("ENM")));
     q.addBindValue(App().profile);
     if (!q.exec()) {
-        reportQuery(
-            kQueryProblem,
-            QStringLiteral("Odczytanie kartoteki inwestycji jest niemożliwe. Odśwież notowania w celu "
-                           "automatycznego naprawienia problemu."),
-            q);
+        reportQuery(kQueryProblem,
+                    QStringLiteral("Odczytanie kartoteki inwestycji jest niemożliwe. Odśwież notowania w celu "
+                                   "automatycznego naprawienia problemu."),
+                    q);
         list.ok = false;
         return list;
     }
@@ -224,12 +206,11 @@ AccountViewList LoadAccountView(AccountOrder order, const QDate &today)
         e.picture = epExchange;
         const Money value = AccountRoutines::GetExchangeValue(r.name, today);
         e.lines = {r.name, QStringLiteral("rachunek inwestycyjny "),
-                   QStringLiteral("Saldo: ") +
-                       (value > Money() ? AccountMoneyText(value, QString()) : QStringLiteral("nieaktualne")),
+                   QStringLiteral("Saldo: ") + (value > Money() ? AccountMoneyText(value, QString())
+                                                                 : QStringLiteral("nieaktualne")),
                    r.number.isEmpty() ? QString() : QStringLiteral("(") + r.number + QStringLiteral(")")};
-        e.item =
-            entryHtml(e, {link(QStringLiteral("exchange=%1").arg(e.id), QStringLiteral("pokaż transakcje")),
-                          link(QStringLiteral("stock=%1").arg(e.id), QStringLiteral("pokaż portfel"))});
+        e.item = entryHtml(e, {link(QStringLiteral("exchange=%1").arg(e.id), QStringLiteral("pokaż transakcje")),
+                               link(QStringLiteral("stock=%1").arg(e.id), QStringLiteral("pokaż portfel"))});
         list.entries << e;
     }
     return list;
@@ -267,9 +248,8 @@ QList<BalancePoint> AccountBalanceChart(int accountId, const QDate &first, const
     Money running = AccountRoutines::GetAccountBalanceByID(accountId, first.addDays(-1));
     QSqlQuery q(App().db());
     q.setForwardOnly(true);
-    q.prepare(
-        QStringLiteral("SELECT DDT, DPD FROM Documents WHERE (DWN = ?) AND (DAI = ?) AND (DDT >= ?) AND "
-                       "(DDT <= ?) ORDER BY DDT ASC"));
+    q.prepare(QStringLiteral("SELECT DDT, DPD FROM Documents WHERE (DWN = ?) AND (DAI = ?) AND (DDT >= ?) AND "
+                             "(DDT <= ?) ORDER BY DDT ASC"));
     q.addBindValue(App().profile);
     q.addBindValue(accountId);
     q.addBindValue(DateToSQL(first));
@@ -301,10 +281,9 @@ QList<BalancePoint> AccountBalanceChart(int accountId, const QDate &first, const
 bool SetDefaultFromEntry(const QString &key)
 {
     if (KeyKind(key) != HolderKind::Account) {
-        ShowMessageDialog(
-            kInvalidAccount,
-            QStringLiteral("Ustawienie konta jako domyślne możliwe jest jedynie dla rachunków bankowych."),
-            mkMessage);
+        ShowMessageDialog(kInvalidAccount,
+                          QStringLiteral("Ustawienie konta jako domyślne możliwe jest jedynie dla rachunków bankowych."),
+                          mkMessage);
         return false;
     }
     const QString name = KeyName(key);
@@ -314,8 +293,7 @@ bool SetDefaultFromEntry(const QString &key)
     QSqlQuery q(tx.db());
     q.prepare(QStringLiteral("UPDATE Accounts SET ADF = 0 WHERE (AWN = ?)"));
     q.addBindValue(App().profile);
-    WriteLog(QStringLiteral("TfraAccount.popAccountDefaultClick: unset default flag on all accounts: ") +
-             q.lastQuery());
+    WriteLog(QStringLiteral("TfraAccount.popAccountDefaultClick: unset default flag on all accounts: ") + q.lastQuery());
     if (!q.exec()) {
         reportQuery(problem, kAccountsLocked, q);
         return false;
@@ -323,9 +301,8 @@ bool SetDefaultFromEntry(const QString &key)
     q.prepare(QStringLiteral("UPDATE Accounts SET ADF = 1 WHERE (AWN = ?) AND (ANS = ?)"));
     q.addBindValue(App().profile);
     q.addBindValue(AccountRoutines::StoredName(name));
-    WriteLog(
-        QStringLiteral("TfraAccount.popAccountDefaultClick: set default flag on the selected account: ") +
-        q.lastQuery());
+    WriteLog(QStringLiteral("TfraAccount.popAccountDefaultClick: set default flag on the selected account: ") +
+             q.lastQuery());
     if (!q.exec()) {
         reportQuery(problem, kAccountsLocked, q);
         return false;
@@ -334,20 +311,18 @@ bool SetDefaultFromEntry(const QString &key)
         ShowInfoDialog(problem, kAccountsLocked, tx.db().lastError().text());
         return false;
     }
-    ShowMessageDialog(
-        QStringLiteral("Konto domyślne"),
-        QStringLiteral("Ustawiono konto \"%1\" jako domyślne konto w programie. Wszystkie płatności "
-                       "wprowadzane za pomocą poleceń: \"Dostałem pieniądze\" i \"Wydałem pieniądze\" "
-                       "zostaną zarejestrowane dla domyślnego konta w programie.")
-            .arg(name),
-        mkInformation);
+    ShowMessageDialog(QStringLiteral("Konto domyślne"),
+                      QStringLiteral("Ustawiono konto \"%1\" jako domyślne konto w programie. Wszystkie płatności "
+                                     "wprowadzane za pomocą poleceń: \"Dostałem pieniądze\" i \"Wydałem pieniądze\" "
+                                     "zostaną zarejestrowane dla domyślnego konta w programie.")
+                          .arg(name),
+                      mkInformation);
     return true;
 }
 
 // ---- Delete cascade --------------------------------------------------------------------------------
 
-namespace
-{
+namespace {
 
 struct Step {
     QString sql;
@@ -375,8 +350,7 @@ int holderID(QSqlDatabase db, const QString &table, const QString &owner, const 
              const QString &name, const QString &failure)
 {
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT ID FROM %1 WHERE (%2 = ?) AND (%3 = ?) ORDER BY ID")
-                  .arg(table, owner, nameColumn));
+    q.prepare(QStringLiteral("SELECT ID FROM %1 WHERE (%2 = ?) AND (%3 = ?) ORDER BY ID").arg(table, owner, nameColumn));
     q.addBindValue(App().profile);
     q.addBindValue(AccountRoutines::StoredName(name));
     if (!q.exec()) {
@@ -394,16 +368,16 @@ int FindHolderID(const QString &key)
     int id = -1;
     switch (KeyKind(key)) {
     case HolderKind::Account:
-        id = holderID(db, QStringLiteral("Accounts"), QStringLiteral("AWN"), QStringLiteral("ANS"),
-                      KeyName(key), kAccountsLocked);
+        id = holderID(db, QStringLiteral("Accounts"), QStringLiteral("AWN"), QStringLiteral("ANS"), KeyName(key),
+                      kAccountsLocked);
         break;
     case HolderKind::Paycard:
-        id = holderID(db, QStringLiteral("Paycards"), QStringLiteral("CWN"), QStringLiteral("CNM"),
-                      KeyName(key), kCardsLocked);
+        id = holderID(db, QStringLiteral("Paycards"), QStringLiteral("CWN"), QStringLiteral("CNM"), KeyName(key),
+                      kCardsLocked);
         break;
     case HolderKind::Exchange:
-        id = holderID(db, QStringLiteral("Exchanges"), QStringLiteral("EWN"), QStringLiteral("ENM"),
-                      KeyName(key), kAccountsLocked);
+        id = holderID(db, QStringLiteral("Exchanges"), QStringLiteral("EWN"), QStringLiteral("ENM"), KeyName(key),
+                      kAccountsLocked);
         break;
     case HolderKind::None:
         return 0;
@@ -415,13 +389,13 @@ bool DeleteHolder(const QString &key)
 {
     const HolderKind kind = KeyKind(key);
     const QString name = KeyName(key);
-    const QString restrictsLocked = QStringLiteral("Odczytanie kartoteki ograniczeń jest niemożliwe. Upewnij "
-                                                   "się że baza danych nie została zablokowana.");
-    const QString documentsLocked = QStringLiteral("Odczytanie kartoteki płatności jest niemożliwe. Upewnij "
-                                                   "się że baza danych nie została zablokowana.");
-    const QString exchangesLocked = QStringLiteral("Odczytanie kartoteki inwestycji jest niemożliwe. Odśwież "
-                                                   "notowania w celu automatycznego naprawienia "
-                                                   "problemu.");
+    const QString restrictsLocked = QStringLiteral(
+        "Odczytanie kartoteki ograniczeń jest niemożliwe. Upewnij się że baza danych nie została zablokowana.");
+    const QString documentsLocked = QStringLiteral(
+        "Odczytanie kartoteki płatności jest niemożliwe. Upewnij się że baza danych nie została zablokowana.");
+    const QString exchangesLocked = QStringLiteral(
+        "Odczytanie kartoteki inwestycji jest niemożliwe. Odśwież notowania w celu automatycznego naprawienia "
+        "problemu.");
 
     QString table, owner, nameColumn, failure;
     QList<Step> steps;
@@ -433,8 +407,7 @@ bool DeleteHolder(const QString &key)
             {QStringLiteral("DELETE FROM Accounts WHERE (AWN = ?) AND (ID = ?)"), kAccountsLocked},
             {QStringLiteral("DELETE FROM Paycards WHERE (CWN = ?) AND (CAI = ?)"),
              QStringLiteral("Usunięcie powiązanych kart bankowych jest niemożliwe.")},
-            {QStringLiteral("DELETE FROM Restricts WHERE (RWN = ?) AND (RTP = 'AC') AND (RID = ?)"),
-             restrictsLocked},
+            {QStringLiteral("DELETE FROM Restricts WHERE (RWN = ?) AND (RTP = 'AC') AND (RID = ?)"), restrictsLocked},
             {QStringLiteral("DELETE FROM Schedules WHERE (SWN = ?) AND (SAC = ?)"), restrictsLocked},
             {QStringLiteral("DELETE FROM Documents WHERE (DWN = ?) AND (DAI = ?)"), documentsLocked},
             {QStringLiteral("DELETE FROM AccountMonths WHERE (AMWN = ?) AND (AMAI = ?)"), documentsLocked},
@@ -449,8 +422,7 @@ bool DeleteHolder(const QString &key)
         };
         break;
     case HolderKind::Exchange:
-        table = QStringLiteral("Exchanges"), owner = QStringLiteral("EWN"),
-        nameColumn = QStringLiteral("ENM");
+        table = QStringLiteral("Exchanges"), owner = QStringLiteral("EWN"), nameColumn = QStringLiteral("ENM");
         failure = exchangesLocked;
         steps = {
             {QStringLiteral("DELETE FROM Exchanges WHERE (EWN = ?) AND (ID = ?)"), exchangesLocked},
@@ -487,23 +459,19 @@ bool ConfirmHolderDelete(const QString &key)
     QString question;
     switch (KeyKind(key)) {
     case HolderKind::Account:
-        question =
-            QStringLiteral("Czy chcesz usunąć zaznaczone konto?\r\n\r\nUsunięcie konta spowoduje usunięcie "
-                           "wszystkich płatności powiązanych z kontem.");
+        question = QStringLiteral("Czy chcesz usunąć zaznaczone konto?\r\n\r\nUsunięcie konta spowoduje usunięcie "
+                                  "wszystkich płatności powiązanych z kontem.");
         break;
     case HolderKind::Paycard:
-        question =
-            QStringLiteral("Czy chcesz usunąć zaznaczoną kartę bankową?\r\n\r\nUsunięcie karty bankowej "
-                           "spowoduje usunięcie wszystkich płatności powiązanych z usuwaną kartą bankową.");
+        question = QStringLiteral("Czy chcesz usunąć zaznaczoną kartę bankową?\r\n\r\nUsunięcie karty bankowej "
+                                  "spowoduje usunięcie wszystkich płatności powiązanych z usuwaną kartą bankową.");
         break;
     case HolderKind::Exchange:
-        question = QStringLiteral(
-            "Czy chcesz usunąć zaznaczony rachunek bankowy\r\n\r\nUsunięcie rachunku bankowego "
-            "spowoduje usunięcie wszystkich płatności powiązanych z rachunkiem.");
+        question = QStringLiteral("Czy chcesz usunąć zaznaczony rachunek bankowy\r\n\r\nUsunięcie rachunku bankowego "
+                                  "spowoduje usunięcie wszystkich płatności powiązanych z rachunkiem.");
         break;
     case HolderKind::None:
-        ShowMessageDialog(kInvalidAccount, QStringLiteral("Nie zaznaczono żadnego konta do usunięcia."),
-                          mkMessage);
+        ShowMessageDialog(kInvalidAccount, QStringLiteral("Nie zaznaczono żadnego konta do usunięcia."), mkMessage);
         return false;
     }
     return ShowMessageDialog(title, question, mkQuestion) == mrYes;
@@ -517,8 +485,8 @@ int BalanceAccountID(const QString &key)
     WriteLog(QStringLiteral("TfraAccount.btnBalanceClick GetSelectedName=") + name);
     const int id = KeyKind(key) == HolderKind::Account ? FindAccountID(name) : 0;
     if (id <= 0)
-        ShowMessageDialog(kInvalidAccount,
-                          QStringLiteral("Nie zaznaczono żadnego konta do skorygowania salda."), mkMessage);
+        ShowMessageDialog(kInvalidAccount, QStringLiteral("Nie zaznaczono żadnego konta do skorygowania salda."),
+                          mkMessage);
     return qMax(id, 0);
 }
 
@@ -529,9 +497,8 @@ QList<BalanceRow> LoadAccountBalances(int accountId, const QDate &first, const Q
     if (ok)
         *ok = true;
     QSqlQuery q(App().db());
-    q.prepare(
-        QStringLiteral("SELECT ID, DDT, DNM, DVL FROM Documents WHERE (DWN = ?) AND (DAI = ?) AND (DCT = -1) "
-                       "AND (DCN = -1) AND (DDT >= ?) AND (DDT <= ?) ORDER BY DDT, ID"));
+    q.prepare(QStringLiteral("SELECT ID, DDT, DNM, DVL FROM Documents WHERE (DWN = ?) AND (DAI = ?) AND (DCT = -1) "
+                             "AND (DCN = -1) AND (DDT >= ?) AND (DDT <= ?) ORDER BY DDT, ID"));
     q.addBindValue(App().profile);
     q.addBindValue(accountId);
     q.addBindValue(DateToSQL(first));
@@ -561,8 +528,7 @@ CorrectionResult CorrectAccountBalance(int accountId, const QDate &date, const M
     CorrectionResult result;
     const QString title = QStringLiteral("Korekta salda");
     if (!date.isValid()) {
-        ShowMessageDialog(title, QStringLiteral("Wprowadź prawidłową datę korekty salda (RRRR-MM-DD)."),
-                          mkMessage);
+        ShowMessageDialog(title, QStringLiteral("Wprowadź prawidłową datę korekty salda (RRRR-MM-DD)."), mkMessage);
         return result;
     }
     TransactionGuard tx(App().db());
@@ -575,8 +541,8 @@ CorrectionResult CorrectAccountBalance(int accountId, const QDate &date, const M
         return result;
     }
     if (!q.next()) {
-        ShowMessageDialog(kInvalidAccount,
-                          QStringLiteral("Nie zaznaczono żadnego konta do skorygowania salda."), mkMessage);
+        ShowMessageDialog(kInvalidAccount, QStringLiteral("Nie zaznaczono żadnego konta do skorygowania salda."),
+                          mkMessage);
         return result;
     }
     // Read under the write lock, so the difference still holds when it is booked.
@@ -586,9 +552,8 @@ CorrectionResult CorrectAccountBalance(int accountId, const QDate &date, const M
         result.ok = true;
         return result;
     }
-    q.prepare(QStringLiteral(
-        "INSERT INTO Documents (DWN, DAI, DPI, DCT, DNM, DNB, DCN, DDT, DVL, DPD, DCF, DPT, DCM) "
-        "VALUES (?, ?, 0, -1, ?, '', -1, ?, ?, ?, 0, '', '')"));
+    q.prepare(QStringLiteral("INSERT INTO Documents (DWN, DAI, DPI, DCT, DNM, DNB, DCN, DDT, DVL, DPD, DCF, DPT, DCM) "
+                             "VALUES (?, ?, 0, -1, ?, '', -1, ?, ?, ?, 0, '', '')"));
     q.addBindValue(App().profile);
     q.addBindValue(accountId);
     q.addBindValue(kCorrectionName);
@@ -596,11 +561,10 @@ CorrectionResult CorrectAccountBalance(int accountId, const QDate &date, const M
     q.addBindValue(result.difference.raw());
     q.addBindValue(result.difference.raw());
     if (!q.exec()) {
-        reportQuery(
-            QStringLiteral("Problem zapisywania"),
-            QStringLiteral("Zapisanie korekty salda jest niemożliwe. Upewnij się że baza danych nie została "
-                           "zablokowana."),
-            q);
+        reportQuery(QStringLiteral("Problem zapisywania"),
+                    QStringLiteral("Zapisanie korekty salda jest niemożliwe. Upewnij się że baza danych nie została "
+                                   "zablokowana."),
+                    q);
         return result;
     }
     result.documentId = q.lastInsertId().toInt();
@@ -633,8 +597,7 @@ int ChooseImportFormat(const QString &bank, const QString &number)
     // The bank writes its name "mBank": any letter case is the same bank.
     if (middle == QLatin1String("11402004") || lower.contains(QStringLiteral("mbank")))
         return 4;
-    if (lower.contains(QStringLiteral("pekao")) ||
-        lower.contains(QStringLiteral("powszechna kasa oszczędności")))
+    if (lower.contains(QStringLiteral("pekao")) || lower.contains(QStringLiteral("powszechna kasa oszczędności")))
         return 3;
     // A bank whose statements the user names by their standard: ISO 20022 camt.053.
     if (lower.contains(QStringLiteral("camt")) || lower.contains(QStringLiteral("iso 20022")))
@@ -647,18 +610,17 @@ bool ShowAccountImportInterface(const QString &key)
     QString bank, number;
     if (!key.isEmpty()) {
         if (KeyKind(key) != HolderKind::Account) {
-            ShowMessageDialog(
-                QStringLiteral("Importowanie wyciągów bankowych"),
-                QStringLiteral("Funkcjonalność importowania wyciągów dostępna jest wyłącznie dla "
-                               "rachunków bankowych."),
-                mkMessage);
+            ShowMessageDialog(QStringLiteral("Importowanie wyciągów bankowych"),
+                              QStringLiteral("Funkcjonalność importowania wyciągów dostępna jest wyłącznie dla "
+                                             "rachunków bankowych."),
+                              mkMessage);
             return false;
         }
         bank = AccountRoutines::GetAccountBankName(KeyName(key));
         number = AccountRoutines::GetAccountNumber(KeyName(key));
     }
-    WriteLog(QStringLiteral("ShowAccountImportInterface: Using account name: ") + key +
-             QStringLiteral(", company: ") + bank + QStringLiteral(", number:") + number);
+    WriteLog(QStringLiteral("ShowAccountImportInterface: Using account name: ") + key + QStringLiteral(", company: ") +
+             bank + QStringLiteral(", number:") + number);
     bool opened = false;
     switch (ChooseImportFormat(bank, number)) {
     case 1:
@@ -695,11 +657,10 @@ bool ImportFromEntry(const QString &key)
     TAccounts accounts(App().db());
     accounts.profile = App().profile;
     if (accounts.GetCountByType(AccountRoutines::akBankAccount) <= 0) {
-        ShowMessageDialog(
-            QStringLiteral("Brak rachunków bankowych"),
-            QStringLiteral("Nie zdefiniowano żadnych rachunków bankowych w programie. Wczytywanie "
-                           "wyciągów bankowych możliwe jest jedynie dla rachunków bankowych."),
-            mkMessage);
+        ShowMessageDialog(QStringLiteral("Brak rachunków bankowych"),
+                          QStringLiteral("Nie zdefiniowano żadnych rachunków bankowych w programie. Wczytywanie "
+                                         "wyciągów bankowych możliwe jest jedynie dla rachunków bankowych."),
+                          mkMessage);
         return false;
     }
     return ShowAccountImportInterface(key);
@@ -738,9 +699,8 @@ BrowseResult BrowseHolderPayments(const BrowseOptions &o)
         q.prepare(QStringLiteral("SELECT ANS, ACR FROM Accounts WHERE (AWN = ?) AND (ID = ?)"));
         holderColumn = QStringLiteral("DAI");
     } else if (o.holderKind == QLatin1String("paycard")) {
-        q.prepare(
-            QStringLiteral("SELECT Paycards.CNM, Accounts.ACR FROM Paycards LEFT JOIN Accounts ON "
-                           "(Accounts.ID = Paycards.CAI) WHERE (Paycards.CWN = ?) AND (Paycards.ID = ?)"));
+        q.prepare(QStringLiteral("SELECT Paycards.CNM, Accounts.ACR FROM Paycards LEFT JOIN Accounts ON "
+                                 "(Accounts.ID = Paycards.CAI) WHERE (Paycards.CWN = ?) AND (Paycards.ID = ?)"));
         holderColumn = QStringLiteral("DPI");
     } else if (o.holderKind == QLatin1String("exchange")) {
         q.prepare(QStringLiteral("SELECT ENM, '' FROM Exchanges WHERE (EWN = ?) AND (ID = ?)"));
@@ -780,59 +740,52 @@ BrowseResult BrowseHolderPayments(const BrowseOptions &o)
     };
 
     // 2. Payments, with their contact.
-    q.prepare(QStringLiteral(
-                  "SELECT Documents.ID, Documents.DDT, Categories.CNM, Documents.DNM, Contacts.CSN, "
-                  "Documents.DVL, Documents.DPD FROM Documents INNER JOIN Contacts ON "
-                  "(Contacts.ID = Documents.DCN) LEFT JOIN Categories ON (Categories.ID = Documents.DCT) "
-                  "WHERE (Documents.DWN = ?) AND %1 AND (Documents.DDT >= ?) AND (Documents.DDT <= ?)%2%3 "
-                  "AND (Documents.DPD <> 0) ORDER BY %4 ASC")
+    q.prepare(QStringLiteral("SELECT Documents.ID, Documents.DDT, Categories.CNM, Documents.DNM, Contacts.CSN, "
+                             "Documents.DVL, Documents.DPD FROM Documents INNER JOIN Contacts ON "
+                             "(Contacts.ID = Documents.DCN) LEFT JOIN Categories ON (Categories.ID = Documents.DCT) "
+                             "WHERE (Documents.DWN = ?) AND %1 AND (Documents.DDT >= ?) AND (Documents.DDT <= ?)%2%3 "
+                             "AND (Documents.DPD <> 0) ORDER BY %4 ASC")
                   .arg(holderWhere, modeWhere,
-                       o.filter == BrowseFilter::Unclassified ? QStringLiteral(" AND (Documents.DCT = 0)")
-                                                              : QString(),
+                       o.filter == BrowseFilter::Unclassified ? QStringLiteral(" AND (Documents.DCT = 0)") : QString(),
                        orderBy));
     bindCommon(q);
     WriteLog(QStringLiteral("frmAccountBrowse.RefreshDocuments: listing account payments ") + q.lastQuery());
     if (!q.exec()) {
-        ShowInfoDialog(
-            QStringLiteral("Problem widoku płatności"),
-            QStringLiteral("Pokazanie płatności w bieżącym widoku jest niemożliwe. Sprawdź poprawność "
-                           "wprowadzonego zakresu"),
-            q.lastError().text(), q.lastQuery());
+        ShowInfoDialog(QStringLiteral("Problem widoku płatności"),
+                       QStringLiteral("Pokazanie płatności w bieżącym widoku jest niemożliwe. Sprawdź poprawność "
+                                      "wprowadzonego zakresu"),
+                       q.lastError().text(), q.lastQuery());
         return result;
     }
     while (q.next()) {
         const Money value = Money::fromRaw(q.value(5).toLongLong());
         const Money paid = Money::fromRaw(q.value(6).toLongLong());
-        result.rows.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(),
-                            q.value(3).toString(), q.value(4).toString(),
-                            AccountMoneyText(value, result.currency),
+        result.rows.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                            q.value(4).toString(), AccountMoneyText(value, result.currency),
                             AccountMoneyText(paid, result.currency)});
         result.total += paid;
         ++result.paymentCount;
     }
 
     // 3. Transfers and opening balances (no contact), after the payments.
-    q.prepare(
-        QStringLiteral("SELECT Documents.ID, Documents.DDT, Documents.DNM, Documents.DVL, Documents.DPD "
-                       "FROM Documents WHERE (Documents.DWN = ?) AND (Documents.DCN <= 0) AND %1 AND "
-                       "(Documents.DDT >= ?) AND (Documents.DDT <= ?)%2 AND (Documents.DPD <> 0)")
-            .arg(holderWhere, modeWhere));
+    q.prepare(QStringLiteral("SELECT Documents.ID, Documents.DDT, Documents.DNM, Documents.DVL, Documents.DPD "
+                             "FROM Documents WHERE (Documents.DWN = ?) AND (Documents.DCN <= 0) AND %1 AND "
+                             "(Documents.DDT >= ?) AND (Documents.DDT <= ?)%2 AND (Documents.DPD <> 0)")
+                  .arg(holderWhere, modeWhere));
     bindCommon(q);
     WriteLog(QStringLiteral("frmAccountBrowse.RefreshDocuments: listing account transfers ") + q.lastQuery());
     if (!q.exec()) {
-        ShowInfoDialog(
-            QStringLiteral("Problem widoku transferów"),
-            QStringLiteral("Pokazanie transferów w bieżącym widoku jest niemożliwe. Sprawdź poprawność "
-                           "wprowadzonego zakresu"),
-            q.lastError().text(), q.lastQuery());
+        ShowInfoDialog(QStringLiteral("Problem widoku transferów"),
+                       QStringLiteral("Pokazanie transferów w bieżącym widoku jest niemożliwe. Sprawdź poprawność "
+                                      "wprowadzonego zakresu"),
+                       q.lastError().text(), q.lastQuery());
         return result;
     }
     while (q.next()) {
         const Money value = Money::fromRaw(q.value(3).toLongLong());
         const Money paid = Money::fromRaw(q.value(4).toLongLong());
-        result.rows.append({q.value(0).toInt(), q.value(1).toString(), QString(), q.value(2).toString(),
-                            QString(), AccountMoneyText(value, result.currency),
-                            AccountMoneyText(paid, result.currency)});
+        result.rows.append({q.value(0).toInt(), q.value(1).toString(), QString(), q.value(2).toString(), QString(),
+                            AccountMoneyText(value, result.currency), AccountMoneyText(paid, result.currency)});
         result.total += value;
     }
 
@@ -848,8 +801,7 @@ BrowseResult BrowseHolderPayments(const BrowseOptions &o)
     QString sum = AccountMoneyText(result.total, result.currency);
     if (sum.isEmpty())
         sum = QStringLiteral("zero");
-    result.summary =
-        QStringLiteral("Liczba płatności: %1. Saldo płatności: %2").arg(result.paymentCount).arg(sum);
+    result.summary = QStringLiteral("Liczba płatności: %1. Saldo płatności: %2").arg(result.paymentCount).arg(sum);
     result.ok = true;
     return result;
 }

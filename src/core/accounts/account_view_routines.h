@@ -11,8 +11,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace AccountViewRoutines
-{
+namespace AccountViewRoutines {
 
 enum class AccountOrder { ByName, ByType };
 enum class HolderKind { None, Account, Paycard, Exchange };
@@ -26,12 +25,12 @@ inline const QString kPlaceholderKey = QStringLiteral("-1");
 enum EntryPicture : int { epAccount = 0, epDefaultAccount = 1, epPaycard = 2, epExchange = 3, epEmpty = 4 };
 
 struct AccountViewEntry {
-    QString key; // "A" + ANS, "P" + CNM, "E" + ENM, "-1" for the placeholder
-    int id = -1; // the row's ID, -1 for the placeholder
+    QString key;       // "A" + ANS, "P" + CNM, "E" + ENM, "-1" for the placeholder
+    int id = -1;       // the row's ID, -1 for the placeholder
     HolderKind kind = HolderKind::None;
     QStringList lines; // lines 1 to 4 as plain text (an empty text for a line not shown)
     int picture = epAccount;
-    QString item; // "<:ID:>" + the HTML the list draws
+    QString item;      // "<:ID:>" + the HTML the list draws
 };
 
 struct AccountViewList {
@@ -118,8 +117,7 @@ inline const QString kBalancesHeader = QStringLiteral("Wszystkie bilanse dla kon
 inline const QString kBalancesUnfinished = QStringLiteral(
     "Niniejsza funkcjonalność jest wciąż budowana. Możesz ponownie wybróbować ten ekran za kilka dni.");
 // The account's opening balances, corrections and transfers (DCT -1, DCN -1) dated in the range.
-QList<BalanceRow> LoadAccountBalances(int accountId, const QDate &first, const QDate &last,
-                                      bool *ok = nullptr);
+QList<BalanceRow> LoadAccountBalances(int accountId, const QDate &first, const QDate &last, bool *ok = nullptr);
 
 inline const QString kCorrectionName = QStringLiteral("Korekta salda");
 struct CorrectionResult {
@@ -172,7 +170,7 @@ struct BrowseOptions {
 };
 
 struct BrowseResult {
-    bool ok = false; // false when the holder was not found or a query failed (reported)
+    bool ok = false;  // false when the holder was not found or a query failed (reported)
     QString holderName;
     QString currency; // the money texts' currency ("" = PLN)
     QList<BrowseRow> rows;

@@ -5,11 +5,9 @@
 #include "import_processor.h"
 #include "statement_reader.h"
 
-namespace
-{
+namespace {
 
-class BphReader : public StatementReader
-{
+class BphReader : public StatementReader {
 public:
     void read(TImportProcessor &p) override
     {
@@ -54,7 +52,4 @@ public:
 
 } // namespace
 
-std::unique_ptr<StatementReader> CreateBphReader()
-{
-    return std::make_unique<BphReader>();
-}
+std::unique_ptr<StatementReader> CreateBphReader() { return std::make_unique<BphReader>(); }

@@ -6,11 +6,9 @@
 #include "import_processor.h"
 #include "statement_reader.h"
 
-namespace
-{
+namespace {
 
-class BzwbkReader : public StatementReader
-{
+class BzwbkReader : public StatementReader {
 public:
     void read(TImportProcessor &p) override
     {
@@ -60,7 +58,4 @@ public:
 
 } // namespace
 
-std::unique_ptr<StatementReader> CreateBzwbkReader()
-{
-    return std::make_unique<BzwbkReader>();
-}
+std::unique_ptr<StatementReader> CreateBzwbkReader() { return std::make_unique<BzwbkReader>(); }

@@ -147,10 +147,9 @@ void ColumnFile::requireText(const QStringList &lines)
 {
     for (qsizetype i = 0; i < lines.size(); ++i)
         if (lines[i].contains(QChar(0)))
-            throw ImportError(
-                QStringLiteral("Plik nie jest plikiem tekstowym albo został zapisany w innym kodowaniu "
-                               "znaków (znak o kodzie 0 w wierszu %1).")
-                    .arg(i + 1));
+            throw ImportError(QStringLiteral("Plik nie jest plikiem tekstowym albo został zapisany w innym kodowaniu "
+                                             "znaków (znak o kodzie 0 w wierszu %1).")
+                                  .arg(i + 1));
 }
 
 int ColumnFile::countRecords(const QStringList &lines, int first)
@@ -162,13 +161,13 @@ int ColumnFile::countRecords(const QStringList &lines, int first)
     return count;
 }
 
-void WriteColumnRowDebug(TImportProcessor &p, QStringView prefix, int number, const QDate &date,
-                         QStringView title, QStringView counterparty, const Money &amount)
+void WriteColumnRowDebug(TImportProcessor &p, QStringView prefix, int number, const QDate &date, QStringView title,
+                         QStringView counterparty, const Money &amount)
 {
     if (!p.debugEnabled())
         return;
-    p.writeDebug(prefix % DebugNumberText(number).view() % u", " % DebugDateText(date).view() % u", " %
-                 title % u", " % counterparty % u", " % DebugMoneyText(amount).view() % u')');
+    p.writeDebug(prefix % DebugNumberText(number).view() % u", " % DebugDateText(date).view() % u", " % title % u", "
+                 % counterparty % u", " % DebugMoneyText(amount).view() % u')');
 }
 
 void AppendCheckedPayment(TImportProcessor &p, const QString &prefix, int number, int line,
@@ -192,13 +191,13 @@ void AppendCheckedPayment(TImportProcessor &p, const QString &prefix, int number
         return;
     if (!amount.isZero()) {
         if (p.debugEnabled())
-            p.writeDebug(prefix % u": AppendPayment(" % DebugNumberText(number).view() % u", " %
-                         DebugDateText(date).view() % u", " % title % u", " % contact % u", " %
-                         DebugMoneyText(amount).view() % u')');
+            p.writeDebug(prefix % u": AppendPayment(" % DebugNumberText(number).view() % u", "
+                         % DebugDateText(date).view() % u", " % title % u", " % contact % u", "
+                         % DebugMoneyText(amount).view() % u')');
         p.AppendPayment(number, title, amount, contact, date);
     } else if (p.debugEnabled()) {
-        p.writeDebug(prefix % u": skipping payment (" % DebugNumberText(number).view() % u", " % dateText %
-                     u", " % title % u", " % contact % u", " % amountText % u')');
+        p.writeDebug(prefix % u": skipping payment (" % DebugNumberText(number).view() % u", " % dateText % u", "
+                     % title % u", " % contact % u", " % amountText % u')');
     }
 }
 

@@ -23,16 +23,12 @@ struct ColumnSpec {
 // Splits one record into fields. With quoting, a field whose first non-blank character is a double
 // quote runs to the closing quote ("" inside stands for one quote; text after the closing quote up
 // to the separator is kept; an unclosed quote runs to the end of the line).
-class FieldSplitter
-{
+class FieldSplitter {
 public:
     FieldSplitter(QChar separator, bool quoted) : m_separator(separator), m_quoted(quoted) {}
     void split(QStringView line);
     qsizetype count() const { return m_fields.size(); }
-    QStringView field(qsizetype i) const
-    {
-        return i >= 0 && i < m_fields.size() ? m_fields[i] : QStringView();
-    }
+    QStringView field(qsizetype i) const { return i >= 0 && i < m_fields.size() ? m_fields[i] : QStringView(); }
 
 private:
     qsizetype quotedField(QStringView line, qsizetype from);
@@ -43,8 +39,7 @@ private:
     QList<QString> m_unescaped; // storage of fields that held "" (views point into it)
 };
 
-class ColumnFile
-{
+class ColumnFile {
 public:
     ColumnFile(std::vector<ColumnSpec> columns, QChar separator, bool quoted);
 
@@ -111,10 +106,7 @@ inline QString DebugDate(const QDate &date)
 {
     return date.isValid() ? DebugDateText(date).view().toString() : QString();
 }
-inline QString DebugMoney(const Money &value)
-{
-    return DebugMoneyText(value).view().toString();
-}
+inline QString DebugMoney(const Money &value) { return DebugMoneyText(value).view().toString(); }
 
 class TImportProcessor;
 

@@ -18,13 +18,10 @@ class PaymentsTable;
 
 // A reader's failure that ends the import (the caller shows it with the format's message; the
 // rows appended before it stay in the table).
-class ImportError : public std::runtime_error
-{
+class ImportError : public std::runtime_error {
 public:
     explicit ImportError(const QString &message)
-        : std::runtime_error(message.toStdString()), m_message(message)
-    {
-    }
+        : std::runtime_error(message.toStdString()), m_message(message) {}
     const QString &message() const { return m_message; }
 
 private:
@@ -51,8 +48,7 @@ struct TransactionState {
     int transactionCount = 0;
 };
 
-class TImportProcessor
-{
+class TImportProcessor {
 public:
     // lines: the statement file's lines as loaded by the caller (none for the spreadsheet format,
     // which is read from spreadsheetPath()).
@@ -84,7 +80,8 @@ public:
     void writeDebug(QLatin1StringView text);
     void writeDebug(const QString &text) { writeDebug(QStringView(text)); }
     // A % expression is written straight into the diagnostic buffer.
-    template <typename A, typename B> void writeDebug(const QStringBuilder<A, B> &text)
+    template <typename A, typename B>
+    void writeDebug(const QStringBuilder<A, B> &text)
     {
         if (!m_debugEnabled)
             return;
@@ -152,7 +149,7 @@ private:
     // is made of slices of the blocks when asked for (a million lines cost no million allocations).
     std::vector<QString> m_debugBlocks;
     std::vector<qsizetype> m_debugBlockFirst; // index of the first line of every block
-    std::vector<quint32> m_debugLengths;      // of every line; kDebugLater for lines made later
+    std::vector<quint32> m_debugLengths; // of every line; kDebugLater for lines made later
     std::vector<std::function<QStringList()>> m_debugLater;
     mutable QStringList m_debugLines;
     mutable std::size_t m_listed = 0; // entries of m_debugLengths in m_debugLines

@@ -15,11 +15,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-namespace ImportReading
-{
+namespace ImportReading {
 
-namespace
-{
+namespace {
 const QString kTitle = QStringLiteral("Importowanie wyciągów");
 }
 
@@ -57,10 +55,9 @@ int ImportFormatIndex(const QString &value)
 
 QString ImportFileFilter()
 {
-    return QStringLiteral(
-        "Wszystkie pliki (*.*)|*.*|Oddzielone przecinkiem (.csv)|*.csv|Pliki Tekstowe (.txt)|*.txt|"
-        "Pliki XML (.xml)|*.xml|Open Financial Exchange (.ofx)|*.ofx|Quicken Import Format "
-        "(.qif)|*.qif");
+    return QStringLiteral("Wszystkie pliki (*.*)|*.*|Oddzielone przecinkiem (.csv)|*.csv|Pliki Tekstowe (.txt)|*.txt|"
+                          "Pliki XML (.xml)|*.xml|Open Financial Exchange (.ofx)|*.ofx|Quicken Import Format "
+                          "(.qif)|*.qif");
 }
 
 QStringList ImportFileNameFilters()
@@ -78,38 +75,34 @@ bool CheckImportFormat(const QString &value)
         WriteLog(QStringLiteral("TfrmImport.btnOpenClick - using import format: \"%1\"").arg(value));
         return true;
     }
-    ShowMessageDialog(
-        kTitle,
-        QStringLiteral("Nie wybrano żadnego formatu do importowania.\r\n\r\nWybierz format w którym "
-                       "zapisany jest wyciąg który chcesz importować."),
-        mkMessage);
+    ShowMessageDialog(kTitle,
+                      QStringLiteral("Nie wybrano żadnego formatu do importowania.\r\n\r\nWybierz format w którym "
+                                     "zapisany jest wyciąg który chcesz importować."),
+                      mkMessage);
     return false;
 }
 
 bool CheckImportFile(const QString &path)
 {
     if (path.trimmed().isEmpty()) {
-        ShowMessageDialog(
-            kTitle,
-            QStringLiteral("Nie wybrano żadnego pliku do importowania.\r\n\r\nKliknij przycisk "
-                           "\"Przeglądaj\" obok pola \"nazwa pliku\" aby wybrać plik do zaimportowania."),
-            mkMessage);
+        ShowMessageDialog(kTitle,
+                          QStringLiteral("Nie wybrano żadnego pliku do importowania.\r\n\r\nKliknij przycisk "
+                                         "\"Przeglądaj\" obok pola \"nazwa pliku\" aby wybrać plik do zaimportowania."),
+                          mkMessage);
         return false;
     }
     if (!QFileInfo(path).isFile()) {
-        ShowMessageDialog(
-            kTitle,
-            QStringLiteral("Nie znaleziono wskazanego pliku do importowania.\r\n\r\nUpewnij się że masz "
-                           "prawa dostępu do wskazanego pliku oraz że wskazany dysk znajduje się w "
-                           "napędzie."),
-            mkMessage);
+        ShowMessageDialog(kTitle,
+                          QStringLiteral("Nie znaleziono wskazanego pliku do importowania.\r\n\r\nUpewnij się że masz "
+                                         "prawa dostępu do wskazanego pliku oraz że wskazany dysk znajduje się w "
+                                         "napędzie."),
+                          mkMessage);
         return false;
     }
     return true;
 }
 
-namespace
-{
+namespace {
 QStringList names(const QString &sql, const QString &failure)
 {
     QStringList list;
@@ -147,11 +140,10 @@ StatementRead ReadStatementFile(const QString &formatValue, const QString &path,
     QFile file(path);
     QByteArray bytes;
     if (!file.open(QIODevice::ReadOnly) || (bytes = file.readAll(), file.error() != QFileDevice::NoError)) {
-        ShowInfoDialog(
-            QStringLiteral("Problem otwierania pliku"),
-            QStringLiteral("Otworzenie wskazanego pliku jest niemożliwe. Upewnij się masz dostęp do "
-                           "pliku i że nie jest otworzony przez inną aplikację."),
-            path, file.errorString());
+        ShowInfoDialog(QStringLiteral("Problem otwierania pliku"),
+                       QStringLiteral("Otworzenie wskazanego pliku jest niemożliwe. Upewnij się masz dostęp do "
+                                      "pliku i że nie jest otworzony przez inną aplikację."),
+                       path, file.errorString());
         return result;
     }
     result.opened = true;

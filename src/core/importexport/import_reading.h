@@ -10,8 +10,7 @@
 class PaymentsTable;
 struct CsvMapping;
 
-namespace ImportReading
-{
+namespace ImportReading {
 
 struct ImportFormatItem {
     QString description; // the list's text

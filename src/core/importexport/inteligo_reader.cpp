@@ -5,11 +5,9 @@
 #include "import_processor.h"
 #include "statement_reader.h"
 
-namespace
-{
+namespace {
 
-class InteligoReader : public StatementReader
-{
+class InteligoReader : public StatementReader {
 public:
     void read(TImportProcessor &p) override
     {
@@ -40,8 +38,8 @@ public:
                          .arg(ColumnFile::countRecords(lines, 1)));
         ForEachRecord(lines, 1, file, [&](int number, int index) {
             const QDate date = SQLToDate(file.peek(cDate));
-            QString title = (file.value(cTitle1).trimmed() % u' ' % file.value(cTitle1 + 1).trimmed() % u' ' %
-                             file.value(cTitle1 + 2).trimmed() % u' ' % file.value(cTitle1 + 3).trimmed());
+            QString title = (file.value(cTitle1).trimmed() % u' ' % file.value(cTitle1 + 1).trimmed() % u' '
+                             % file.value(cTitle1 + 2).trimmed() % u' ' % file.value(cTitle1 + 3).trimmed());
             title = title.trimmed();
             if (title.isEmpty())
                 title = file.trimmed(cType);
@@ -59,7 +57,4 @@ public:
 
 } // namespace
 
-std::unique_ptr<StatementReader> CreateInteligoReader()
-{
-    return std::make_unique<InteligoReader>();
-}
+std::unique_ptr<StatementReader> CreateInteligoReader() { return std::make_unique<InteligoReader>(); }

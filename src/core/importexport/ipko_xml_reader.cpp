@@ -14,8 +14,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 
-namespace
-{
+namespace {
 
 bool is(QStringView name, QStringView element)
 {
@@ -48,8 +47,7 @@ QDate isoDate(const QString &text)
 }
 
 // What the reader does with the document's events.
-class IpkoEvents : public XmlEventHandler
-{
+class IpkoEvents : public XmlEventHandler {
 public:
     explicit IpkoEvents(TImportProcessor &p) : m_p(p), m_s(p.state()) {}
 
@@ -100,10 +98,9 @@ public:
                 return;
             }
             if (m_p.debugEnabled())
-                m_p.writeDebug(u"ProcessPKODataSet: AppendPayment(" %
-                               DebugNumberText(s.transactionCount).view() % u", " %
-                               DebugDateText(s.date).view() % u", " % s.title % u", " % s.counterparty %
-                               u", " % DebugMoneyText(s.amount).view() % u')');
+                m_p.writeDebug(u"ProcessPKODataSet: AppendPayment(" % DebugNumberText(s.transactionCount).view()
+                               % u", " % DebugDateText(s.date).view() % u", " % s.title % u", " % s.counterparty
+                               % u", " % DebugMoneyText(s.amount).view() % u')');
             m_p.AppendPayment(s.transactionCount, s.title, s.amount, s.counterparty, s.date);
             m_p.ClearPayment();
         }
@@ -169,8 +166,7 @@ struct DiagnosticReplay {
     }
 };
 
-class IpkoXmlReader : public StatementReader
-{
+class IpkoXmlReader : public StatementReader {
 public:
     void read(TImportProcessor &p) override
     {
@@ -228,19 +224,14 @@ private:
         IpkoEvents events(p);
         ReadXmlEvents(xml, events);
         if (xml.hasError())
-            p.writeDebug(
-                QStringLiteral(
-                    "ProcessPKOStatementXML: Error on line: %1 position: %2 abs at: %3 error msg: %4")
-                    .arg(xml.lineNumber())
-                    .arg(xml.columnNumber())
-                    .arg(xml.characterOffset())
-                    .arg(xml.errorString()));
+            p.writeDebug(QStringLiteral("ProcessPKOStatementXML: Error on line: %1 position: %2 abs at: %3 error msg: %4")
+                             .arg(xml.lineNumber())
+                             .arg(xml.columnNumber())
+                             .arg(xml.characterOffset())
+                             .arg(xml.errorString()));
     }
 };
 
 } // namespace
 
-std::unique_ptr<StatementReader> CreateIpkoXmlReader()
-{
-    return std::make_unique<IpkoXmlReader>();
-}
+std::unique_ptr<StatementReader> CreateIpkoXmlReader() { return std::make_unique<IpkoXmlReader>(); }

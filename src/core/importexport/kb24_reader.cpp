@@ -5,11 +5,9 @@
 #include "import_processor.h"
 #include "statement_reader.h"
 
-namespace
-{
+namespace {
 
-class Kb24Reader : public StatementReader
-{
+class Kb24Reader : public StatementReader {
 public:
     void read(TImportProcessor &p) override
     {
@@ -58,7 +56,4 @@ public:
 
 } // namespace
 
-std::unique_ptr<StatementReader> CreateKb24Reader()
-{
-    return std::make_unique<Kb24Reader>();
-}
+std::unique_ptr<StatementReader> CreateKb24Reader() { return std::make_unique<Kb24Reader>(); }

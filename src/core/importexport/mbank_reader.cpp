@@ -5,11 +5,9 @@
 #include "import_processor.h"
 #include "statement_reader.h"
 
-namespace
-{
+namespace {
 
-class MbankReader : public StatementReader
-{
+class MbankReader : public StatementReader {
 public:
     void read(TImportProcessor &p) override
     {
@@ -44,7 +42,4 @@ public:
 
 } // namespace
 
-std::unique_ptr<StatementReader> CreateMbankReader()
-{
-    return std::make_unique<MbankReader>();
-}
+std::unique_ptr<StatementReader> CreateMbankReader() { return std::make_unique<MbankReader>(); }

@@ -2,8 +2,8 @@
 // after it make the title, ":62" closes the statement.
 #include "mt940_reader.h"
 
-#include "column_file.h"
 #include "common/currency_routines.h"
+#include "column_file.h"
 #include "common/date_routines.h"
 #include "import_processor.h"
 #include "statement_reader.h"
@@ -11,13 +11,9 @@
 
 #include <utility>
 
-namespace
-{
+namespace {
 
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // A ":" or "~" followed by a number 20..40 at i.
 bool codeAt(QStringView t, qsizetype i)
@@ -59,8 +55,7 @@ QString CleanMt940TitleByCodes(const QString &title)
     return t;
 }
 
-namespace
-{
+namespace {
 
 // One pass removes the codes left to right, into out (whose buffer is reused). Only when a removal
 // joins characters into a new code (which the code-by-code form may still remove) does the result
@@ -107,11 +102,9 @@ QString CleanMt940Title(const QString &title)
     return CleanMt940TitleByCodes(title);
 }
 
-namespace
-{
+namespace {
 
-class Mt940Reader : public StatementReader
-{
+class Mt940Reader : public StatementReader {
 public:
     void read(TImportProcessor &p) override
     {
@@ -207,8 +200,7 @@ private:
     static char16_t upper(QChar c)
     {
         const char16_t u = c.unicode();
-        return u < 128 ? (u >= u'a' && u <= u'z' ? char16_t(u - 32) : u)
-                       : char16_t(QChar::toUpper(char32_t(u)));
+        return u < 128 ? (u >= u'a' && u <= u'z' ? char16_t(u - 32) : u) : char16_t(QChar::toUpper(char32_t(u)));
     }
 
     // The rest of a ":61:" line: YYMMDD, an optional entry date, the mark, a funds code, the amount.
@@ -251,7 +243,4 @@ private:
 
 } // namespace
 
-std::unique_ptr<StatementReader> CreateMt940Reader()
-{
-    return std::make_unique<Mt940Reader>();
-}
+std::unique_ptr<StatementReader> CreateMt940Reader() { return std::make_unique<Mt940Reader>(); }

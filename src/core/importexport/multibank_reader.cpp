@@ -5,11 +5,9 @@
 #include "import_processor.h"
 #include "statement_reader.h"
 
-namespace
-{
+namespace {
 
-class MultibankReader : public StatementReader
-{
+class MultibankReader : public StatementReader {
 public:
     void read(TImportProcessor &p) override
     {
@@ -49,7 +47,4 @@ public:
 
 } // namespace
 
-std::unique_ptr<StatementReader> CreateMultibankReader()
-{
-    return std::make_unique<MultibankReader>();
-}
+std::unique_ptr<StatementReader> CreateMultibankReader() { return std::make_unique<MultibankReader>(); }

@@ -6,20 +6,17 @@
 #include "payments_table.h"
 #include "statement_reader.h"
 
-namespace
-{
+namespace {
 
-class PekaoReader : public StatementReader
-{
+class PekaoReader : public StatementReader {
 public:
     void read(TImportProcessor &p) override
     {
         p.writeDebug(QStringLiteral("ProcessPekaoStatement: ->"));
         if (!p.paymentDataSet())
-            throw ImportError(
-                QStringLiteral("Wystąpił problem z plikiem który jest importowany. Nie znaleziono "
-                               "żadnych danych do zaimportowania. Sprawdź instrukcje importowania "
-                               "plików: TImportProcessor.AppendPayment PaymentDataSet must be assigned"));
+            throw ImportError(QStringLiteral("Wystąpił problem z plikiem który jest importowany. Nie znaleziono "
+                                             "żadnych danych do zaimportowania. Sprawdź instrukcje importowania "
+                                             "plików: TImportProcessor.AppendPayment PaymentDataSet must be assigned"));
         const QStringList &lines = p.inputLines();
         ColumnFile file({{QStringLiteral("DataKsiegowania"), 10},
                          {QStringLiteral("DataWaluty"), 10},
@@ -46,18 +43,14 @@ public:
                                      file.trimmed(cTitle), file.trimmed(cContact), file.trimmed(cAmount));
             });
         } catch (const ImportError &e) {
-            throw ImportError(
-                QStringLiteral("Wystąpił problem z plikiem który jest importowany. Najprawdopodobniej "
-                               "próbujesz wczytać nieprawidłowy plik do programu. Sprawdź instrukcje "
-                               "importowania plików: ") +
-                e.message());
+            throw ImportError(QStringLiteral("Wystąpił problem z plikiem który jest importowany. Najprawdopodobniej "
+                                             "próbujesz wczytać nieprawidłowy plik do programu. Sprawdź instrukcje "
+                                             "importowania plików: ")
+                              + e.message());
         }
     }
 };
 
 } // namespace
 
-std::unique_ptr<StatementReader> CreatePekaoReader()
-{
-    return std::make_unique<PekaoReader>();
-}
+std::unique_ptr<StatementReader> CreatePekaoReader() { return std::make_unique<PekaoReader>(); }

@@ -11,9 +11,9 @@ namespace
 
 QString bankMessage(const QString &lead, const QString &filter)
 {
-    return lead + filter +
-           QStringLiteral(" jest niemożliwe. Upewnij się że importujesz właściwy plik transakcji we "
-                          "właściwym formacie, z właściwego banku.");
+    return lead + filter
+           + QStringLiteral(" jest niemożliwe. Upewnij się że importujesz właściwy plik transakcji we "
+                            "właściwym formacie, z właściwego banku.");
 }
 
 std::vector<StatementFormat> buildFormats()
@@ -23,20 +23,17 @@ std::vector<StatementFormat> buildFormats()
     const QString z = QStringLiteral("Importowanie płatności z pliku za pomocą filtra ");
     const CodePage cp = CodePage::Windows1250;
     std::vector<StatementFormat> f;
-    f.push_back({sfOFX, QStringLiteral("ofx"), QStringLiteral("OFX"),
-                 QStringLiteral("OFX Microsoft Money 98"), QStringLiteral("Format OFX"), cp,
-                 bankMessage(zZ, QStringLiteral("OFX")), CreateOfxReader});
+    f.push_back({sfOFX, QStringLiteral("ofx"), QStringLiteral("OFX"), QStringLiteral("OFX Microsoft Money 98"),
+                 QStringLiteral("Format OFX"), cp, bankMessage(zZ, QStringLiteral("OFX")), CreateOfxReader});
     f.push_back({sfQIF, QStringLiteral("qif"), QStringLiteral("QIF"), QStringLiteral("QIF Microsoft Money"),
                  QStringLiteral("Format QIF"), cp, bankMessage(zZ, QStringLiteral("QIF")), CreateQifReader});
     f.push_back({sfKB24, QStringLiteral("kb24"), QStringLiteral("KB24"), QStringLiteral("Kredyt Bank 24"),
                  QStringLiteral("Kredyt Bank 24"), cp, bankMessage(zeZ, QStringLiteral("KredytBank24")),
                  CreateKb24Reader});
     f.push_back({sfMT940, QStringLiteral("mt940"), QStringLiteral("MT940"), QStringLiteral("MTA 940"),
-                 QStringLiteral("Format MT940"), cp, bankMessage(z, QStringLiteral("MT940")),
-                 CreateMt940Reader});
+                 QStringLiteral("Format MT940"), cp, bankMessage(z, QStringLiteral("MT940")), CreateMt940Reader});
     f.push_back({sfMBank, QStringLiteral("mbank"), QStringLiteral("MBANK2"), QStringLiteral("mBank"),
-                 QStringLiteral("mBank (CSV)"), cp, bankMessage(zeZ, QStringLiteral("mBank")),
-                 CreateMbankReader});
+                 QStringLiteral("mBank (CSV)"), cp, bankMessage(zeZ, QStringLiteral("mBank")), CreateMbankReader});
     // The three messages below were a bare "err"; they follow the others now.
     f.push_back({sfMultiBank, QStringLiteral("multibank"), QStringLiteral("MULTIBANK1"),
                  QStringLiteral("Multi Bank"), QStringLiteral("MultiBank (CSV)"), cp,
@@ -44,9 +41,9 @@ std::vector<StatementFormat> buildFormats()
     f.push_back({sfBPH, QStringLiteral("bph"), QStringLiteral("BPH1"),
                  QStringLiteral("Bank Przemyslowo-Handlowy (CSV)"), QStringLiteral("Bank BPH (CSV)"), cp,
                  bankMessage(zeZ, QStringLiteral("BPH")), CreateBphReader});
-    f.push_back({sfInteligo, QStringLiteral("inteligo"), QStringLiteral("INTELIGO1"),
-                 QStringLiteral("Inteligo"), QStringLiteral("Bank Inteligo (CSV)"), cp,
-                 bankMessage(zeZ, QStringLiteral("Inteligo")), CreateInteligoReader});
+    f.push_back({sfInteligo, QStringLiteral("inteligo"), QStringLiteral("INTELIGO1"), QStringLiteral("Inteligo"),
+                 QStringLiteral("Bank Inteligo (CSV)"), cp, bankMessage(zeZ, QStringLiteral("Inteligo")),
+                 CreateInteligoReader});
     f.push_back({sfPekao, QStringLiteral("pekao"), QStringLiteral("PEKAO1"), QStringLiteral("Peako S.A."),
                  QStringLiteral("Bank Pekao S.A. (CSV)"), cp, bankMessage(z, QStringLiteral("Pekao S.A.")),
                  CreatePekaoReader});

@@ -13,11 +13,11 @@
 
 struct StatementFormat {
     int number;
-    QString key;         // short lowercase key: "ofx", "mbank", "ipko", ...
-    QString dialogKey;   // the value the import dialog stores: "OFX", "MBANK2", "PKO1", ...
-    QString name;        // importer name used in the diagnostic lines
-    QString description; // the import dialog's list entry
-    CodePage codePage;   // how the file's bytes become text
+    QString key;          // short lowercase key: "ofx", "mbank", "ipko", ...
+    QString dialogKey;    // the value the import dialog stores: "OFX", "MBANK2", "PKO1", ...
+    QString name;         // importer name used in the diagnostic lines
+    QString description;  // the import dialog's list entry
+    CodePage codePage;    // how the file's bytes become text
     QString failureMessage;
     std::unique_ptr<StatementReader> (*createReader)();
     bool spreadsheet = false; // read from the file's path instead of lines

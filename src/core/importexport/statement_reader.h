@@ -7,8 +7,7 @@
 
 class TImportProcessor;
 
-class StatementReader
-{
+class StatementReader {
 public:
     virtual ~StatementReader() = default;
     virtual void read(TImportProcessor &processor) = 0;

@@ -5,14 +5,14 @@
 #include "statement_reader.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <cstring>
-#include <freexl.h>
 #include <string>
+#include <QFileInfo>
+#include <array>
 #include <vector>
+#include <cmath>
+#include <freexl.h>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -22,8 +22,7 @@
 #include <unistd.h>
 #endif
 
-namespace
-{
+namespace {
 
 QString errorText(int code)
 {
@@ -74,8 +73,8 @@ struct RawCell {
 using RawRow = std::array<RawCell, 4>;
 
 struct RawSheet {
-    int openRc = FREEXL_OK;   // opening the workbook
-    int sheetRc = FREEXL_OK;  // selecting the first sheet and its size
+    int openRc = FREEXL_OK;  // opening the workbook
+    int sheetRc = FREEXL_OK; // selecting the first sheet and its size
     std::vector<RawRow> rows; // below the header row
 };
 
@@ -126,8 +125,7 @@ RawSheet loadSheet(const char *path)
                 else if (cell.type == FREEXL_CELL_DOUBLE)
                     row[c].number = cell.value.double_value;
                 else if (cell.type != FREEXL_CELL_NULL && cell.value.text_value)
-                    row[c].text.assign(cell.value.text_value,
-                                       std::min<std::size_t>(std::strlen(cell.value.text_value), 65536));
+                    row[c].text.assign(cell.value.text_value, std::min<std::size_t>(std::strlen(cell.value.text_value), 65536));
             }
             sheet.rows.push_back(std::move(row));
         }
@@ -167,8 +165,7 @@ std::string serialise(const RawSheet &sheet)
     return out;
 }
 
-class Cursor
-{
+class Cursor {
 public:
     explicit Cursor(const QByteArray &b) : m_b(b) {}
     bool take(void *to, std::size_t n)
@@ -189,8 +186,8 @@ bool deserialise(const QByteArray &bytes, RawSheet &sheet)
 {
     Cursor in(bytes);
     quint32 count = 0;
-    if (!in.take(&sheet.openRc, sizeof sheet.openRc) || !in.take(&sheet.sheetRc, sizeof sheet.sheetRc) ||
-        !in.take(&count, sizeof count))
+    if (!in.take(&sheet.openRc, sizeof sheet.openRc) || !in.take(&sheet.sheetRc, sizeof sheet.sheetRc)
+        || !in.take(&count, sizeof count))
         return false;
     for (quint32 r = 0; r < count; ++r) {
         RawRow row;
@@ -237,8 +234,7 @@ bool writeAll(int fd, const char *data, std::size_t size)
 // contained there anyway.
 extern "C" void kasomir_xls_child_started() __attribute__((weak));
 
-namespace
-{
+namespace {
 
 // false when the child failed (crashed, timed out, sent something unreadable).
 bool loadSheetIsolated(const char *path, RawSheet &sheet)
@@ -295,8 +291,7 @@ bool loadSheetIsolated(const char *path, RawSheet &sheet)
 }
 #endif
 
-class XlsReader : public StatementReader
-{
+class XlsReader : public StatementReader {
 public:
     void read(TImportProcessor &p) override
     {
@@ -308,17 +303,15 @@ public:
         RawSheet sheet;
 #ifdef Q_OS_UNIX
         if (!loadSheetIsolated(name.constData(), sheet))
-            throw ImportError(QStringLiteral("Odczytanie skoroszytu jest niemożliwe: ") +
-                              errorText(FREEXL_CRAFTED_FILE));
+            throw ImportError(QStringLiteral("Odczytanie skoroszytu jest niemożliwe: ")
+                              + errorText(FREEXL_CRAFTED_FILE));
 #else
         sheet = loadSheet(name.constData());
 #endif
         if (sheet.openRc != FREEXL_OK)
-            throw ImportError(QStringLiteral("Odczytanie skoroszytu jest niemożliwe: ") +
-                              errorText(sheet.openRc));
+            throw ImportError(QStringLiteral("Odczytanie skoroszytu jest niemożliwe: ") + errorText(sheet.openRc));
         if (sheet.sheetRc != FREEXL_OK)
-            throw ImportError(QStringLiteral("Odczytanie arkusza jest niemożliwe: ") +
-                              errorText(sheet.sheetRc));
+            throw ImportError(QStringLiteral("Odczytanie arkusza jest niemożliwe: ") + errorText(sheet.sheetRc));
 
         p.writeDebug(prefix + QStringLiteral(": before Execute"));
         static constexpr int kWidths[4] = {10, 64, 64, 16};
@@ -349,7 +342,4 @@ public:
 
 } // namespace
 
-std::unique_ptr<StatementReader> CreateXlsReader()
-{
-    return std::make_unique<XlsReader>();
-}
+std::unique_ptr<StatementReader> CreateXlsReader() { return std::make_unique<XlsReader>(); }

@@ -14,26 +14,19 @@
 #include <QTextStream>
 #include <QVariant>
 
-namespace ExchangeRoutines
-{
+namespace ExchangeRoutines {
 
-namespace
-{
+namespace {
 
 const QString kQueryProblem = QStringLiteral("Problem kwerendy");
 const QString kDownloadProblem = QStringLiteral("Problem pobierania");
-const QString kDownloadText =
-    QStringLiteral("Pobranie kursów jest niemożliwe. Upewnij się że dzisiejsze są już "
-                   "dostępne. Sprawdź połączenie z Internetem.");
+const QString kDownloadText = QStringLiteral("Pobranie kursów jest niemożliwe. Upewnij się że dzisiejsze są już "
+                                             "dostępne. Sprawdź połączenie z Internetem.");
 const QString kLoadProblem = QStringLiteral("Problem ładowania");
-const QString kLoadText =
-    QStringLiteral("Załadowanie elementu %1 jest niemożliwe. Upewnij się że posiadasz "
-                   "uprawnienia zapisu w tym folderze lub zainstaluj program w innym folderze.");
+const QString kLoadText = QStringLiteral("Załadowanie elementu %1 jest niemożliwe. Upewnij się że posiadasz "
+                                         "uprawnienia zapisu w tym folderze lub zainstaluj program w innym folderze.");
 
-QString normalisedSymbol(const QString &symbol)
-{
-    return symbol.trimmed().toUpper();
-}
+QString normalisedSymbol(const QString &symbol) { return symbol.trimmed().toUpper(); }
 
 __extension__ typedef __int128 Wide;
 
@@ -79,9 +72,8 @@ Money GetAccountFactor(int accountId, const QString &kind)
     if (symbol.isEmpty() || symbol == kBaseCurrency)
         return Money();
     QSqlQuery q(App().db());
-    q.prepare(
-        QStringLiteral("SELECT CWN, CNM, CBV, CSV FROM CurrencyRates WHERE (CWN = ?) AND (UPPER(CNM) = ?) "
-                       "ORDER BY ID"));
+    q.prepare(QStringLiteral("SELECT CWN, CNM, CBV, CSV FROM CurrencyRates WHERE (CWN = ?) AND (UPPER(CNM) = ?) "
+                             "ORDER BY ID"));
     q.addBindValue(App().profile);
     q.addBindValue(symbol);
     if (!q.exec()) {
@@ -97,15 +89,9 @@ Money GetAccountFactor(int accountId, const QString &kind)
     return Money::fromRaw(q.value(k == QLatin1String("B") ? 2 : 3).toLongLong());
 }
 
-Money GetAccountBFactor(int accountId)
-{
-    return GetAccountFactor(accountId, QStringLiteral("B"));
-}
+Money GetAccountBFactor(int accountId) { return GetAccountFactor(accountId, QStringLiteral("B")); }
 
-Money GetAccountSFactor(int accountId)
-{
-    return GetAccountFactor(accountId, QStringLiteral("S"));
-}
+Money GetAccountSFactor(int accountId) { return GetAccountFactor(accountId, QStringLiteral("S")); }
 
 Money GetDocumentFactor(int accountId, const Money &value)
 {
@@ -134,8 +120,7 @@ QList<CurrencyRate> LoadCurrencyRates(bool *ok, bool report)
         *ok = done;
     if (!done) {
         if (report)
-            ShowInfoDialog(kQueryProblem,
-                           QStringLiteral("Odczytanie kartoteki kursów walut jest niemożliwe."),
+            ShowInfoDialog(kQueryProblem, QStringLiteral("Odczytanie kartoteki kursów walut jest niemożliwe."),
                            q.lastError().text(), q.lastQuery());
         return rates;
     }
@@ -160,8 +145,7 @@ QStringList LoadCurrencySymbols()
     return symbols;
 }
 
-QString ResolveCurrencyChoice(const QString &typed, const QStringList &symbols, const QString &current,
-                              bool *chosen)
+QString ResolveCurrencyChoice(const QString &typed, const QStringList &symbols, const QString &current, bool *chosen)
 {
     const QString t = typed.trimmed();
     for (const QString &symbol : symbols) {
@@ -185,8 +169,7 @@ bool AppendCurrencyRate(const QString &symbol, const Money &sell, const Money &b
         return false;
     }
     QSqlQuery q(App().db());
-    q.prepare(
-        QStringLiteral("SELECT ID FROM CurrencyRates WHERE (CWN = ?) AND (UPPER(CNM) = ?) ORDER BY ID"));
+    q.prepare(QStringLiteral("SELECT ID FROM CurrencyRates WHERE (CWN = ?) AND (UPPER(CNM) = ?) ORDER BY ID"));
     q.addBindValue(App().profile);
     q.addBindValue(cnm);
     if (!q.exec()) {
@@ -197,8 +180,7 @@ bool AppendCurrencyRate(const QString &symbol, const Money &sell, const Money &b
     const int id = q.next() ? q.value(0).toInt() : 0;
     QSqlQuery w(App().db());
     if (id > 0) {
-        w.prepare(
-            QStringLiteral("UPDATE CurrencyRates SET CWN = ?, CNM = ?, CBV = ?, CSV = ? WHERE (ID = ?)"));
+        w.prepare(QStringLiteral("UPDATE CurrencyRates SET CWN = ?, CNM = ?, CBV = ?, CSV = ? WHERE (ID = ?)"));
     } else {
         w.prepare(QStringLiteral("INSERT INTO CurrencyRates (CWN, CNM, CBV, CSV) VALUES (?, ?, ?, ?)"));
     }
@@ -274,8 +256,7 @@ RatesDownload RefreshCURContents(HttpClient &client, const QDate &day, const Lin
             ShowInfoDialog(kDownloadProblem, kDownloadText, QStringLiteral("Browser failure: ") + http.method,
                            http.errorText);
         else if (http.failure != HttpFailure::Cancelled)
-            ShowInfoDialog(kDownloadProblem, kDownloadText, http.errorText,
-                           QStringLiteral("RefreshCURContents"));
+            ShowInfoDialog(kDownloadProblem, kDownloadText, http.errorText, QStringLiteral("RefreshCURContents"));
         return failed;
     }
     if (!HoldsRateBlocks(http.body)) {
@@ -321,10 +302,7 @@ QStringList FillRatesTemplate(const QStringList &templateLines, const QStringLis
     return out;
 }
 
-QString StartPageFolder()
-{
-    return DataHomeFolder() + QStringLiteral("internet/");
-}
+QString StartPageFolder() { return DataHomeFolder() + QStringLiteral("internet/"); }
 
 static QString ratesTemplatePath()
 {
@@ -355,10 +333,9 @@ bool BuildRatesFrame(const QString &templatePath, const QString &outputPath)
     bool ok = false;
     const QList<CurrencyRate> rates = LoadCurrencyRates(&ok, false);
     if (!ok) {
-        ShowInfoDialog(
-            kQueryProblem, QStringLiteral("Zapisanie pobranego zestawu walut jest niemożliwe."),
-            QStringLiteral("SELECT CWN, CNM, CBV, CSV FROM CurrencyRates WHERE (CWN=?) ORDER BY CNM ASC"),
-            App().db().lastError().text());
+        ShowInfoDialog(kQueryProblem, QStringLiteral("Zapisanie pobranego zestawu walut jest niemożliwe."),
+                       QStringLiteral("SELECT CWN, CNM, CBV, CSV FROM CurrencyRates WHERE (CWN=?) ORDER BY CNM ASC"),
+                       App().db().lastError().text());
         return false;
     }
     const QStringList page = FillRatesTemplate(templateLines, RatesTableLines(rates));

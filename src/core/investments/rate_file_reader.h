@@ -27,18 +27,17 @@ struct RateBlock {
     QString symbol;
     Money buy;
     Money sell;
-    QDate date;        // table date as read; not stored
+    QDate date;       // table date as read; not stored
     int firstLine = 0; // 1-based line of "{" (0: no "{" before the "}")
     int lastLine = 0;  // line of "}"
-    QString problem;   // empty when the block is good
+    QString problem;  // empty when the block is good
     bool valid() const { return problem.isEmpty(); }
 };
 
 // The register's own rule for a symbol: exactly three letters (A-Z after upper-casing).
 bool IsValidRateSymbol(const QString &symbol);
 
-class RateFileReader
-{
+class RateFileReader {
 public:
     // One line of the file; returns the block that a "}" on this line ends.
     std::optional<RateBlock> feedLine(const QString &line);

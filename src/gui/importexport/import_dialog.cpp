@@ -43,14 +43,12 @@
 #include <QVBoxLayout>
 #include <optional>
 
-namespace
-{
+namespace {
 
-const QString kLearnHint = QStringLiteral("Zaznacz kolumnę Naucz jeżeli chcesz automatycznie przypisywać "
-                                          "płatności do wybranych kategorii na podstawie "
-                                          "kontrahenta. \r\nW ten sposób kolejne podobne płatności, które "
-                                          "będziesz importować zostaną automatycznie "
-                                          "przyporządkowane do nauczonej kategorii.");
+const QString kLearnHint = QStringLiteral(
+    "Zaznacz kolumnę Naucz jeżeli chcesz automatycznie przypisywać płatności do wybranych kategorii na podstawie "
+    "kontrahenta. \r\nW ten sposób kolejne podobne płatności, które będziesz importować zostaną automatycznie "
+    "przyporządkowane do nauczonej kategorii.");
 
 const QString kInstructions = QStringLiteral(
     "<h3>Jak importować transakcje?</h3>"
@@ -62,12 +60,9 @@ const QString kInstructions = QStringLiteral(
     "<li>Kliknij przycisk <b>Importuj</b>.</li></ol>");
 
 // The editor of the Contact and Category columns: an editable list of the profile's names.
-class NameListDelegate : public QStyledItemDelegate
-{
+class NameListDelegate : public QStyledItemDelegate {
 public:
-    NameListDelegate(const QStringList *names, QObject *parent) : QStyledItemDelegate(parent), m_names(names)
-    {
-    }
+    NameListDelegate(const QStringList *names, QObject *parent) : QStyledItemDelegate(parent), m_names(names) {}
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
     {
         auto *box = new QComboBox(parent);
@@ -91,8 +86,7 @@ private:
 };
 
 // Delete removes the current row (the grid inserts none).
-class DeleteKeyFilter : public QObject
-{
+class DeleteKeyFilter : public QObject {
 public:
     DeleteKeyFilter(TfrmImport *dialog) : QObject(dialog), m_dialog(dialog) {}
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -122,8 +116,8 @@ QLabel *picture(const QString &name, const QString &file, QWidget *parent)
 bool diagnosticMode()
 {
     const QStringList args = QCoreApplication::arguments();
-    return args.size() > 1 && args.at(1).compare(QStringLiteral("/M"), Qt::CaseInsensitive) == 0 &&
-           App().profile == QLatin1String("Administrator");
+    return args.size() > 1 && args.at(1).compare(QStringLiteral("/M"), Qt::CaseInsensitive) == 0
+           && App().profile == QLatin1String("Administrator");
 }
 
 } // namespace
@@ -203,8 +197,8 @@ TfrmImport::TfrmImport(QWidget *parent) : QDialog(parent)
     m_tbvPayments->setColumnHidden(TPaymentsModel::colID, true);
     m_tbvPayments->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tbvPayments->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_tbvPayments->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                                   QAbstractItemView::AnyKeyPressed);
+    m_tbvPayments->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                   | QAbstractItemView::AnyKeyPressed);
     m_tbvPayments->verticalHeader()->setVisible(false);
     m_tbvPayments->verticalHeader()->setDefaultSectionSize(m_tbvPayments->fontMetrics().height() + 6);
     QHeaderView *header = m_tbvPayments->horizontalHeader();
@@ -214,10 +208,8 @@ TfrmImport::TfrmImport(QWidget *parent) : QDialog(parent)
     header->resizeSection(TPaymentsModel::colDate, 96);
     header->resizeSection(TPaymentsModel::colContact, 170);
     header->resizeSection(TPaymentsModel::colCategory, 150);
-    m_tbvPayments->setItemDelegateForColumn(TPaymentsModel::colContact,
-                                            new NameListDelegate(&m_contacts, this));
-    m_tbvPayments->setItemDelegateForColumn(TPaymentsModel::colCategory,
-                                            new NameListDelegate(&m_categories, this));
+    m_tbvPayments->setItemDelegateForColumn(TPaymentsModel::colContact, new NameListDelegate(&m_contacts, this));
+    m_tbvPayments->setItemDelegateForColumn(TPaymentsModel::colCategory, new NameListDelegate(&m_categories, this));
     m_tbvPayments->installEventFilter(new DeleteKeyFilter(this));
     m_tbvPayments->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto *deleteRow = new QAction(QStringLiteral("Usuń wiersz"), m_tbvPayments);
@@ -314,10 +306,7 @@ bool TfrmImport::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-QStringList TfrmImport::FileFilters()
-{
-    return ImportReading::ImportFileNameFilters();
-}
+QStringList TfrmImport::FileFilters() { return ImportReading::ImportFileNameFilters(); }
 
 void TfrmImport::showEvent(QShowEvent *event)
 {
@@ -341,8 +330,7 @@ void TfrmImport::FormShow()
 void TfrmImport::RefreshAccounts()
 {
     m_cboAccount->clear();
-    const AccountRoutines::AccountList list =
-        AccountRoutines::PopulateAccountList(AccountRoutines::pmTransfer, false, 0);
+    const AccountRoutines::AccountList list = AccountRoutines::PopulateAccountList(AccountRoutines::pmTransfer, false, 0);
     int selected = -1;
     for (const auto &item : list.items) {
         if (item.id == m_preselectedAccount)
@@ -384,15 +372,9 @@ void TfrmImport::btnMappingClick()
     refreshMappings(result == QDialog::Accepted ? dialog.savedName() : QString());
 }
 
-QString TfrmImport::footerText() const
-{
-    return QStringLiteral("Suma: ") + m_model->total().toDecimalText(2);
-}
+QString TfrmImport::footerText() const { return QStringLiteral("Suma: ") + m_model->total().toDecimalText(2); }
 
-void TfrmImport::updateFooter()
-{
-    m_lblFooter->setText(footerText());
-}
+void TfrmImport::updateFooter() { m_lblFooter->setText(footerText()); }
 
 QString TfrmImport::chooseFile()
 {
@@ -437,10 +419,7 @@ void TfrmImport::showProgress(int done, int total, const QString &text)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void TfrmImport::hideProgress()
-{
-    m_prgImport->setVisible(false);
-}
+void TfrmImport::hideProgress() { m_prgImport->setVisible(false); }
 
 bool TfrmImport::OpenStatement(const QString &path)
 {
@@ -501,9 +480,7 @@ void TfrmImport::btnConfirmClick()
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     ImportPosting::PostingOptions options;
     options.showCount = false; // the summary below also counts the rows the reading left out
-    options.progress = [this](int done, int total) {
-        showProgress(done, total, QStringLiteral("Zapisywanie"));
-    };
+    options.progress = [this](int done, int total) { showProgress(done, total, QStringLiteral("Zapisywanie")); };
     const ImportPosting::PostingResult result = ImportPosting::PostPayments(m_table, accountId, options);
     hideProgress();
     QGuiApplication::restoreOverrideCursor();

@@ -22,8 +22,7 @@ class QStackedWidget;
 class QTableView;
 class TPaymentsModel;
 
-class TfrmImport : public QDialog
-{
+class TfrmImport : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmImport(QWidget *parent = nullptr);

@@ -20,23 +20,23 @@ TEST_F(AccountView, NameAndTypeOrders)
 
     const AccountViewList byName = LoadAccountView(AccountOrder::ByName);
     EXPECT_EQ(byName.header, QStringLiteral("Płatności sortowane według nazwy"));
-    EXPECT_EQ(keys(byName), QStringList({"AAlfa portfel", "ABank", "AInne", "AZeta", "PA kredytowa",
-                                         "PB debetowa", "EA makler", "EZ makler"}));
+    EXPECT_EQ(keys(byName), QStringList({"AAlfa portfel", "ABank", "AInne", "AZeta", "PA kredytowa", "PB debetowa",
+                                         "EA makler", "EZ makler"}));
     const AccountViewList byType = LoadAccountView(AccountOrder::ByType);
     EXPECT_EQ(byType.header, QStringLiteral("Płatności sortowane według rodzaju"));
     // Kind 1 before 6, debit cards (0) before credit cards (1), investment accounts by their account.
-    EXPECT_EQ(keys(byType), QStringList({"ABank", "AInne", "AZeta", "AAlfa portfel", "PB debetowa",
-                                         "PA kredytowa", "EZ makler", "EA makler"}));
+    EXPECT_EQ(keys(byType), QStringList({"ABank", "AInne", "AZeta", "AAlfa portfel", "PB debetowa", "PA kredytowa",
+                                         "EZ makler", "EA makler"}));
 }
 
 TEST_F(AccountView, ChartIsTheDailyBalanceOfTheMonth)
 {
     const int a = rows::account(QStringLiteral("Konto"));
-    rows::document(a, QDate(2008, 2, 20), M("1000"), M("1000")); // before the month: opening value
+    rows::document(a, QDate(2008, 2, 20), M("1000"), M("1000"));   // before the month: opening value
     rows::document(a, QDate(2008, 3, 5), M("-250"), M("-250"));
     rows::document(a, QDate(2008, 3, 5), M("50"), M("50"));
-    rows::document(a, QDate(2008, 3, 20), M("-300"), M("-100")); // its paid part only
-    rows::document(a, QDate(2008, 4, 1), M("9999"), M("9999"));  // after the month
+    rows::document(a, QDate(2008, 3, 20), M("-300"), M("-100"));   // its paid part only
+    rows::document(a, QDate(2008, 4, 1), M("9999"), M("9999"));    // after the month
     const QList<BalancePoint> points = AccountBalanceChart(a, QDate(2008, 3, 1), QDate(2008, 3, 31));
     ASSERT_EQ(points.size(), 31);
     EXPECT_EQ(points.at(0).label, QStringLiteral("1-3-2008"));
@@ -62,8 +62,7 @@ TEST_F(AccountView, TomorrowIsDrawnButNotInTodaysBalance)
     const QDate today(2026, 3, 10);
     const int a = rows::account(QStringLiteral("Konto"));
     rows::document(a, today.addDays(1), M("75"), M("75"));
-    EXPECT_EQ(LoadAccountView(AccountOrder::ByName, today).entries.at(0).lines.at(2),
-              QStringLiteral("Saldo: 0,00 PLN"));
+    EXPECT_EQ(LoadAccountView(AccountOrder::ByName, today).entries.at(0).lines.at(2), QStringLiteral("Saldo: 0,00 PLN"));
     const QList<BalancePoint> points = AccountBalanceChart(a, QDate(2026, 3, 1), QDate(2026, 3, 31));
     EXPECT_EQ(points.at(9).value, Money());
     EXPECT_EQ(points.at(10).value, M("75"));
@@ -78,19 +77,17 @@ TEST_F(AccountView, DefaultMarkOnAnAccountOnly)
 
     EXPECT_TRUE(SetDefaultFromEntry(QStringLiteral("APortfel")));
     EXPECT_EQ(prompt.lastTitle(), QStringLiteral("Konto domyślne"));
-    EXPECT_TRUE(
-        prompt.lastText().startsWith(QStringLiteral("Ustawiono konto \"Portfel\" jako domyślne konto")));
+    EXPECT_TRUE(prompt.lastText().startsWith(QStringLiteral("Ustawiono konto \"Portfel\" jako domyślne konto")));
     EXPECT_EQ(AccountRoutines::GetDefaultAccountID(), cash);
     EXPECT_EQ(rows::count(QStringLiteral("SELECT ADF FROM Accounts WHERE ID = %1").arg(foreign)), 1);
 
     prompt.clear();
-    for (const QString &key :
-         {QStringLiteral("PPortfel karta"), QStringLiteral("EMakler"), QStringLiteral("-1"), QString()}) {
+    for (const QString &key : {QStringLiteral("PPortfel karta"), QStringLiteral("EMakler"), QStringLiteral("-1"),
+                               QString()}) {
         EXPECT_FALSE(SetDefaultFromEntry(key));
         EXPECT_EQ(prompt.lastTitle(), QStringLiteral("Nieprawidłowe konto"));
-        EXPECT_EQ(
-            prompt.lastText(),
-            QStringLiteral("Ustawienie konta jako domyślne możliwe jest jedynie dla rachunków bankowych."));
+        EXPECT_EQ(prompt.lastText(),
+                  QStringLiteral("Ustawienie konta jako domyślne możliwe jest jedynie dla rachunków bankowych."));
     }
     EXPECT_EQ(AccountRoutines::GetDefaultAccountID(), cash);
 }
@@ -118,7 +115,7 @@ TEST_F(AccountView, ImportFormatChoice)
         {"Bank BPH", "", 1},
         {"Bank Przemysłowo-Handlowy", "11402004", 1},
         {"bph", "", 0},
-        {"Inny", "PL10205558 0000", 2}, // the characters 3-10 of the number without spaces
+        {"Inny", "PL10205558 0000", 2},     // the characters 3-10 of the number without spaces
         {"Inny", "1020555800", 0},
         {"Inny", "12 1020 5558 0000", 2},
         {"INTELIGO", "", 2},
@@ -142,9 +139,7 @@ TEST_F(AccountView, ImportDispatch)
                                        QStringLiteral("Jakiś bank"), QStringLiteral("12 1020 5558 1111"));
     rows::account(QStringLiteral("Portfel"), 6);
     QList<QPair<int, int>> opened;
-    AccountRoutines::SetImportDialogOpener([&](int id, int code, const QString &) {
-        opened.append({id, code});
-    });
+    AccountRoutines::SetImportDialogOpener([&](int id, int code, const QString &) { opened.append({id, code}); });
 
     EXPECT_TRUE(ImportFromEntry(QStringLiteral("AGłówne")));
     EXPECT_TRUE(ShowAccountImportInterface(QString()));

@@ -8,13 +8,9 @@
 #include <gtest/gtest.h>
 #include <limits>
 
-namespace
-{
+namespace {
 
-QString u(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+QString u(const char *s) { return QString::fromUtf8(s); }
 
 TEST(ImportProcessor, AppendPaymentNumbersByRowCountBelowOne)
 {
@@ -80,8 +76,7 @@ TEST(ImportProcessor, ClearPaymentResetsTheTransaction)
     s.inTransaction = true;
     s.lineCount = 3;
     p.ClearPayment();
-    EXPECT_TRUE(s.dateText.isEmpty() && s.amountText.isEmpty() && s.title.isEmpty() &&
-                s.counterparty.isEmpty());
+    EXPECT_TRUE(s.dateText.isEmpty() && s.amountText.isEmpty() && s.title.isEmpty() && s.counterparty.isEmpty());
     EXPECT_EQ(s.date, QDate(2011, 1, 2));
     EXPECT_TRUE(s.amount.isZero());
     EXPECT_FALSE(s.xmlDate || s.xmlTitle || s.xmlAmount || s.xmlContact);
@@ -96,9 +91,8 @@ TEST(ImportProcessor, UnknownFormatNumberOnlyWritesItsLine)
     p.setPaymentDataSet(&table);
     p.ProcessStatement();
     EXPECT_EQ(table.rowCount(), 0);
-    EXPECT_EQ(p.debugLines(),
-              QStringList({u("TImportProcessor.ProcessStatement begin"),
-                           u("TImportProcessor.ProcessStatement: could not find the correct importer")}));
+    EXPECT_EQ(p.debugLines(), QStringList({u("TImportProcessor.ProcessStatement begin"),
+                                          u("TImportProcessor.ProcessStatement: could not find the correct importer")}));
 }
 
 TEST(ImportProcessor, ProcessStatementSetsTheImporterName)
@@ -131,24 +125,20 @@ TEST(ImportProcessor, CropByCount)
 
 TEST(ImportProcessor, CropByMarkers)
 {
-    const QStringList lines{
-        u("x"), u("#DATA operacji;a"), u(" 1 "), u(""), u("  "), u("2"), u("#Saldo KOŃCOWE"),
-        u("3"), u("#saldo końcowe")};
+    const QStringList lines{u("x"), u("#DATA operacji;a"), u(" 1 "), u(""), u("  "), u("2"), u("#Saldo KOŃCOWE"),
+                            u("3"), u("#saldo końcowe")};
     EXPECT_EQ(TImportProcessor::CropImportFile(lines, u("#data operacji"), u("#saldo końcowe")),
               QStringList({u("1"), u("2")}));
     // No start marker: nothing; no end marker: to the end.
     EXPECT_TRUE(TImportProcessor::CropImportFile(lines, u("brak"), u("#saldo")).isEmpty());
-    EXPECT_EQ(TImportProcessor::CropImportFile(lines, u("#saldo końcowe"), u("brak")),
-              QStringList({u("3"), u("#saldo końcowe")}));
+    EXPECT_EQ(TImportProcessor::CropImportFile(lines, u("#saldo końcowe"), u("brak")), QStringList({u("3"), u("#saldo końcowe")}));
 }
 
 TEST(ImportProcessor, ReplaceWithoutRegardToCase)
 {
-    const QStringList lines{u("  <?xml version=\"1.0\" encoding=\"ISO-8859-2\"?>"),
-                            u("iso-8859-2 x iso-8859-2")};
-    EXPECT_EQ(
-        TImportProcessor::ReplaceImportFile(lines, u("iso-8859-2"), u("iso-8859-1")),
-        QStringList({u("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>"), u("iso-8859-1 x iso-8859-1")}));
+    const QStringList lines{u("  <?xml version=\"1.0\" encoding=\"ISO-8859-2\"?>"), u("iso-8859-2 x iso-8859-2")};
+    EXPECT_EQ(TImportProcessor::ReplaceImportFile(lines, u("iso-8859-2"), u("iso-8859-1")),
+              QStringList({u("<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>"), u("iso-8859-1 x iso-8859-1")}));
 }
 
 // --- registry and decoding ---------------------------------------------------------------------
@@ -181,20 +171,13 @@ TEST(StatementFormats, LinesSplitAtEveryKindOfBreak)
 TEST(StatementFormats, DecodingByCodePageAndByteOrderMark)
 {
     const StatementFormat &bph = *FindStatementFormat(u("bph"));
-    EXPECT_EQ(DecodeStatementLines("\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF", bph),
-              QStringList({u("ąćęłńóśźż")}));
-    EXPECT_EQ(DecodeStatementLines("\xEF\xBB\xBF\xC5\xBC"
-                                   "a\r\nb",
-                                   bph),
-              QStringList({u("ża"), u("b")}));
+    EXPECT_EQ(DecodeStatementLines("\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF", bph), QStringList({u("ąćęłńóśźż")}));
+    EXPECT_EQ(DecodeStatementLines("\xEF\xBB\xBF\xC5\xBC" "a\r\nb", bph), QStringList({u("ża"), u("b")}));
     EXPECT_EQ(DecodeStatementLines(QByteArray("\xFF\xFE\x7C\x01\x0A\x00", 6), bph), QStringList({u("ż")}));
     const StatementFormat &ipko = *FindStatementFormat(u("ipko"));
-    EXPECT_EQ(
-        DecodeStatementLines("<?xml version='1.0' encoding='UTF-8'?>\xC5\xBC", ipko).join(QString()).right(1),
-        u("ż"));
-    EXPECT_EQ(DecodeStatementLines("<?xml version=\"1.0\" encoding=\"windows-1250\"?>\xBF", ipko)
-                  .join(QString())
-                  .right(1),
+    EXPECT_EQ(DecodeStatementLines("<?xml version='1.0' encoding='UTF-8'?>\xC5\xBC", ipko).join(QString()).right(1),
+              u("ż"));
+    EXPECT_EQ(DecodeStatementLines("<?xml version=\"1.0\" encoding=\"windows-1250\"?>\xBF", ipko).join(QString()).right(1),
               u("ż"));
 }
 
@@ -212,8 +195,7 @@ TEST(PaymentsTable, CsvRoundTrip)
     t.append(b);
     const QByteArray csv = t.toCsv();
     EXPECT_TRUE(csv.startsWith("ID,Date,Name,Contact,Category,Value,Comment,Import,Template\r\n"));
-    EXPECT_TRUE(csv.contains("1,2008-03-05,\"Tytu\xC5\x82, \"\"cytat\"\"\nnowa linia\",\"\xC5\x81\xC3\xB3"
-                             "d\xC5\xBA\","
+    EXPECT_TRUE(csv.contains("1,2008-03-05,\"Tytu\xC5\x82, \"\"cytat\"\"\nnowa linia\",\"\xC5\x81\xC3\xB3" "d\xC5\xBA\","
                              "\"Dochody\",-12.3456,\"\",True,True\r\n"));
     EXPECT_TRUE(csv.contains("2,,\"\",\"\",\"\",0.0000,\"\",False,False\r\n"));
     PaymentsTable back;
@@ -227,16 +209,14 @@ TEST(PaymentsTable, CsvWithBadValuesLeavesRowsUnchanged)
     PaymentsTable t;
     t.append(Row(1, QDate(2008, 3, 5), u("A"), u("B"), "1"));
     QString error;
-    EXPECT_FALSE(t.fromCsv(
-        "ID,Date,Name,Contact,Category,Value,Comment,Import,Template\r\n1,2008-13-01,a,b,c,1,d,True,False",
-        &error));
+    EXPECT_FALSE(t.fromCsv("ID,Date,Name,Contact,Category,Value,Comment,Import,Template\r\n1,2008-13-01,a,b,c,1,d,True,False",
+                           &error));
     EXPECT_EQ(error, u("Wiersz 2: nieprawidłowa data \"2008-13-01\"."));
     EXPECT_FALSE(t.fromCsv("ID,Date\r\n1,2008-01-01", &error));
     EXPECT_EQ(error, u("Brak kolumny \"Name\"."));
     EXPECT_EQ(t.rowCount(), 1);
     // Columns found by name in any order and case.
-    ASSERT_TRUE(t.fromCsv(
-        "value,id,date,name,contact,category,comment,import,template\n\"2.5\",3,2008-01-02,x,y,z,,true,0\n"));
+    ASSERT_TRUE(t.fromCsv("value,id,date,name,contact,category,comment,import,template\n\"2.5\",3,2008-01-02,x,y,z,,true,0\n"));
     PaymentRow expected = Row(3, QDate(2008, 1, 2), u("x"), u("y"), "2.5");
     expected.Category = u("z");
     EXPECT_EQ(t.row(0), expected);
@@ -246,14 +226,12 @@ TEST(PaymentsTable, CsvWithBadValuesLeavesRowsUnchanged)
 
 #include "core/importexport/column_file.h"
 
-namespace
-{
+namespace {
 
 TEST(ImportProcessor, DiagnosticTextsOfDatesAndAmounts)
 {
-    for (qint64 raw :
-         {qint64(0), qint64(1), qint64(-1), qint64(-12345), qint64(10000), qint64(123456789012345),
-          std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min() + 1})
+    for (qint64 raw : {qint64(0), qint64(1), qint64(-1), qint64(-12345), qint64(10000), qint64(123456789012345),
+                       std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min() + 1})
         EXPECT_EQ(DebugMoney(Money::fromRaw(raw)), Money::fromRaw(raw).toDecimalText()) << raw;
     EXPECT_EQ(DebugDate(QDate(2008, 3, 5)), QStringLiteral("2008-03-05"));
     EXPECT_EQ(DebugDate(QDate()), QString());

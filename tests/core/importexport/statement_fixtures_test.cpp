@@ -4,8 +4,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-namespace
-{
+namespace {
 
 struct FixtureCase {
     const char *key;
@@ -56,36 +55,30 @@ std::vector<FixtureCase> cases()
         // and its record left out; the record without "^" at the end is lost.
         {"qif", "qif.qif", {Row(0, d(2008, 3, 5), u("Sklep Żabka"), u("Sklep Żabka"), "-12.50")}, 1},
         // KB24: booking date; an expense when "wpływy" is empty or 0, the income when both are set.
-        {"kb24",
-         "kb24.csv",
+        {"kb24", "kb24.csv",
          {Row(1, d(2008, 3, 6), u("Czynsz marzec"), u("Jan Kowalski"), "-450"),
           Row(2, d(2008, 3, 7), u("Wynagrodzenie"), u("Firma Łódź"), "1234.56"),
           Row(3, d(2008, 3, 8), u("Prowizja"), u("Bank"), "-0.50")}},
         // MT940: D with a funds code, C without, RC a reversed credit (an expense); codes ~20..~40
         // removed, ~00 and ~19 keep their numbers, continuation lines join with a blank.
-        {"MT940",
-         "mt940.sta",
+        {"MT940", "mt940.sta",
          {Row(0, d(2008, 3, 5), u("00020Faktura 12 marzec Jan Kowalski "), QString(), "-12.50"),
           Row(1, d(2008, 3, 6), u("Wynagrodzenie za luty 19 "), QString(), "1234.56"),
           Row(2, d(2008, 3, 7), u("Zwrot "), QString(), "-5")}},
         // mBank: only between the markers; quotes, "" inside, ";" inside quotes, blank lines skipped.
-        {"mbank2",
-         "mbank.csv",
+        {"mbank2", "mbank.csv",
          {Row(1, d(2008, 3, 6), u("PRZELEW \"PILNY\" NA KONTO"), QString(), "-1234.56"),
           Row(2, d(2008, 3, 7), u("WPŁATA; GOTÓWKA"), QString(), "0.5")}},
         // MultiBank: a counterparty column; both separators in an amount (the rightmost is decimal).
-        {"multibank",
-         "multibank.csv",
+        {"multibank", "multibank.csv",
          {Row(1, d(2008, 3, 5), u("PRZELEW"), u("Jan Kowalski"), "-100"),
           Row(2, d(2008, 3, 6), u("WPŁYW"), u("Firma \"Łódź\" Sp. z o.o."), "2500")}},
         // BPH: header, "|", quotes kept as text, dd-mm-yyyy, the blank last line skipped.
-        {"BPH1",
-         "bph.csv",
+        {"BPH1", "bph.csv",
          {Row(1, d(2008, 3, 5), u("Czynsz \"marzec\""), u("Jan Kowalski"), "-450"),
           Row(2, d(2008, 3, 6), u("Wynagrodzenie"), u("Firma Łódź"), "1234.56")}},
         // Inteligo: four title columns joined; none given: the transaction type.
-        {"inteligo",
-         "inteligo.csv",
+        {"inteligo", "inteligo.csv",
          {Row(1, d(2008, 3, 5), u("Faktura nr 12"), u("Jan Kowalski"), "-12.50"),
           Row(2, d(2008, 3, 6), u("Opłata za kartę"), QString(), "-5")}},
         // Pekao: yyyymmdd; rows 2 (amount 0) skipped, 3 (bad date) reported; the numbers stay.
@@ -95,19 +88,16 @@ std::vector<FixtureCase> cases()
           Row(4, d(2008, 3, 8), u("Wynagrodzenie"), u("Firma Łódź"), "1234.56")},
          1},
         // iPKO: ISO-8859-2 letters arrive right; an entity and a CDATA piece stay in one title.
-        {"ipko",
-         "ipko.xml",
+        {"ipko", "ipko.xml",
          {Row(1, d(2008, 3, 5), u("Zakup & usługa: Żabka"), QString(), "-12.50"),
           Row(2, d(2008, 3, 6), u("Wpłata gotówkowa w Łodzi"), QString(), "1234.56")}},
         // BZ WBK: two lines dropped; "Kwota1" an expense, "Kwota2" an income; any date separator.
-        {"BZWBK",
-         "bzwbk.csv",
+        {"BZWBK", "bzwbk.csv",
          {Row(1, d(2008, 3, 5), u("Zakup, karta"), u("Sklep Żabka"), "-12.50"),
           Row(2, d(2008, 3, 6), u("Wynagrodzenie"), u("Firma \"Łódź\""), "100")}},
         // Spreadsheet: a number cell, a text amount with a no-break space; amount 0 and a bad date
         // skipped.
-        {"xls",
-         "xls.xls",
+        {"xls", "xls.xls",
          {Row(1, d(2008, 3, 5), u("Zakupy spożywcze"), u("Sklep Żabka"), "-12.50"),
           Row(4, d(2008, 3, 8), u("Wynagrodzenie"), u("Firma Łódź"), "1234.56")},
          1},

@@ -8,17 +8,10 @@
 #include <gtest/gtest.h>
 #include <tuple>
 
-namespace
-{
+namespace {
 
-QStringList L(const char *text)
-{
-    return QString::fromUtf8(text).split(u'\n');
-}
-QString u(const char *s)
-{
-    return QString::fromUtf8(s);
-}
+QStringList L(const char *text) { return QString::fromUtf8(text).split(u'\n'); }
+QString u(const char *s) { return QString::fromUtf8(s); }
 
 // --- QIF ---------------------------------------------------------------------------------------
 
@@ -108,8 +101,8 @@ TEST(OfxReader, TagsOutsideATransactionOnlyWriteDiagnostics)
 
 TEST(OfxReader, TagsAreFoundWithoutRegardToCase)
 {
-    const StatementResult r = ReadStatementLines(
-        u("ofx"), L("<stmttrn>\n<dtposted>20080305\n<trnamt>-2\n<name>Jan</name>\n</stmttrn>"));
+    const StatementResult r =
+        ReadStatementLines(u("ofx"), L("<stmttrn>\n<dtposted>20080305\n<trnamt>-2\n<name>Jan</name>\n</stmttrn>"));
     ASSERT_EQ(r.rows.size(), 1u);
     EXPECT_EQ(r.rows[0], Row(0, QDate(2008, 3, 5), QString(), u("Jan"), "-2"));
 }
@@ -192,8 +185,7 @@ TEST(Mt940Reader, DateMarkFundsCodeAndAmount)
 
 TEST(Mt940Reader, SubfieldCodesRemovedFromTheTitle)
 {
-    const StatementResult r =
-        ReadStatementLines(u("mt940"), L(":61:080305D1\n:86:~20Invoice 12 ~21March\n:62F:"));
+    const StatementResult r = ReadStatementLines(u("mt940"), L(":61:080305D1\n:86:~20Invoice 12 ~21March\n:62F:"));
     ASSERT_EQ(r.rows.size(), 1u);
     EXPECT_EQ(r.rows[0].Name, u("Invoice 12 March "));
 }
@@ -242,14 +234,12 @@ TEST(Mt940Reader, UnreadableDateOrAmountIsReportedAndLeftOut)
 
 TEST(Mt940Reader, LineWithoutMarkEndsTheImportKeepingEarlierRows)
 {
-    const StatementResult r =
-        ReadStatementLines(u("mt940"), L(":61:080305D1\n:86:A\n:61:080306X12,00\n:62F:"));
+    const StatementResult r = ReadStatementLines(u("mt940"), L(":61:080305D1\n:86:A\n:61:080306X12,00\n:62F:"));
     EXPECT_FALSE(r.ok);
     ASSERT_EQ(r.rows.size(), 1u); // appended when the second ":61:" opened
     EXPECT_EQ(r.infoTitle, u("Importowanie płatności"));
-    EXPECT_EQ(r.infoText,
-              u("Importowanie płatności z pliku za pomocą filtra MT940 jest niemożliwe. Upewnij się że "
-                "importujesz właściwy plik transakcji we właściwym formacie, z właściwego banku."));
+    EXPECT_EQ(r.infoText, u("Importowanie płatności z pliku za pomocą filtra MT940 jest niemożliwe. Upewnij się że "
+                            "importujesz właściwy plik transakcji we właściwym formacie, z właściwego banku."));
     EXPECT_EQ(r.infoDetail, u("Could not find payment type in:080306X12,00"));
 }
 
@@ -272,9 +262,8 @@ TEST(Mt940Title, FastCleaningAgreesWithCodeByCodeRemoval)
 
 TEST(BzwbkReader, ExpenseInFirstAmountIncomeInSecond)
 {
-    const StatementResult r =
-        ReadStatementLines(u("bzwbk"), L("a\nb\n1,05-03-2008,,A,K,,,,,\"12,50\",,,,\n2,05-03-2008,,B,K,,,,,,"
-                                         "100,,,\n3,05-03-2008,,C,K,,,,,-3,,,,"));
+    const StatementResult r = ReadStatementLines(
+        u("bzwbk"), L("a\nb\n1,05-03-2008,,A,K,,,,,\"12,50\",,,,\n2,05-03-2008,,B,K,,,,,,100,,,\n3,05-03-2008,,C,K,,,,,-3,,,,"));
     ASSERT_EQ(r.rows.size(), 3u);
     EXPECT_EQ(r.rows[0].Value, Money::fromDecimalText(u("-12.5")).value());
     EXPECT_EQ(r.rows[1].Value, Money::fromUnits(100));
@@ -302,8 +291,8 @@ TEST(InteligoReader, EmptyTitleColumnsTakeTheTransactionType)
 
 TEST(InteligoReader, IdThatIsNoNumberEndsTheImport)
 {
-    const StatementResult r =
-        ReadStatementLines(u("inteligo"), L("Id,Data księgowania\n1,2008-03-05,,T,-1\nx,2008-03-06,,T,-2"));
+    const StatementResult r = ReadStatementLines(
+        u("inteligo"), L("Id,Data księgowania\n1,2008-03-05,,T,-1\nx,2008-03-06,,T,-2"));
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.rows.size(), 1u);
     EXPECT_EQ(r.infoDetail, u("Rekord 2 pliku: wartość \"x\" w kolumnie \"Id\" nie jest liczbą całkowitą."));
@@ -321,9 +310,8 @@ TEST(BphReader, DateNotInDayMonthYearFormEndsTheImport)
 {
     const QString header = u("Unikalny identyfikator|Data księgowania|Data efektywnej operacji|Rachunek "
                              "nadawcy-odbiorcy|Nazwa nadawcy/odbiorcy|Tytułem|Opis operacji|Kwota");
-    const StatementResult r =
-        ReadStatementLines(u("bph"), {header, u("1|05-03-2008|||Jan|A||-1"), u("2|2008-03-06|||Jan|B||-2"),
-                                      u("3|07-03-2008|||Jan|C||-3")});
+    const StatementResult r = ReadStatementLines(
+        u("bph"), {header, u("1|05-03-2008|||Jan|A||-1"), u("2|2008-03-06|||Jan|B||-2"), u("3|07-03-2008|||Jan|C||-3")});
     EXPECT_FALSE(r.ok);
     ASSERT_EQ(r.rows.size(), 1u);
     EXPECT_EQ(r.infoText.left(62), u("Importowanie płatności ze z pliku za pomocą filtra BPH jest ni"));
@@ -332,13 +320,12 @@ TEST(BphReader, DateNotInDayMonthYearFormEndsTheImport)
 
 TEST(ColumnReaders, BlankLinesAtTheEndGiveNoRows)
 {
-    const StatementResult kb =
-        ReadStatementLines(u("kb24"), L("2008-03-05,2008-03-05,o,K,T,10,,0\n\n   \n\t\n"));
+    const StatementResult kb = ReadStatementLines(u("kb24"), L("2008-03-05,2008-03-05,o,K,T,10,,0\n\n   \n\t\n"));
     EXPECT_EQ(kb.rows.size(), 1u);
     const StatementResult bz = ReadStatementLines(u("bzwbk"), L("a\nb\n1,05-03-2008,,A,K,,,,,1,,,,\n\n \n"));
     EXPECT_EQ(bz.rows.size(), 1u);
-    const StatementResult bph = ReadStatementLines(
-        u("bph"), L("Data księgowania|Kwota\n05-03-2008|1\n\n  \n")); // would be a bad date
+    const StatementResult bph =
+        ReadStatementLines(u("bph"), L("Data księgowania|Kwota\n05-03-2008|1\n\n  \n")); // would be a bad date
     EXPECT_TRUE(bph.ok);
     EXPECT_EQ(bph.rows.size(), 1u);
     EXPECT_TRUE(bph.debug.contains(u("ProcessBPHStatement: Number of records in the source file 1")));
@@ -348,8 +335,7 @@ TEST(ColumnReaders, LongValuesAreCutToTheirColumn)
 {
     const QString title(300, u'x');
     const StatementResult mb = ReadStatementLines(
-        u("mbank"),
-        {u("#Data operacji"), u("2008-03-05;2008-03-05;\"") + title + u("\";1"), u("#Saldo końcowe")});
+        u("mbank"), {u("#Data operacji"), u("2008-03-05;2008-03-05;\"") + title + u("\";1"), u("#Saldo końcowe")});
     ASSERT_EQ(mb.rows.size(), 1u);
     EXPECT_EQ(mb.rows[0].Name.size(), 64);
     const StatementResult bz =
@@ -370,11 +356,10 @@ TEST(PekaoReader, BinaryFileGivesTheLoadMessage)
 {
     const StatementResult r = ReadStatementLines(u("pekao"), {u("h"), QString::fromUtf8("2008\0x", 6)});
     EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(
-        r.infoDetail.startsWith(u("Wystąpił problem z plikiem który jest importowany. Najprawdopodobniej "
-                                  "próbujesz wczytać nieprawidłowy plik do programu. Sprawdź instrukcje "
-                                  "importowania plików: Plik nie jest plikiem tekstowym albo został "
-                                  "zapisany w innym kodowaniu znaków (znak o kodzie 0 w wierszu 2).")));
+    EXPECT_TRUE(r.infoDetail.startsWith(u("Wystąpił problem z plikiem który jest importowany. Najprawdopodobniej "
+                                          "próbujesz wczytać nieprawidłowy plik do programu. Sprawdź instrukcje "
+                                          "importowania plików: Plik nie jest plikiem tekstowym albo został "
+                                          "zapisany w innym kodowaniu znaków (znak o kodzie 0 w wierszu 2).")));
 }
 
 // --- iPKO ----------------------------------------------------------------------------------------
@@ -393,20 +378,19 @@ TEST(IpkoReader, EveryAmountClosesATransaction)
 
 TEST(IpkoReader, DateNotInYearMonthDayFormEndsTheImport)
 {
-    const StatementResult r =
-        ReadStatementLines(u("ipko"), L("<h><order-date>2008-03-05</order-date><amount>1</amount>"
-                                        "<order-date>05.03.2008</order-date><amount>2</amount></h>"));
+    const StatementResult r = ReadStatementLines(
+        u("ipko"), L("<h><order-date>2008-03-05</order-date><amount>1</amount>"
+                     "<order-date>05.03.2008</order-date><amount>2</amount></h>"));
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.rows.size(), 1u);
-    EXPECT_EQ(r.infoText,
-              u("Importowanie płatności z pliku za pomocą filtra iPKO jest niemożliwe. Upewnij się że "
-                "importujesz właściwy plik transakcji we właściwym formacie, z właściwego banku."));
+    EXPECT_EQ(r.infoText, u("Importowanie płatności z pliku za pomocą filtra iPKO jest niemożliwe. Upewnij się że "
+                            "importujesz właściwy plik transakcji we właściwym formacie, z właściwego banku."));
 }
 
 TEST(IpkoReader, ParserErrorKeepsRowsAndLogsThePlace)
 {
-    const StatementResult r = ReadStatementLines(
-        u("ipko"), L("<h>\n<order-date>2008-03-05</order-date><amount>1</amount>\n<a></b>"));
+    const StatementResult r =
+        ReadStatementLines(u("ipko"), L("<h>\n<order-date>2008-03-05</order-date><amount>1</amount>\n<a></b>"));
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.rows.size(), 1u);
     ASSERT_FALSE(r.debug.filter(u("ProcessPKOStatementXML: Error on line: 3 position:")).isEmpty());
@@ -519,14 +503,11 @@ TEST(Amounts, MendedFormsHoldInEveryReader)
         {".50", "0.5", false, false},
         {"1.234,56", "1234.56", true, false},
         {"1,234.56", "1234.56", true, false},
-        {"1\xC2\xA0"
-         "234,56",
-         "1234.56", true, true},
+        {"1\xC2\xA0" "234,56", "1234.56", true, true},
         {"1 234.56", "1234.56", false, true},
         {"+12.", "12", false, false},
     };
-    const char *keys[] = {"ofx", "qif",      "kb24",  "mt940", "mbank", "multibank",
-                          "bph", "inteligo", "pekao", "ipko",  "bzwbk"};
+    const char *keys[] = {"ofx", "qif", "kb24", "mt940", "mbank", "multibank", "bph", "inteligo", "pekao", "ipko", "bzwbk"};
     for (const char *key : keys) {
         for (const AmountForm &f : forms) {
             const QString k = QString::fromLatin1(key);

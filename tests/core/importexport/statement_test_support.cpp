@@ -11,9 +11,9 @@ void PrintTo(const PaymentRow &r, std::ostream *os)
 {
     *os << "{ID=" << r.ID << ", Date=" << r.Date.toString(Qt::ISODate).toStdString() << ", Name=\""
         << r.Name.left(80).toStdString() << (r.Name.size() > 80 ? "…" : "") << "\" (" << r.Name.size()
-        << "), Contact=\"" << r.Contact.left(80).toStdString() << "\", Category=\""
-        << r.Category.toStdString() << "\", Value=" << r.Value.toDecimalText().toStdString() << ", Comment=\""
-        << r.Comment.toStdString() << "\", Import=" << r.Import << ", Template=" << r.Template << '}';
+        << "), Contact=\"" << r.Contact.left(80).toStdString() << "\", Category=\"" << r.Category.toStdString()
+        << "\", Value=" << r.Value.toDecimalText().toStdString() << ", Comment=\"" << r.Comment.toStdString()
+        << "\", Import=" << r.Import << ", Template=" << r.Template << '}';
 }
 
 QByteArray ReadFixture(const QString &name)

@@ -12,21 +12,15 @@
 #include <ostream>
 #include <vector>
 
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 void PrintTo(const PaymentRow &row, std::ostream *os);
-inline void PrintTo(const Money &m, std::ostream *os)
-{
-    *os << m.toDecimalText().toStdString();
-}
+inline void PrintTo(const Money &m, std::ostream *os) { *os << m.toDecimalText().toStdString(); }
 
 struct StatementResult {
-    bool ok = false; // no reader failure
+    bool ok = false;           // no reader failure
     std::vector<PaymentRow> rows;
-    QStringList debug; // the processor's diagnostic lines
-    int infoCount = 0; // information dialogs shown
+    QStringList debug;         // the processor's diagnostic lines
+    int infoCount = 0;         // information dialogs shown
     QString infoTitle;
     QString infoText;   // the format's message
     QString infoDetail; // the error text

@@ -10,11 +10,9 @@
 using namespace ExchangeRoutines;
 using rows::M;
 
-namespace
-{
+namespace {
 
-class Exchange : public ::testing::Test
-{
+class Exchange : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(home.ok()) << home.error().toStdString(); }
     TempHome home;
@@ -53,10 +51,10 @@ TEST_F(Exchange, NoFactorForBaseOrMissing)
     EXPECT_EQ(GetAccountBFactor(pln), Money());
     EXPECT_EQ(GetAccountSFactor(blank), Money());
     EXPECT_EQ(GetAccountCurrency(blank), QStringLiteral("PLN"));
-    EXPECT_EQ(GetAccountBFactor(eur), Money());   // no EUR row
-    EXPECT_EQ(GetAccountBFactor(99999), Money()); // no account
+    EXPECT_EQ(GetAccountBFactor(eur), Money());     // no EUR row
+    EXPECT_EQ(GetAccountBFactor(99999), Money());   // no account
     EXPECT_EQ(GetAccountCurrency(99999), QString());
-    EXPECT_EQ(GetAccountBFactor(lower), M("3")); // "usd" finds "USD"
+    EXPECT_EQ(GetAccountBFactor(lower), M("3"));     // "usd" finds "USD"
     // A factor of 0 counts as 1.
     EXPECT_EQ(ToBaseCurrency(M("-100"), Money()), M("-100"));
     EXPECT_TRUE(prompt.empty());
@@ -64,8 +62,8 @@ TEST_F(Exchange, NoFactorForBaseOrMissing)
 
 TEST(Conversion, MoneyArithmetic)
 {
-    EXPECT_EQ(ToBaseCurrency(M("0.0001"), M("0.5")), Money());     // 0.00005 -> even 0
-    EXPECT_EQ(ToBaseCurrency(M("0.0003"), M("0.5")), M("0.0002")); // 0.00015 -> even 0.0002
+    EXPECT_EQ(ToBaseCurrency(M("0.0001"), M("0.5")), Money());          // 0.00005 -> even 0
+    EXPECT_EQ(ToBaseCurrency(M("0.0003"), M("0.5")), M("0.0002"));      // 0.00015 -> even 0.0002
     EXPECT_EQ(ToBaseCurrency(M("-0.0003"), M("0.5")), M("-0.0002"));
     EXPECT_EQ(ToBaseCurrency(M("123.4567"), M("4.1234")), M("509.0614"));
     // Large amounts do not overflow the intermediate product.
@@ -133,8 +131,7 @@ TEST_F(Exchange, StoringAFileSkipsBadBlocks)
     EXPECT_EQ(rows::count(QStringLiteral("SELECT COUNT(*) FROM CurrencyRates WHERE CNM = ''")), 0);
 }
 
-class Download : public Exchange
-{
+class Download : public Exchange {
 protected:
     HttpSettings settings(int timeoutMs = 5000) const
     {
@@ -171,9 +168,8 @@ TEST_F(Download, MissingFileShowsTheFailureAndStoresNothing)
     EXPECT_FALSE(r.ok);
     ASSERT_EQ(prompt.infoCount(), 1);
     EXPECT_EQ(prompt.lastTitle(), QStringLiteral("Problem pobierania"));
-    EXPECT_EQ(prompt.lastText(),
-              QStringLiteral("Pobranie kursów jest niemożliwe. Upewnij się że dzisiejsze są już "
-                             "dostępne. Sprawdź połączenie z Internetem."));
+    EXPECT_EQ(prompt.lastText(), QStringLiteral("Pobranie kursów jest niemożliwe. Upewnij się że dzisiejsze są już "
+                                                "dostępne. Sprawdź połączenie z Internetem."));
     EXPECT_EQ(prompt.lastDetail(), QStringLiteral("Browser failure: GET"));
     EXPECT_EQ(rows::count(QStringLiteral("SELECT COUNT(*) FROM CurrencyRates")), 0);
 }
@@ -232,8 +228,7 @@ TEST(RatesPanel, TableAndTemplate)
 {
     const QStringList table = RatesTableLines({{1, QStringLiteral("<b>"), M("3"), M("3.1")}});
     ASSERT_EQ(table.size(), 7);
-    EXPECT_EQ(table[0],
-              QStringLiteral("<table border=\"0\" cellspacing=\"0\" cellpadding=\"0\" width=\"100%\">"));
+    EXPECT_EQ(table[0], QStringLiteral("<table border=\"0\" cellspacing=\"0\" cellpadding=\"0\" width=\"100%\">"));
     EXPECT_EQ(table[1], QStringLiteral("<tr valign=\"top\">"));
     EXPECT_EQ(table[2], QStringLiteral("<td align=\"left\" class=\"text\">&lt;b&gt;</td>"));
     EXPECT_TRUE(table[3].startsWith(QStringLiteral("<td align=\"right\" class=\"text\">3,00")));
@@ -241,9 +236,9 @@ TEST(RatesPanel, TableAndTemplate)
     EXPECT_EQ(table[6], QStringLiteral("</table>"));
     EXPECT_EQ(RatesTableLines({}).size(), 2);
 
-    const QStringList page = FillRatesTemplate(
-        {QStringLiteral("  <html>  "), QStringLiteral(" <!--id1--> "), QStringLiteral("<!--ID2-->")},
-        {QStringLiteral("A"), QStringLiteral("B")});
+    const QStringList page =
+        FillRatesTemplate({QStringLiteral("  <html>  "), QStringLiteral(" <!--id1--> "), QStringLiteral("<!--ID2-->")},
+                          {QStringLiteral("A"), QStringLiteral("B")});
     EXPECT_EQ(page, (QStringList{QStringLiteral("<html>"), QStringLiteral("A"), QStringLiteral("B"),
                                  QStringLiteral("<!--ID2-->")}));
 }
@@ -278,8 +273,7 @@ TEST_F(Exchange, BuildRatesFrameWithTheDeliveredTemplate)
 
 TEST_F(Exchange, BuildRatesFrameMissingTemplate)
 {
-    EXPECT_FALSE(
-        BuildRatesFrame(home.path() + QStringLiteral("brak.htt"), home.path() + QStringLiteral("x.htm")));
+    EXPECT_FALSE(BuildRatesFrame(home.path() + QStringLiteral("brak.htt"), home.path() + QStringLiteral("x.htm")));
     EXPECT_EQ(prompt.lastTitle(), QStringLiteral("Problem ładowania"));
     EXPECT_FALSE(QFile::exists(home.path() + QStringLiteral("x.htm")));
 }
@@ -296,10 +290,9 @@ TEST_F(Download, UpdateRatesAndQuotesRunsItsSteps)
     hooks.hideRatesProgress = [&] { steps << QStringLiteral("hide"); };
     hooks.quotes = [&] { steps << QStringLiteral("quotes"); };
     ASSERT_TRUE(UpdateRatesAndQuotes(client, hooks));
-    EXPECT_EQ(steps,
-              (QStringList{QStringLiteral("show"), QStringLiteral("hide"), QStringLiteral("Aktualne kursy"),
-                           QStringLiteral("quotes"), QStringLiteral("Aktualne indeksy"),
-                           QStringLiteral("Pobieranie zakończone")}));
+    EXPECT_EQ(steps, (QStringList{QStringLiteral("show"), QStringLiteral("hide"), QStringLiteral("Aktualne kursy"),
+                                  QStringLiteral("quotes"), QStringLiteral("Aktualne indeksy"),
+                                  QStringLiteral("Pobieranie zakończone")}));
     QFile f(StartPageFolder() + QStringLiteral("frame1.htm"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(QStringLiteral(">USD<")));

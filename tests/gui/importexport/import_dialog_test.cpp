@@ -31,13 +31,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 const QString kInteligo = QStringLiteral(KASOMIR_FIXTURES_DIR "/statements/inteligo.csv");
 
-class ImportDialogTest : public ::testing::Test
-{
+class ImportDialogTest : public ::testing::Test {
 protected:
     TempHome home;
     ScriptedPrompt prompt;
@@ -46,8 +44,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.ok()) << home.error().toStdString();
-        account =
-            insert(QStringLiteral("INSERT INTO Accounts (ATI, AWN, ANS) VALUES (1, 'Test', 'Rachunek')"));
+        account = insert(QStringLiteral("INSERT INTO Accounts (ATI, AWN, ANS) VALUES (1, 'Test', 'Rachunek')"));
         insert(QStringLiteral("INSERT INTO Accounts (ATI, AWN, ANS) VALUES (1, 'Test', 'Alior')"));
         wallet = insert(QStringLiteral("INSERT INTO Accounts (ATI, AWN, ANS) VALUES (6, 'Test', 'Portfel')"));
         insert(QStringLiteral("INSERT INTO Accounts (ATI, AWN, ANS) VALUES (1, 'Inny', 'Obce')"));
@@ -68,7 +65,8 @@ protected:
         q.exec(sql);
         return q.next() ? q.value(0).toInt() : -1;
     }
-    template <typename T> static T *find(QWidget *w, const char *name)
+    template <typename T>
+    static T *find(QWidget *w, const char *name)
     {
         T *child = w->findChild<T *>(QString::fromLatin1(name));
         EXPECT_NE(child, nullptr) << name;
@@ -106,9 +104,7 @@ TEST_F(ImportDialogTest, ControlsListsAndMarkers)
     }
     EXPECT_TRUE(find<QLineEdit>(d.get(), "txtFileName")->isReadOnly());
     EXPECT_TRUE(find<QLabel>(d.get(), "pnlImportInstructions")->isVisible());
-    EXPECT_TRUE(find<QLabel>(d.get(), "pnlImportInstructions")
-                    ->text()
-                    .contains(QStringLiteral("Jak importować transakcje?")));
+    EXPECT_TRUE(find<QLabel>(d.get(), "pnlImportInstructions")->text().contains(QStringLiteral("Jak importować transakcje?")));
     EXPECT_EQ(find<QPushButton>(d.get(), "btnOpen")->text(), QStringLiteral("&Przeglądaj"));
     EXPECT_EQ(find<QPushButton>(d.get(), "btnConfirm")->text(), QStringLiteral("&Importuj"));
     EXPECT_EQ(find<QPushButton>(d.get(), "btnCancel")->text(), QStringLiteral("&Zamknij"));
@@ -121,8 +117,7 @@ TEST_F(ImportDialogTest, ControlsListsAndMarkers)
     EXPECT_FALSE(find<QProgressBar>(d.get(), "prgImport")->isVisible());
 
     auto *model = find<QTableView>(d.get(), "tbvPayments")->model();
-    const QStringList captions = {"",          "",        "Data",  "Tytuł", "Kontrahent",
-                                  "Kategoria", "Wartość", "Uwagi", "Naucz"};
+    const QStringList captions = {"", "", "Data", "Tytuł", "Kontrahent", "Kategoria", "Wartość", "Uwagi", "Naucz"};
     for (int c = 0; c < captions.size(); ++c)
         EXPECT_EQ(model->headerData(c, Qt::Horizontal).toString(), captions[c]) << c;
     EXPECT_TRUE(d->grid()->isColumnHidden(TPaymentsModel::columnOf(QStringLiteral("colID"))));
@@ -131,8 +126,7 @@ TEST_F(ImportDialogTest, ControlsListsAndMarkers)
 TEST_F(ImportDialogTest, PresetAndPreselectedAccount)
 {
     auto d = open(account, AccountRoutines::ImportFormatPreset(2));
-    EXPECT_EQ(find<QComboBox>(d.get(), "txtFileFormat")->currentText(),
-              QStringLiteral("Bank Inteligo (CSV)"));
+    EXPECT_EQ(find<QComboBox>(d.get(), "txtFileFormat")->currentText(), QStringLiteral("Bank Inteligo (CSV)"));
     EXPECT_EQ(find<QComboBox>(d.get(), "cboAccount")->currentText(), QStringLiteral("Rachunek"));
     EXPECT_FALSE(find<QLabel>(d.get(), "lblAccountX")->isVisible());
     EXPECT_FALSE(find<QLabel>(d.get(), "lblFileFormatX")->isVisible());
@@ -143,11 +137,10 @@ TEST_F(ImportDialogTest, PresetAndPreselectedAccount)
 
 TEST_F(ImportDialogTest, FileChooserFilterAndTheReadingMessages)
 {
-    EXPECT_EQ(
-        TfrmImport::FileFilters(),
-        (QStringList{"Wszystkie pliki (*.*) (*.*)", "Oddzielone przecinkiem (.csv) (*.csv)",
-                     "Pliki Tekstowe (.txt) (*.txt)", "Pliki XML (.xml) (*.xml)",
-                     "Open Financial Exchange (.ofx) (*.ofx)", "Quicken Import Format (.qif) (*.qif)"}));
+    EXPECT_EQ(TfrmImport::FileFilters(),
+              (QStringList{"Wszystkie pliki (*.*) (*.*)", "Oddzielone przecinkiem (.csv) (*.csv)",
+                           "Pliki Tekstowe (.txt) (*.txt)", "Pliki XML (.xml) (*.xml)",
+                           "Open Financial Exchange (.ofx) (*.ofx)", "Quicken Import Format (.qif) (*.qif)"}));
     auto d = open(account);
     QString chosen;
     int asked = 0;
@@ -169,8 +162,7 @@ TEST_F(ImportDialogTest, FileChooserFilterAndTheReadingMessages)
     EXPECT_TRUE(prompt.lastText().startsWith(QStringLiteral("Nie wybrano żadnego pliku do importowania.")));
     chosen = home.path() + QStringLiteral("brak.csv");
     d->btnOpenClick();
-    EXPECT_TRUE(
-        prompt.lastText().startsWith(QStringLiteral("Nie znaleziono wskazanego pliku do importowania.")));
+    EXPECT_TRUE(prompt.lastText().startsWith(QStringLiteral("Nie znaleziono wskazanego pliku do importowania.")));
     EXPECT_EQ(prompt.lastTitle(), QStringLiteral("Importowanie wyciągów"));
     EXPECT_EQ(d->payments().rowCount(), 0);
     EXPECT_TRUE(find<QLabel>(d.get(), "pnlImportInstructions")->isVisible());
@@ -178,9 +170,8 @@ TEST_F(ImportDialogTest, FileChooserFilterAndTheReadingMessages)
 
 TEST_F(ImportDialogTest, ReadingFillsTheGridSortedByDateWithProposals)
 {
-    insert(QStringLiteral(
-        "INSERT INTO Keywords (KWN, KCI, KNM) SELECT 'Test', ID, 'kartę' FROM Categories WHERE "
-        "CWN='Test' AND CNM='Karty'"));
+    insert(QStringLiteral("INSERT INTO Keywords (KWN, KCI, KNM) SELECT 'Test', ID, 'kartę' FROM Categories WHERE "
+                          "CWN='Test' AND CNM='Karty'"));
     auto d = open(account, QStringLiteral("INTELIGO1"));
     d->setFileChooser([](QWidget *) { return kInteligo; });
     d->btnOpenClick();
@@ -197,19 +188,16 @@ TEST_F(ImportDialogTest, ReadingFillsTheGridSortedByDateWithProposals)
     EXPECT_EQ(grid->index(0, TPaymentsModel::colCategory).data().toString(), QStringLiteral("Wydatki"));
     EXPECT_EQ(grid->index(1, TPaymentsModel::colCategory).data().toString(), QStringLiteral("Karty"));
     EXPECT_EQ(grid->index(0, TPaymentsModel::colImport).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
-    EXPECT_EQ(grid->index(0, TPaymentsModel::colTemplate).data(Qt::CheckStateRole).toInt(),
-              int(Qt::Unchecked));
-    EXPECT_EQ(
-        int(grid->index(0, TPaymentsModel::colValue).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight),
-        int(Qt::AlignRight));
+    EXPECT_EQ(grid->index(0, TPaymentsModel::colTemplate).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    EXPECT_EQ(int(grid->index(0, TPaymentsModel::colValue).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight),
+              int(Qt::AlignRight));
     EXPECT_EQ(d->footerText(), QStringLiteral("Suma: -17.50"));
     EXPECT_EQ(find<QLabel>(d.get(), "lblFooterSum")->text(), QStringLiteral("Suma: -17.50"));
 
     // The diagnostic windows show the file and the reader's lines.
     QString shown;
     d->setDialogRunner([&](QDialog *w) {
-        shown = w->windowTitle() + u'|' +
-                w->findChild<QPlainTextEdit *>(QStringLiteral("memDebug"))->toPlainText();
+        shown = w->windowTitle() + u'|' + w->findChild<QPlainTextEdit *>(QStringLiteral("memDebug"))->toPlainText();
         return 0;
     });
     find<QMenu>(d.get(), "popImport")->actions()[0]->trigger();
@@ -245,13 +233,11 @@ TEST_F(ImportDialogTest, EditingDeletingAndPostingCloseTheDialog)
     EXPECT_EQ(d->result(), int(QDialog::Accepted));
     EXPECT_TRUE(d->changedData());
     EXPECT_EQ(prompt.lastText(), QStringLiteral("Zaimportowano 1 transakcji"));
-    EXPECT_EQ(
-        count(QStringLiteral("SELECT COUNT(*) FROM Documents WHERE DNM='Faktura 122008' AND DVL=-123456 AND "
-                             "DAI=%1")
-                  .arg(account)),
-        1);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Categories WHERE CNM='Nowa kategoria' AND CLV=0")),
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Documents WHERE DNM='Faktura 122008' AND DVL=-123456 AND "
+                                   "DAI=%1")
+                        .arg(account)),
               1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Categories WHERE CNM='Nowa kategoria' AND CLV=0")), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Keywords K JOIN Categories C ON C.ID=K.KCI WHERE "
                                    "C.CNM='Nowa kategoria'")),
               4); // Faktura, 122008, Jan, Nowak
@@ -278,26 +264,24 @@ TEST_F(ImportDialogTest, RefusalsKeepTheDialogOpen)
 
 TEST_F(ImportDialogTest, CategoryKeywordListIsReplacedOnConfirm)
 {
-    insert(
-        QStringLiteral("INSERT INTO Keywords (KWN, KCI, KNM) SELECT 'Test', ID, 'visa' FROM Categories WHERE "
-                       "CNM='Karty'"));
+    insert(QStringLiteral("INSERT INTO Keywords (KWN, KCI, KNM) SELECT 'Test', ID, 'visa' FROM Categories WHERE "
+                          "CNM='Karty'"));
     prompt.clear();
     EXPECT_FALSE(TfrmCategoryKeyword::popCategoryPropertiesClick(QString()));
     EXPECT_EQ(prompt.lastTitle(), QStringLiteral("Nieprawidłowa kategoria"));
     EXPECT_EQ(prompt.lastKind(), int(mkWarning));
 
     QStringList listed;
-    const bool stored =
-        TfrmCategoryKeyword::popCategoryPropertiesClick(QStringLiteral("Karty"), nullptr, [&](QDialog *w) {
-            auto *dialog = static_cast<TfrmCategoryKeyword *>(w);
-            EXPECT_EQ(w->windowTitle(), QStringLiteral("Właściwości kategorii"));
-            listed = dialog->items();
-            dialog->popKeywordCreateClick();
-            dialog->list()->currentItem()->setText(QStringLiteral("master*card"));
-            dialog->list()->setCurrentRow(0);
-            dialog->popKeywordDeleteClick();
-            return dialog->btnConfirmClick() ? int(QDialog::Accepted) : int(QDialog::Rejected);
-        });
+    const bool stored = TfrmCategoryKeyword::popCategoryPropertiesClick(QStringLiteral("Karty"), nullptr, [&](QDialog *w) {
+        auto *dialog = static_cast<TfrmCategoryKeyword *>(w);
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Właściwości kategorii"));
+        listed = dialog->items();
+        dialog->popKeywordCreateClick();
+        dialog->list()->currentItem()->setText(QStringLiteral("master*card"));
+        dialog->list()->setCurrentRow(0);
+        dialog->popKeywordDeleteClick();
+        return dialog->btnConfirmClick() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
     EXPECT_TRUE(stored);
     EXPECT_EQ(listed, QStringList{QStringLiteral("visa")});
     const auto read = CategoryKeyword::ReadCategoryKeywords(QStringLiteral("Karty"));
