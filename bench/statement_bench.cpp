@@ -39,14 +39,18 @@ void run(benchmark::State &state, int format, bool decode)
         }
         file.flush();
     } else {
-        lines = DecodeStatementLines(bytes, f);
+        lines = f.mapped ? DecodeMappedLines(bytes, GeneratedCsvMapping()) : DecodeStatementLines(bytes, f);
     }
     int rows = 0;
     for (auto _ : state) {
         PaymentsTable table;
         table.open();
-        const QStringList input = decode && !f.spreadsheet ? DecodeStatementLines(bytes, f) : lines;
+        const QStringList input = !decode || f.spreadsheet ? lines
+                                  : f.mapped               ? DecodeMappedLines(bytes, GeneratedCsvMapping())
+                                                           : DecodeStatementLines(bytes, f);
         TImportProcessor processor(input, format);
+        if (f.mapped)
+            processor.setCsvMapping(GeneratedCsvMapping());
         processor.setPaymentDataSet(&table);
         processor.setSpreadsheetPath(file.fileName());
         processor.setDebugEnabled(debug);

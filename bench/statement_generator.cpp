@@ -197,6 +197,39 @@ QString text(int format, int rows, unsigned seed)
                    % QStringLiteral(",\"1000,00\",,") % nl;
         }
         break;
+    case sfCAMT053:
+        out +=
+            QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Document xmlns=\"urn:iso:std:iso:"
+                           "20022:tech:xsd:camt.053.001.02\">\r\n<BkToCstmrStmt>\r\n<GrpHdr><MsgId>1</MsgId>"
+                           "</GrpHdr>\r\n<Stmt>\r\n<Id>1</Id>\r\n<Acct><Id><IBAN>PL61109010140000071219812874"
+                           "</IBAN></Id></Acct>\r\n");
+        for (int i = 0; i < rows; ++i) {
+            const Sample s = sample(r, i);
+            const QString d = s.date.toString(QStringLiteral("yyyy-MM-dd"));
+            QString title = s.title;
+            title.replace(u'&', QStringLiteral("&amp;"));
+            const bool debit = s.cents < 0;
+            const QString indicator = debit ? QStringLiteral("DBIT") : QStringLiteral("CRDT");
+            const QString party = debit ? QStringLiteral("Cdtr") : QStringLiteral("Dbtr");
+            out += QStringLiteral("<Ntry>\r\n  <Amt Ccy=\"PLN\">") % unsignedAmount(s.cents, u'.') %
+                   QStringLiteral("</Amt>\r\n  <CdtDbtInd>") % indicator %
+                   QStringLiteral("</CdtDbtInd>\r\n  <Sts>BOOK</Sts>\r\n  <BookgDt><Dt>") % d %
+                   QStringLiteral("</Dt></BookgDt>\r\n  <ValDt><Dt>") % d %
+                   QStringLiteral("</Dt></ValDt>\r\n  <NtryDtls><TxDtls>\r\n    <RltdPties><") % party %
+                   QStringLiteral("><Nm>") % s.contact % QStringLiteral("</Nm></") % party %
+                   QStringLiteral("></RltdPties>\r\n    <RmtInf><Ustrd>") % title %
+                   QStringLiteral("</Ustrd></RmtInf>\r\n  </TxDtls></NtryDtls>\r\n</Ntry>\r\n");
+        }
+        out += QStringLiteral("</Stmt>\r\n</BkToCstmrStmt>\r\n</Document>\r\n");
+        break;
+    case sfMappedCSV:
+        out += QStringLiteral("Data operacji;Opis;Kontrahent;Kwota;Saldo\r\n");
+        for (int i = 0; i < rows; ++i) {
+            const Sample s = sample(r, i);
+            out += s.date.toString(QStringLiteral("dd.MM.yyyy")) % u';' % quoted(s.title) % u';' %
+                   quoted(s.contact) % u';' % amount(s.cents, u',') % QStringLiteral(";1000,00") % nl;
+        }
+        break;
     default:
         break;
     }
@@ -442,5 +475,22 @@ QByteArray GenerateStatement(int format, int rows, unsigned seed)
     const StatementFormat *f = StatementFormatByNumber(format);
     if (!f)
         return QByteArray();
-    return EncodeText(text(format, rows, seed), f->codePage);
+    return EncodeText(text(format, rows, seed), f->mapped ? GeneratedCsvMapping().codePage : f->codePage);
+}
+
+CsvMapping GeneratedCsvMapping()
+{
+    CsvMapping m;
+    m.name = QStringLiteral("Wygenerowany");
+    m.delimiter = u';';
+    m.quote = u'"';
+    m.codePage = CodePage::Windows1250;
+    m.headerRows = 1;
+    m.dateColumn = 1;
+    m.datePattern = QStringLiteral("dd.MM.yyyy");
+    m.titleColumns = {2};
+    m.contactColumn = 3;
+    m.amountColumn = 4;
+    m.decimalMark = u',';
+    return m;
 }

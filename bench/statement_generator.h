@@ -2,6 +2,8 @@
 // Synthetic statement files of every format, for the benchmarks (and the workbook writer that
 // makes the spreadsheet ones: FreeXL only reads).
 
+#include "core/importexport/csv_mapping.h"
+
 #include <QByteArray>
 #include <QString>
 #include <vector>
@@ -9,6 +11,8 @@
 // A file of the format (by number) with the given number of transactions, as the bank would write
 // it (its code page). Deterministic for a given seed.
 QByteArray GenerateStatement(int format, int rows, unsigned seed = 1);
+// The mapping the generated file of the own CSV format is read with.
+CsvMapping GeneratedCsvMapping();
 
 struct XlsCell {
     enum Kind { Empty, Text, Number } kind = Empty;

@@ -1,8 +1,11 @@
 // One statement reader (KASOMIR_FUZZ_FORMAT, a format key) on arbitrary bytes: decoded as the
 // import dialog decodes a file, read into a payments table with the diagnostics collected.
-// Failures the reader reports are fine; crashes, hangs and bad memory use are not. For iPKO the
-// plain-form scanner must agree with the stream reader wherever it takes a document.
+// Failures the reader reports are fine; crashes, hangs and bad memory use are not. For iPKO and
+// CAMT.053 the plain-form scanner must agree with the stream reader wherever it takes a document.
+// For the own CSV format an input that starts with "#mapping" carries the mapping's stored form in
+// the lines up to the first empty one (else a semicolon mapping of four columns is used).
 #include "common/message_routines.h"
+#include "core/importexport/csv_mapping.h"
 #include "core/importexport/import_processor.h"
 #include "core/importexport/payments_table.h"
 #include "core/importexport/simple_xml_scanner.h"
@@ -63,6 +66,24 @@ void compareXmlReaders(const QStringList &lines)
         std::abort();
 }
 
+// The mapping of the own CSV format and the file it reads, from one input.
+CsvMapping mappingOf(QByteArray &bytes)
+{
+    CsvMapping m;
+    m.name = QStringLiteral("fuzz");
+    m.titleColumns = {2};
+    m.contactColumn = 3;
+    m.amountColumn = 4;
+    if (bytes.startsWith("#mapping\n")) {
+        const qsizetype end = bytes.indexOf("\n\n");
+        const QByteArray text = bytes.mid(9, end < 0 ? -1 : end - 9);
+        bytes = end < 0 ? QByteArray() : bytes.mid(end + 2);
+        if (const std::optional<CsvMapping> read = CsvMapping::fromText(m.name, QString::fromUtf8(text)))
+            m = *read;
+    }
+    return m;
+}
+
 } // namespace
 
 // The workbook library runs in a child process and reads outside its buffers on many damaged
@@ -78,8 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static SilentPrompt prompt;
     SetPrompt(&prompt);
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
     const StatementFormat &f = format();
+    const CsvMapping mapping = f.mapped ? mappingOf(bytes) : CsvMapping();
 
     PaymentsTable table;
     QStringList lines;
@@ -95,13 +117,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         workbook->write(bytes);
         workbook->flush();
     } else {
-        lines = DecodeStatementLines(bytes, f);
+        lines = f.mapped ? DecodeMappedLines(bytes, mapping) : DecodeStatementLines(bytes, f);
     }
     TImportProcessor processor(lines, f.number);
     processor.setPaymentDataSet(&table);
+    if (f.mapped) {
+        processor.setCsvMapping(mapping);
+        (void)PreviewMappedCsv(bytes, mapping, 20); // the mapping dialog's preview of the same file
+    }
     if (workbook)
         processor.setSpreadsheetPath(workbook->fileName());
-    if (f.number == sfIPKO)
+    if (f.number == sfIPKO || f.number == sfCAMT053)
         compareXmlReaders(lines);
     ProcessStatementReporting(processor);
     (void)processor.debugLines(); // the lines made only when read, too

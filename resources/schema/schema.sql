@@ -355,3 +355,12 @@ BEGIN
   VALUES (new.DWN, new.DAI, substr(new.DDT, 1, 7), COALESCE(new.DPD, 0))
   ON CONFLICT (AMWN, AMAI, AMYM) DO UPDATE SET AMPD = AMPD + excluded.AMPD;
 END;
+
+-- The user's own CSV statement formats, saved per profile by name (IDF: one "key=value" a line).
+CREATE TABLE IF NOT EXISTS ImportMappings (
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  IWN VARCHAR(255) NOT NULL DEFAULT '',
+  INM VARCHAR(64) NOT NULL DEFAULT '',
+  IDF TEXT NOT NULL DEFAULT ''
+);
+CREATE UNIQUE INDEX IF NOT EXISTS idxImportMappingsIWN ON ImportMappings (IWN, INM);

@@ -37,7 +37,8 @@ bool isGrouping(std::string_view body, char sep)
 }
 
 // Statement text to plain decimal text with "." ("-1234.56"); empty when it is not an amount.
-std::string normalizeAmount(const QString &text)
+// strict: a second sign makes the text unreadable instead of being read.
+std::string normalizeAmount(const QString &text, bool strict = false)
 {
     // Blanks (no-break ones included) and apostrophes group thousands; no amount holds any other
     // character outside ASCII but the minus sign.
@@ -66,6 +67,8 @@ std::string normalizeAmount(const QString &text)
     }
     // A second sign is read by the number conversion itself; a value already negative stays so.
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        if (strict)
+            return {};
         negative = negative || s[i] == '-';
         ++i;
     }
@@ -151,6 +154,14 @@ Money ParseAmountMoney(const QString &text)
     if (s.empty())
         return Money();
     return Money::fromDecimalText(QString::fromLatin1(s.data(), qsizetype(s.size()))).value_or(Money());
+}
+
+std::optional<Money> ReadAmountMoney(const QString &text)
+{
+    const std::string s = normalizeAmount(text, true);
+    if (s.empty())
+        return std::nullopt;
+    return Money::fromDecimalText(QString::fromLatin1(s.data(), qsizetype(s.size())));
 }
 
 double ParseAmount(const QString &text)

@@ -4,6 +4,7 @@
 #include "money.h"
 
 #include <QString>
+#include <optional>
 
 // Amount of a statement column; never fails (0 for unreadable text). Reads "." and "," in either
 // role: a leading separator is "0.", with both present the rightmost is the decimal mark and the
@@ -12,6 +13,9 @@
 // no Money holds is unreadable too.
 double ParseAmount(const QString &text);
 Money ParseAmountMoney(const QString &text);
+// The same reading without the fallback: nothing for a text that is not an amount (blank, a second
+// sign, letters, an exponent, more digits than a Money holds), so no value is ever made up.
+std::optional<Money> ReadAmountMoney(const QString &text);
 // Typed or downloaded money in either decimal convention. Throws std::runtime_error on bad text.
 Money TextToCurrency(const QString &text);
 // The same under a given decimal separator: "." or "," (the other mark is turned into it);

@@ -688,6 +688,19 @@ bool UpgradeSchema(QSqlDatabase &db, int fromVersion, QString *error)
             return false;
         fromVersion = 7;
     }
+    if (fromVersion < 8) {
+        // The user's own CSV statement formats.
+        if (!ExecuteSqlScript(
+                db,
+                QStringLiteral("CREATE TABLE IF NOT EXISTS ImportMappings (ID INTEGER PRIMARY KEY "
+                               "AUTOINCREMENT, IWN VARCHAR(255) NOT NULL DEFAULT '', INM VARCHAR(64) "
+                               "NOT NULL DEFAULT '', IDF TEXT NOT NULL DEFAULT '');"
+                               "CREATE UNIQUE INDEX IF NOT EXISTS idxImportMappingsIWN ON "
+                               "ImportMappings (IWN, INM);"),
+                error))
+            return false;
+        fromVersion = 8;
+    }
     // Later upgrades: if (fromVersion < N) { ...; fromVersion = N; }
     return writeSchemaVersion(db, kSchemaVersion, error);
 }

@@ -1,13 +1,16 @@
 // Statement import into an account, the profile's keywords and the classification of a text.
 #include "cli.h"
+#include "statement_rejections.h"
 
 #include "common/date_routines.h"
 #include "common/message_routines.h"
 #include "core/accounts/account_routines.h"
 #include "core/documents/category_routines.h"
 #include "core/importexport/category_keyword.h"
+#include "core/importexport/import_mappings.h"
 #include "core/importexport/import_posting.h"
 #include "core/importexport/import_reading.h"
+#include "core/importexport/import_summary.h"
 #include "core/importexport/keywords.h"
 #include "core/importexport/payments_table.h"
 #include "core/importexport/statement_formats.h"
@@ -17,11 +20,13 @@
 
 #include <QTextStream>
 #include <cstdio>
+#include <optional>
 
-namespace {
+namespace
+{
 
-const QString kImportSynopsis =
-    QStringLiteral("import --account NAME --format KEY FILE [--learn] [--dry-run] [--json]");
+const QString kImportSynopsis = QStringLiteral(
+    "import --account NAME (--format KEY | --mapping NAME) FILE [--learn] [--dry-run] [--json]");
 
 // Connected, the profile chosen, a profile without categories given the demonstration tree.
 bool openProfile(const cli::Context &ctx)
@@ -69,17 +74,31 @@ void progressLine(int done, int total)
 int import(cli::Context &ctx)
 {
     const QString accountName = ctx.option(QStringLiteral("account"));
-    const QString key = ctx.option(QStringLiteral("format"));
+    QString key = ctx.option(QStringLiteral("format"));
+    const QString mappingName = ctx.option(QStringLiteral("mapping"));
     const bool learn = ctx.flag(QStringLiteral("learn"));
     const bool dryRun = ctx.flag(QStringLiteral("dry-run"));
     const bool progress = ctx.flag(QStringLiteral("progress"));
+    if (!mappingName.isEmpty() && key.isEmpty())
+        key = QStringLiteral("csv");
     if (accountName.isEmpty() || key.isEmpty() || ctx.args.size() != 1)
         return cli::usage(kImportSynopsis);
     const StatementFormat *format = FindStatementFormat(key);
     if (!format)
-        return cli::usage(kImportSynopsis + QStringLiteral(" (nieznany format \"") + key + QStringLiteral("\")"));
+        return cli::usage(kImportSynopsis + QStringLiteral(" (nieznany format \"") + key +
+                          QStringLiteral("\")"));
+    if (format->mapped != !mappingName.isEmpty())
+        return cli::usage(kImportSynopsis +
+                          QStringLiteral(" (własny format CSV czyta się z --mapping NAZWA)"));
     if (!openProfile(ctx))
         return cli::Failure;
+    std::optional<CsvMapping> mapping;
+    if (format->mapped) {
+        QString message;
+        mapping = ImportMappings::LoadImportMapping(App().db(), App().profile, mappingName, &message);
+        if (!mapping)
+            return cli::fail(QStringLiteral("Własny format CSV"), message);
+    }
     const int accountId = bankAccountId(accountName);
     if (accountId <= 0 && !dryRun)
         return cli::fail(QStringLiteral("Importowanie transakcji"),
@@ -88,12 +107,15 @@ int import(cli::Context &ctx)
     if (!ImportReading::CheckImportFile(path))
         return cli::Failure;
     PaymentsTable table;
+    int rejectedRows = 0;
     {
         // The decoded lines go before the posting; only the rows are needed from here on.
-        const ImportReading::StatementRead read =
-            ImportReading::ReadStatementFile(format->dialogKey, path, table, false);
+        const ImportReading::StatementRead read = ImportReading::ReadStatementFile(
+            format->dialogKey, path, table, false, mapping ? &*mapping : nullptr);
+        ReportRejections(read.rejections, read.rejectedRows);
         if (!read.ok)
             return cli::Failure;
+        rejectedRows = read.rejectedRows;
     }
     ImportPosting::ReadCategoryPresets(table);
     if (learn)
@@ -106,18 +128,21 @@ int import(cli::Context &ctx)
     }
     ImportPosting::PostingOptions options;
     options.showCount = !ctx.json;
+    options.skippedBad = rejectedRows;
     if (progress)
         options.progress = progressLine;
     const ImportPosting::PostingResult result = ImportPosting::PostPayments(table, accountId, options);
     if (result.stoppedAtInvalidDate)
-        return cli::fail(QStringLiteral("Importowanie transakcji"),
-                         QStringLiteral("Data płatności jest nieprawidłowa. Upewnij się że wszystkie importowane "
-                                        "płatności zawierają poprawne daty"));
+        return cli::fail(
+            QStringLiteral("Importowanie transakcji"),
+            QStringLiteral("Data płatności jest nieprawidłowa. Upewnij się że wszystkie importowane "
+                           "płatności zawierają poprawne daty"));
     if (!result.completed)
         return cli::Failure;
     if (ctx.json)
         cli::emitRecord(ctx, {{QStringLiteral("posted"), result.posted},
                               {QStringLiteral("skipped"), result.skippedStored},
+                              {QStringLiteral("skippedBad"), rejectedRows},
                               {QStringLiteral("message"), result.message}});
     return cli::Ok;
 }
@@ -131,7 +156,8 @@ int keywordsList(cli::Context &ctx)
     bool ok = false;
     const auto list = CategoryKeyword::ProfileKeywords(&ok);
     for (const auto &k : list)
-        cli::emitRecord(ctx, {{QStringLiteral("keyword"), k.keyword}, {QStringLiteral("category"), k.category}});
+        cli::emitRecord(ctx,
+                        {{QStringLiteral("keyword"), k.keyword}, {QStringLiteral("category"), k.category}});
     return ok ? int(cli::Ok) : int(cli::Failure);
 }
 
@@ -144,9 +170,11 @@ int keywordsAdd(cli::Context &ctx)
     TKeywords keywords(App().profile, App().connectionName);
     if (!keywords.SaveKeyword(ctx.arg(0), ctx.arg(1)))
         return cli::fail(QStringLiteral("Nieprawidłowe słowo kluczowe"),
-                         QStringLiteral("Zapisanie słowa kluczowego \"") + ctx.arg(0) + QStringLiteral("\" w kategorii \"")
-                             + ctx.arg(1) + QStringLiteral("\" jest niemożliwe. Sprawdź czy kategoria istnieje."));
-    cli::emitRecord(ctx, {{QStringLiteral("keyword"), ctx.arg(0).trimmed()}, {QStringLiteral("category"), ctx.arg(1).trimmed()}});
+                         QStringLiteral("Zapisanie słowa kluczowego \"") + ctx.arg(0) +
+                             QStringLiteral("\" w kategorii \"") + ctx.arg(1) +
+                             QStringLiteral("\" jest niemożliwe. Sprawdź czy kategoria istnieje."));
+    cli::emitRecord(ctx, {{QStringLiteral("keyword"), ctx.arg(0).trimmed()},
+                          {QStringLiteral("category"), ctx.arg(1).trimmed()}});
     return cli::Ok;
 }
 
@@ -159,9 +187,11 @@ int keywordsImport(cli::Context &ctx)
     const int before = int(CategoryKeyword::ProfileKeywords().size());
     if (!CategoryKeyword::ImportKeywords(ctx.arg(0)))
         return cli::fail(QStringLiteral("Problem otwierania pliku"),
-                         QStringLiteral("Wczytanie pliku słów kluczowych \"") + ctx.arg(0) + QStringLiteral("\" jest niemożliwe."));
+                         QStringLiteral("Wczytanie pliku słów kluczowych \"") + ctx.arg(0) +
+                             QStringLiteral("\" jest niemożliwe."));
     const int after = int(CategoryKeyword::ProfileKeywords().size());
-    cli::emitRecord(ctx, {{QStringLiteral("file"), ctx.arg(0)}, {QStringLiteral("added"), after - before},
+    cli::emitRecord(ctx, {{QStringLiteral("file"), ctx.arg(0)},
+                          {QStringLiteral("added"), after - before},
                           {QStringLiteral("keywords"), after}});
     return cli::Ok;
 }
@@ -182,7 +212,8 @@ int classify(cli::Context &ctx)
         for (const auto &v : votes)
             list << QVariantMap{{QStringLiteral("category"), keywords.CategoryName(v.categoryId)},
                                 {QStringLiteral("votes"), v.votes}};
-        cli::emitRecord(ctx, {{QStringLiteral("text"), ctx.arg(0)}, {QStringLiteral("category"), category},
+        cli::emitRecord(ctx, {{QStringLiteral("text"), ctx.arg(0)},
+                              {QStringLiteral("category"), category},
                               {QStringLiteral("votes"), list}});
     } else {
         cli::print(category);
@@ -197,7 +228,8 @@ KASOMIR_CLI_COMMAND({QStringLiteral("keywords list"), QStringLiteral("keywords l
 KASOMIR_CLI_COMMAND({QStringLiteral("keywords add"), QStringLiteral("keywords add WORD CATEGORY"),
                      QStringLiteral("słowo kluczowe kategorii (istniejące przenoszone)"), keywordsAdd});
 KASOMIR_CLI_COMMAND({QStringLiteral("keywords import"), QStringLiteral("keywords import FILE"),
-                     QStringLiteral("wczytanie pliku słów kluczowych (SŁOWO=KATEGORIA, Windows-1250)"), keywordsImport});
+                     QStringLiteral("wczytanie pliku słów kluczowych (SŁOWO=KATEGORIA, Windows-1250)"),
+                     keywordsImport});
 KASOMIR_CLI_COMMAND({QStringLiteral("classify"), QStringLiteral("classify \"TEXT\" [--exact] [--json]"),
                      QStringLiteral("kategoria proponowana dla tekstu płatności"), classify});
 

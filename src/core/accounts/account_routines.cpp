@@ -218,6 +218,7 @@ QString ImportFormatPreset(int formatCode)
     case 2: return QStringLiteral("INTELIGO1");
     case 3: return QStringLiteral("PEKAO1");
     case 4: return QStringLiteral("MBANK2");
+    case 5: return QStringLiteral("CAMT053");
     default: return QString();
     }
 }

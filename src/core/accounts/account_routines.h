@@ -81,7 +81,7 @@ QString GetAccountNumber(const QString &name);   // ABC or empty
 // The import dialog lives in the GUI, which installs its opener; without one nothing opens.
 using ImportDialogOpener = std::function<void(int accountId, int formatCode, const QString &presetFormat)>;
 void SetImportDialogOpener(ImportDialogOpener opener);
-// "BPH1", "INTELIGO1", "PEKAO1", "MBANK2" for codes 1, 2, 3, 4; empty for others.
+// "BPH1", "INTELIGO1", "PEKAO1", "MBANK2", "CAMT053" for codes 1, 2, 3, 4, 5; empty for others.
 QString ImportFormatPreset(int formatCode);
 // Resolves the account (id -1 when there is none) and opens the dialog; false on a query failure.
 bool ImportAccount(const QString &kindPrefixedName, int formatCode);

@@ -658,6 +658,9 @@ int ChooseImportFormat(const QString &bank, const QString &number)
     if (lower.contains(QStringLiteral("pekao")) ||
         lower.contains(QStringLiteral("powszechna kasa oszczędności")))
         return 3;
+    // A bank whose statements the user names by their standard: ISO 20022 camt.053.
+    if (lower.contains(QStringLiteral("camt")) || lower.contains(QStringLiteral("iso 20022")))
+        return 5;
     return 0;
 }
 
@@ -691,6 +694,10 @@ bool ChooseEntryImportFormat(const QString &key, ImportChoice &choice)
         break;
     case 3:
         choice.routine = QStringLiteral("ImportAccountPEKAO");
+        break;
+    case 5:
+        WriteLog(QStringLiteral("ShowAccountImportInterface: Using ImportAccount (CAMT053)"));
+        opened = AccountRoutines::ImportAccount(key, 5);
         break;
     default:
         choice.routine = QStringLiteral("ImportAccount");

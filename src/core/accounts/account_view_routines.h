@@ -141,7 +141,7 @@ CorrectionResult CorrectAccountBalance(int accountId, const QDate &date, const M
 // ---- Statement import ------------------------------------------------------------------------------
 
 // The format code chosen from the account's bank and number: 1 BPH, 2 Inteligo, 4 mBank, 3 PEKAO,
-// 0 unknown.
+// 5 CAMT.053 (the bank named "camt" or "ISO 20022"), 0 unknown.
 int ChooseImportFormat(const QString &bank, const QString &number);
 // The format an entry's account imports with, as ShowAccountImportInterface chooses it, writing its
 // log lines: the code (0 unknown) and the routine's name ("ImportAccountInteligo"). Any entry other

@@ -34,16 +34,17 @@ public:
         p.writeDebug(QStringLiteral("ProcessBPHStatement: Number of records in the source file %1")
                          .arg(ColumnFile::countRecords(lines, 1)));
         TransactionState &s = p.state();
-        ForEachRecord(lines, 1, file, [&](int number) {
+        ForEachRecord(lines, 1, file, [&](int number, int index) {
             // A date in another form ends the import (StringToDate throws).
             s.dateText = file.trimmed(cDate);
             s.date = StringToDate(s.dateText, QStringLiteral("dd-mm-yyyy"));
             s.title = file.trimmed(cTitle);
             s.counterparty = file.trimmed(cContact);
             s.amountText = file.trimmed(cAmount);
-            s.amount = ParseAmountMoney(s.amountText);
-            WriteColumnRowDebug(p, u"ProcessBPHDataSet: AppendPayment(", number, s.date,
-                                s.title, s.counterparty, s.amount);
+            if (!p.ReadRowAmount(index + 1, QStringLiteral("Kwota"), s.amountText, s.amount))
+                return;
+            WriteColumnRowDebug(p, u"ProcessBPHDataSet: AppendPayment(", number, s.date, s.title,
+                                s.counterparty, s.amount);
             p.AppendPayment(number, s.title, s.amount, s.counterparty, s.date);
         });
     }

@@ -36,14 +36,20 @@ public:
         const int cIncome = file.column(QStringLiteral("Kwota2"));
         p.writeDebug(QStringLiteral("ProcessWBKStatement: Number of records in the source file %1")
                          .arg(ColumnFile::countRecords(lines, 0)));
-        ForEachRecord(lines, 0, file, [&](int number) {
+        ForEachRecord(lines, 0, file, [&](int number, int index) {
+            const int line = index + 3; // two lines before the data
             const QDate date = DMYToDate(file.peek(cDate));
             const QString title = file.trimmed(cTitle);
             const QString contact = file.trimmed(cContact);
             const QString expense = file.peek(cExpense);
-            const Money amount = expense.isEmpty() ? ParseAmountMoney(file.peek(cIncome)).abs()
-                                                   : -ParseAmountMoney(expense).abs();
-            WriteColumnRowDebug(p, u"ProcessWBKStatement: AppendPayment(", number, date, title, contact, amount);
+            Money amount;
+            if (expense.isEmpty()
+                    ? !p.ReadRowAmount(line, QStringLiteral("Kwota2"), file.peek(cIncome), amount)
+                    : !p.ReadRowAmount(line, QStringLiteral("Kwota1"), expense, amount))
+                return;
+            amount = expense.isEmpty() ? amount.abs() : -amount.abs();
+            WriteColumnRowDebug(p, u"ProcessWBKStatement: AppendPayment(", number, date, title, contact,
+                                amount);
             p.AppendPayment(number, title, amount, contact, date);
             p.ClearPayment();
         });

@@ -170,19 +170,26 @@ void WriteColumnRowDebug(TImportProcessor &p, QStringView prefix, int number, co
                  % counterparty % u", " % DebugMoneyText(amount).view() % u')');
 }
 
-void AppendCheckedPayment(TImportProcessor &p, const QString &prefix, int number, const QString &dateText,
-                          const QString &dateFormat, const QString &title, const QString &contact,
-                          const QString &amountText)
+void AppendCheckedPayment(TImportProcessor &p, const QString &prefix, int number, int line,
+                          const QString &dateText, const QString &dateFormat, const QString &title,
+                          const QString &contact, const QString &amountText)
 {
+    p.ClearPayment();
     QDate date;
     try {
         date = StringToDate(dateText, dateFormat);
     } catch (const std::exception &) {
-        p.writeDebug(prefix % QStringLiteral(": invalid payment date: \"") % dateText % u'"');
         date = QDate();
     }
-    const Money amount = ParseAmountMoney(amountText);
-    if (date.isValid() && !amount.isZero()) {
+    if (!date.isValid()) {
+        p.writeDebug(prefix % QStringLiteral(": invalid payment date: \"") % dateText % u'"');
+        p.RejectLine(line, QStringLiteral("data"), dateText);
+        return;
+    }
+    Money amount;
+    if (!p.ReadRowAmount(line, QStringLiteral("kwota"), amountText, amount))
+        return;
+    if (!amount.isZero()) {
         if (p.debugEnabled())
             p.writeDebug(prefix % u": AppendPayment(" % DebugNumberText(number).view() % u", "
                          % DebugDateText(date).view() % u", " % title % u", " % contact % u", "
@@ -192,7 +199,6 @@ void AppendCheckedPayment(TImportProcessor &p, const QString &prefix, int number
         p.writeDebug(prefix % u": skipping payment (" % DebugNumberText(number).view() % u", " % dateText % u", "
                      % title % u", " % contact % u", " % amountText % u')');
     }
-    p.ClearPayment();
 }
 
 DebugText DebugNumberText(qint64 number)

@@ -75,8 +75,8 @@ private:
     FieldSplitter m_splitter;
 };
 
-// Reads the records of lines from first on, skipping blank lines, and calls handle(number) for
-// each with the record loaded in file; numbers count from 1.
+// Reads the records of lines from first on, skipping blank lines, and calls handle(number, index)
+// for each with the record loaded in file; numbers count from 1, index is the line's in lines.
 template <typename Handle>
 void ForEachRecord(const QStringList &lines, qsizetype first, ColumnFile &file, Handle &&handle)
 {
@@ -86,7 +86,7 @@ void ForEachRecord(const QStringList &lines, qsizetype first, ColumnFile &file, 
         if (ColumnFile::isBlank(line))
             continue;
         file.read(line, number + 1);
-        handle(++number);
+        handle(++number, int(i));
     }
 }
 
@@ -114,9 +114,9 @@ class TImportProcessor;
 void WriteColumnRowDebug(TImportProcessor &processor, QStringView prefix, int number, const QDate &date,
                          QStringView title, QStringView counterparty, const Money &amount);
 
-// A row of the Pekao and spreadsheet readers: the date read by the format (an unreadable date is
-// logged as "<prefix>: invalid payment date: "..."" and leaves the row without one), then the row
-// appended only when it has a date and an amount other than 0, else logged as skipped.
-void AppendCheckedPayment(TImportProcessor &processor, const QString &prefix, int number, const QString &dateText,
-                          const QString &dateFormat, const QString &title, const QString &contact,
-                          const QString &amountText);
+// A row of the Pekao and spreadsheet readers: the date read by the format; an unreadable date
+// (logged as "<prefix>: invalid payment date: "..."") or an amount that is not a number leaves the
+// row out, reported with its line; an amount of 0 is skipped as the format's rule says.
+void AppendCheckedPayment(TImportProcessor &processor, const QString &prefix, int number, int line,
+                          const QString &dateText, const QString &dateFormat, const QString &title,
+                          const QString &contact, const QString &amountText);

@@ -393,7 +393,7 @@ PostingResult PostPayments(const PaymentsTable &table, int accountId, const Post
     result.posted = batch.inserted;
     result.skippedStored = batch.skipped;
     result.completed = true;
-    result.message = ImportSummaryText(result.posted, result.skippedStored, 0);
+    result.message = ImportSummaryText(result.posted, result.skippedStored, options.skippedBad);
     logSummary(accountId, total, ticked, result, timer.elapsed(), QString());
     if (options.showCount)
         ShowMessageDialog(kImportTitle, result.message, mkInformation);

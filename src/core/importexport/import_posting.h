@@ -50,6 +50,7 @@ AccountCheck CheckImportAccount(int accountId);
 
 struct PostingOptions {
     bool showCount = true; // the summary message after a completed posting
+    int skippedBad = 0;    // rows the reading left out, counted in the summary
     // One log line per row (the readers' debug mode); otherwise one summary line per import.
     bool rowLog = false;
     Progress progress;

@@ -1,6 +1,7 @@
 #include "import_processor.h"
 
 #include "column_file.h"
+#include "common/currency_routines.h"
 #include "common/date_routines.h"
 #include "common/message_routines.h"
 #include "payments_table.h"
@@ -104,6 +105,8 @@ void TImportProcessor::ProcessStatement()
     }
     m_importerName = format->name;
     m_state = TransactionState();
+    m_rejected = 0;
+    m_rejections.clear();
     ClearPayment();
     const std::unique_ptr<StatementReader> reader = format->createReader();
     reader->read(*this);
@@ -134,6 +137,47 @@ void TImportProcessor::AppendPayment(int id, const QString &title, Money amount,
     m_table->append(std::move(row));
 }
 
+QString RejectionText(const QString &where, const QString &field, QStringView text)
+{
+    const QString shown = text.size() > 64 ? text.left(64).toString() + QStringLiteral("…") : text.toString();
+    return QStringLiteral("Pominięto %1: pole \"%2\" zawiera \"%3\", co nie jest prawidłową wartością.")
+        .arg(where, field, shown);
+}
+
+void TImportProcessor::RejectRow(const QString &where, const QString &field, QStringView text)
+{
+    ++m_rejected;
+    const bool keep = m_rejections.size() < kMaxRejectionTexts;
+    if (!keep && !m_debugEnabled)
+        return;
+    const QString message = RejectionText(where, field, text);
+    writeDebug(message);
+    if (keep)
+        m_rejections.append(message);
+}
+
+void TImportProcessor::DropRejectionsAfter(int count)
+{
+    m_rejected = std::min(m_rejected, count);
+    while (m_rejections.size() > m_rejected)
+        m_rejections.removeLast();
+}
+
+void TImportProcessor::RejectLine(int line, const QString &field, QStringView text)
+{
+    RejectRow(QStringLiteral("wiersz %1").arg(line), field, text);
+}
+
+bool TImportProcessor::ReadRowAmount(int line, const QString &field, const QString &text, Money &amount)
+{
+    if (const std::optional<Money> value = ReadAmountMoney(text)) {
+        amount = *value;
+        return true;
+    }
+    RejectLine(line, field, text);
+    return false;
+}
+
 void TImportProcessor::ClearPayment()
 {
     TransactionState &s = m_state;
@@ -160,7 +204,7 @@ QStringList TImportProcessor::CropImportFile(const QStringList &lines, int n)
 }
 
 QStringList TImportProcessor::CropImportFile(const QStringList &lines, const QString &startMarker,
-                                             const QString &endMarker)
+                                             const QString &endMarker, QList<int> *lineNumbers)
 {
     QStringList out;
     qsizetype i = 0;
@@ -170,8 +214,11 @@ QStringList TImportProcessor::CropImportFile(const QStringList &lines, const QSt
         if (lines[i].contains(endMarker, Qt::CaseInsensitive))
             break;
         QString line = lines[i].trimmed();
-        if (!line.isEmpty())
+        if (!line.isEmpty()) {
             out.append(std::move(line));
+            if (lineNumbers)
+                lineNumbers->append(int(i + 1));
+        }
     }
     return out;
 }

@@ -3,6 +3,7 @@
 // in-memory payments table. It never touches the database; the import dialog shows the rows.
 
 #include "common/money.h"
+#include "csv_mapping.h"
 
 #include <QDate>
 #include <QString>
@@ -101,6 +102,24 @@ public:
     // Resets the transaction being assembled: texts emptied, date today, amount 0, XML marks off.
     void ClearPayment();
 
+    // A row left out because a value in it is not one the format holds (an amount that is not a
+    // number, a date that does not exist): a diagnostic line naming the place, the field and the
+    // text, and one more in the count. The first kMaxRejectionTexts messages are also kept for the
+    // caller (the command line prints them without the diagnostic list).
+    static constexpr int kMaxRejectionTexts = 1000;
+    void RejectRow(const QString &where, const QString &field, QStringView text);
+    void RejectLine(int line, const QString &field, QStringView text);
+    int rejectedRows() const { return m_rejected; }
+    // Forgets the rejections after the first count (a reading that is started again).
+    void DropRejectionsAfter(int count);
+    const QStringList &rejections() const { return m_rejections; }
+    // The amount of a row's field, or false after RejectLine.
+    bool ReadRowAmount(int line, const QString &field, const QString &text, Money &amount);
+
+    // The user's mapping the own CSV format reads with.
+    void setCsvMapping(const CsvMapping &mapping) { m_csvMapping = mapping; }
+    const CsvMapping &csvMapping() const { return m_csvMapping; }
+
     TransactionState &state() { return m_state; }
     const TransactionState &state() const { return m_state; }
 
@@ -108,8 +127,9 @@ public:
     static QStringList CropImportFile(const QStringList &lines, int n);
     // The non-empty trimmed lines after the first line containing startMarker and before the first
     // later line containing endMarker (both found without regard to case).
+    // lineNumbers, when given, receives the 1-based line of every line kept.
     static QStringList CropImportFile(const QStringList &lines, const QString &startMarker,
-                                      const QString &endMarker);
+                                      const QString &endMarker, QList<int> *lineNumbers = nullptr);
     // Every trimmed line with each occurrence of oldText replaced by newText, without regard to case.
     static QStringList ReplaceImportFile(const QStringList &lines, const QString &oldText,
                                          const QString &newText);
@@ -139,7 +159,14 @@ private:
     bool m_debugEnabled = true;
     QDate m_today;
     TransactionState m_state;
+    int m_rejected = 0;
+    QStringList m_rejections;
+    CsvMapping m_csvMapping;
 };
+
+// The message of a left-out row: "Pominięto <where>: pole "<field>" zawiera "<text>", co nie jest
+// prawidłową wartością." (a long text cut to 64 characters).
+QString RejectionText(const QString &where, const QString &field, QStringView text);
 
 // Runs ProcessStatement as the import dialog does: a reader's failure is shown with
 // ShowInfoDialog ("Importowanie płatności", the format's message, the error text) and the rows

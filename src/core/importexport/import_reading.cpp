@@ -1,5 +1,6 @@
 #include "import_reading.h"
 
+#include "csv_mapping.h"
 #include "import_processor.h"
 #include "payments_table.h"
 #include "statement_formats.h"
@@ -36,6 +37,8 @@ const QList<ImportFormatItem> &ImportFormatList()
         {QStringLiteral("Format OFX"), QStringLiteral("OFX")},
         {QStringLiteral("Format QIF"), QStringLiteral("QIF")},
         {QStringLiteral("Format MT940"), QStringLiteral("MT940")},
+        {QStringLiteral("ISO 20022 CAMT.053 (XML)"), QStringLiteral("CAMT053")},
+        {QStringLiteral("Własny format CSV"), QStringLiteral("CSV")},
     };
     return list;
 }
@@ -136,7 +139,8 @@ QStringList ImportContactNames()
                  QStringLiteral("TfrmImport.RefreshContacts query failed: "));
 }
 
-StatementRead ReadStatementFile(const QString &formatValue, const QString &path, PaymentsTable &table, bool debug)
+StatementRead ReadStatementFile(const QString &formatValue, const QString &path, PaymentsTable &table,
+                                bool debug, const CsvMapping *mapping)
 {
     StatementRead result;
     const StatementFormat *format = FindStatementFormat(formatValue);
@@ -157,10 +161,15 @@ StatementRead ReadStatementFile(const QString &formatValue, const QString &path,
         result.ok = true;
         return result;
     }
-    if (!format->spreadsheet)
+    if (format->mapped && mapping)
+        result.inputLines = DecodeMappedLines(bytes, *mapping);
+    else if (!format->spreadsheet)
         result.inputLines = DecodeStatementLines(bytes, *format);
     bytes.clear();
     TImportProcessor processor(result.inputLines, format->number);
+    // Without a mapping (no name) the reader refuses with its reason.
+    if (format->mapped && mapping)
+        processor.setCsvMapping(*mapping);
     processor.setPaymentDataSet(&table);
     processor.setFileName(path);
     if (format->spreadsheet)
@@ -169,6 +178,8 @@ StatementRead ReadStatementFile(const QString &formatValue, const QString &path,
     WriteLog(QStringLiteral("TfrmImport.btnOpenClick: Creating importer: %1").arg(format->dialogKey));
     result.ok = ProcessStatementReporting(processor);
     result.debugLines = processor.debugLines();
+    result.rejectedRows = processor.rejectedRows();
+    result.rejections = processor.rejections();
     if (IsLogOpen()) {
         QStringList lines;
         lines.reserve(result.debugLines.size() + 1);

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class PaymentsTable;
+struct CsvMapping;
 
 namespace ImportReading {
 
@@ -15,7 +16,7 @@ struct ImportFormatItem {
     QString description; // the list's text
     QString value;       // the format key, compared without regard to case
 };
-// The twelve entries of txtFileFormat in the order of the list.
+// The entries of txtFileFormat in the order of the list (the own CSV format last).
 const QList<ImportFormatItem> &ImportFormatList();
 // The index of the entry whose value equals the key without regard to case; -1 for none.
 int ImportFormatIndex(const QString &value);
@@ -41,13 +42,17 @@ struct StatementRead {
     QStringList debugLines; // the processor's diagnostic lines ("Wyjście importu")
     bool opened = false;    // the file could be loaded (the instructions panel is hidden then)
     bool ok = false;        // the reader finished without failure
+    int rejectedRows = 0;   // rows left out because a value could not be read
+    QStringList rejections; // their messages (the first ones)
 };
 
 // Steps 3, 5, 6 and 7 of reading a file: loads the lines (the spreadsheet format is read from its
 // path), clears the table, runs the processor of the format on it and writes its diagnostic lines
 // to the program log. A file that cannot be opened gives "Problem otwierania pliku"; a reader's
 // failure its format's message (the rows read so far stay). debug: collect the diagnostic lines.
+// The own CSV format reads with mapping (the file decoded in its code page); without one it fails
+// with the format's message.
 StatementRead ReadStatementFile(const QString &formatValue, const QString &path, PaymentsTable &table,
-                                bool debug = true);
+                                bool debug = true, const CsvMapping *mapping = nullptr);
 
 } // namespace ImportReading

@@ -36,7 +36,7 @@ public:
         const int cTitle1 = file.column(QStringLiteral("Tytuł(1)"));
         p.writeDebug(QStringLiteral("ProcessInteligoDataSet: Number of records in the source file %1")
                          .arg(ColumnFile::countRecords(lines, 1)));
-        ForEachRecord(lines, 1, file, [&](int number) {
+        ForEachRecord(lines, 1, file, [&](int number, int index) {
             const QDate date = SQLToDate(file.peek(cDate));
             QString title = (file.value(cTitle1).trimmed() % u' ' % file.value(cTitle1 + 1).trimmed() % u' '
                              % file.value(cTitle1 + 2).trimmed() % u' ' % file.value(cTitle1 + 3).trimmed());
@@ -44,8 +44,11 @@ public:
             if (title.isEmpty())
                 title = file.trimmed(cType);
             const QString contact = file.trimmed(cContact);
-            const Money amount = ParseAmountMoney(file.peek(cAmount));
-            WriteColumnRowDebug(p, u"ProcessInteligoDataSet: AppendPayment(", number, date, title, contact, amount);
+            Money amount;
+            if (!p.ReadRowAmount(index + 1, QStringLiteral("Kwota"), file.peek(cAmount), amount))
+                return;
+            WriteColumnRowDebug(p, u"ProcessInteligoDataSet: AppendPayment(", number, date, title, contact,
+                                amount);
             p.AppendPayment(number, title, amount, contact, date);
             p.ClearPayment();
         });

@@ -83,6 +83,20 @@ public:
         m_p.writeDebug(u"ProcessPKOStatementXML: xmlEndElement=" % name);
         if (is(name, u"amount")) {
             TransactionState &s = m_s;
+            if (s.dateText.isEmpty()) {
+                // No order date before it: no date is made up either.
+                m_p.RejectRow(QStringLiteral("operacja %1").arg(s.transactionCount),
+                              QStringLiteral("order-date"), s.dateText);
+                m_p.ClearPayment();
+                return;
+            }
+            if (!ReadAmountMoney(s.amountText)) {
+                // Not a number (or no text at all): no amount is made up for it.
+                m_p.RejectRow(QStringLiteral("operacja %1").arg(s.transactionCount), QStringLiteral("amount"),
+                              s.amountText);
+                m_p.ClearPayment();
+                return;
+            }
             if (m_p.debugEnabled())
                 m_p.writeDebug(u"ProcessPKODataSet: AppendPayment(" % DebugNumberText(s.transactionCount).view()
                                % u", " % DebugDateText(s.date).view() % u", " % s.title % u", " % s.counterparty
@@ -102,15 +116,18 @@ private:
         if (s.xmlDate && is(element, u"order-date")) {
             s.xmlDate = false;
             AssignText(s.dateText, data);
-            // A date in another form ends the import (StringToDate throws).
+            // A date in another form ends the import (StringToDate throws), and so does a day
+            // that does not exist.
             s.date = isoDate(s.dateText);
+            if (!s.date.isValid())
+                throw ImportError(QStringLiteral("Data \"%1\" nie istnieje.").arg(s.dateText.left(64)));
         } else if (s.xmlTitle && is(element, u"description")) {
             s.xmlTitle = false;
             AssignText(s.title, data);
         } else if (s.xmlAmount && is(element, u"amount")) {
             s.xmlAmount = false;
             AssignText(s.amountText, data);
-            s.amount = ParseAmountMoney(s.amountText);
+            s.amount = ReadAmountMoney(s.amountText).value_or(Money());
         }
     }
 
@@ -154,6 +171,7 @@ public:
     void read(TImportProcessor &p) override
     {
         p.writeDebug(QStringLiteral("ProcessPKOStatementXML: ->"));
+        ColumnFile::requireText(p.inputLines()); // a binary file gives no rows, but says so
         p.ClearPayment();
         if (!readPlain(p))
             readWithStreamReader(p);
@@ -166,6 +184,7 @@ private:
         PaymentsTable *table = p.paymentDataSet();
         const bool wasOpen = table && table->isOpen();
         const int rowsBefore = table ? table->rowCount() : 0;
+        const int rejectedBefore = p.rejectedRows();
         const bool debug = p.debugEnabled();
         const DiagnosticReplay replay{p.inputLines(), p.state(), rowsBefore, table != nullptr, p.today()};
         p.setDebugEnabled(false);
@@ -192,6 +211,7 @@ private:
                 table->close();
         }
         p.state() = replay.start;
+        p.DropRejectionsAfter(rejectedBefore);
         return false;
     }
 

@@ -30,14 +30,23 @@ public:
         const int cExpense = file.column(QStringLiteral("Wydatki"));
         p.writeDebug(QStringLiteral("ProcessKredytBankStatement: Number of records in the source file %1")
                          .arg(ColumnFile::countRecords(lines, 0)));
-        ForEachRecord(lines, 0, file, [&](int number) {
+        ForEachRecord(lines, 0, file, [&](int number, int index) {
             const QDate date = SQLToDate(file.peek(cDate));
             const QString title = file.trimmed(cTitle);
             const QString contact = file.trimmed(cContact);
-            Money amount = ParseAmountMoney(file.peek(cIncome)).abs();
-            if (amount.isZero())
-                amount = -ParseAmountMoney(file.peek(cExpense)).abs();
-            WriteColumnRowDebug(p, u"ProcessKredytBankStatement: AppendPayment(", number, date, title, contact, amount);
+            // The income, or when it is blank or 0 the expense; a value that is not a number is no 0.
+            Money amount;
+            const QString income = file.peek(cIncome);
+            if (!income.isEmpty() && !p.ReadRowAmount(index + 1, QStringLiteral("wpływy"), income, amount))
+                return;
+            amount = amount.abs();
+            if (amount.isZero()) {
+                if (!p.ReadRowAmount(index + 1, QStringLiteral("wydatki"), file.peek(cExpense), amount))
+                    return;
+                amount = -amount.abs();
+            }
+            WriteColumnRowDebug(p, u"ProcessKredytBankStatement: AppendPayment(", number, date, title,
+                                contact, amount);
             p.AppendPayment(number, title, amount, contact, date);
             p.ClearPayment();
         });

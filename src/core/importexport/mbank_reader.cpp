@@ -11,8 +11,9 @@ class MbankReader : public StatementReader {
 public:
     void read(TImportProcessor &p) override
     {
-        const QStringList lines = TImportProcessor::CropImportFile(p.inputLines(), QStringLiteral("#data operacji"),
-                                                                   QStringLiteral("#saldo końcowe"));
+        QList<int> lineNumbers;
+        const QStringList lines = TImportProcessor::CropImportFile(
+            p.inputLines(), QStringLiteral("#data operacji"), QStringLiteral("#saldo końcowe"), &lineNumbers);
         ColumnFile::requireText(p.inputLines());
         ColumnFile file({{QStringLiteral("Data operacji"), 10},
                          {QStringLiteral("Data księgowania"), 10},
@@ -24,11 +25,15 @@ public:
         const int cAmount = file.column(QStringLiteral("Kwota"));
         p.writeDebug(QStringLiteral("ProcessMBankDataSet: Number of records in the source file %1")
                          .arg(ColumnFile::countRecords(lines, 0)));
-        ForEachRecord(lines, 0, file, [&](int number) {
+        ForEachRecord(lines, 0, file, [&](int number, int index) {
             const QDate date = SQLToDate(file.peek(cDate));
             const QString title = file.trimmed(cTitle);
-            const Money amount = ParseAmountMoney(file.peek(cAmount));
-            WriteColumnRowDebug(p, u"ProcessMBankDataSet: AppendPayment(", number, date, title, QStringView(), amount);
+            Money amount;
+            if (!p.ReadRowAmount(lineNumbers.value(index), QStringLiteral("Kwota"), file.peek(cAmount),
+                                 amount))
+                return;
+            WriteColumnRowDebug(p, u"ProcessMBankDataSet: AppendPayment(", number, date, title, QStringView(),
+                                amount);
             p.AppendPayment(number, title, amount, QString(), date);
             p.ClearPayment();
         });

@@ -110,22 +110,35 @@ public:
     {
         TransactionState &s = p.state();
         bool inStatement = false;
-        QString cleaned; // the buffer the title is cleaned into, swapped with it
+        ColumnFile::requireText(p.inputLines()); // a binary file gives no rows, but says so
+        QString cleaned;                         // the buffer the title is cleaned into, swapped with it
+        int transactionLineNumber = 0;
+        // The transaction open when its statement ends in another way than by ":62" (an MT942
+        // file, a cut file, the end of a message) is kept all the same.
+        auto finish = [&](int n, const char16_t *what) {
+            if (s.inTransaction) {
+                p.writeDebug(what % DebugNumberText(n).view());
+                appendTransaction(p, transactionLineNumber);
+                s.inTransaction = false;
+            }
+        };
         for (const QString &raw : p.inputLines()) {
             QStringView line = QStringView(raw).trimmed();
             const int n = ++s.lineCount;
             p.writeDebug(u'(' % line % u')');
+            if (endsTransaction(line))
+                finish(n, u"Statement end found at line:");
             if (line.startsWith(QLatin1StringView(":28C:"))) {
                 inStatement = true;
                 p.writeDebug(QStringLiteral("Statement opening tag has been found"));
             }
             if (line.startsWith(QLatin1StringView(":61:"))) {
-                if (!s.dateText.isEmpty() && !s.amountText.isEmpty()) {
+                if (s.inTransaction) {
                     p.writeDebug(u"Transaction opening found at line:" % DebugNumberText(n).view());
-                    p.AppendPayment(0, s.title, s.amount, s.counterparty, s.date);
-                    p.ClearPayment();
+                    appendTransaction(p, transactionLineNumber);
                 }
                 s.inTransaction = true;
+                transactionLineNumber = n;
                 line = line.mid(4);
                 transactionLine(s, line);
             } else if (s.inTransaction && line.startsWith(QLatin1StringView(":86:"))) {
@@ -133,8 +146,7 @@ public:
                 EmptyText(s.title);
             } else if (s.inTransaction && line.startsWith(QLatin1StringView(":62"))) {
                 p.writeDebug(u"Statement closing found at line:" % DebugNumberText(n).view());
-                p.AppendPayment(0, s.title, s.amount, s.counterparty, s.date);
-                p.ClearPayment();
+                appendTransaction(p, transactionLineNumber);
                 s.inTransaction = false;
                 inStatement = false;
                 continue;
@@ -150,11 +162,41 @@ public:
                 }
             }
         }
+        finish(s.lineCount, u"End of file found at line:");
         (void)inStatement;
         p.writeDebug(QStringLiteral("Processed: %1 lines").arg(s.lineCount));
     }
 
 private:
+    // A new message (":20:", ":28C:"), the end of a message ("-") and the fields that follow the
+    // transactions of a statement (balances, MT942 sums) end the open transaction's title.
+    static bool endsTransaction(QStringView line)
+    {
+        if (line == u"-")
+            return true;
+        if (line.size() < 4 || line[0] != u':')
+            return false;
+        for (const char *tag :
+             {":20:", ":25:", ":28C:", ":60F:", ":60M:", ":64:", ":65:", ":90C:", ":90D:", ":13D:", ":34F:"})
+            if (line.startsWith(QLatin1StringView(tag)))
+                return true;
+        return false;
+    }
+
+    // The transaction assembled so far, appended when its date and amount are real; otherwise the
+    // line of its ":61:" is reported and the transaction left out.
+    static void appendTransaction(TImportProcessor &p, int line)
+    {
+        TransactionState &s = p.state();
+        if (!s.date.isValid())
+            p.RejectLine(line, QStringLiteral("data"), s.dateText);
+        else if (!ReadAmountMoney(s.amountText))
+            p.RejectLine(line, QStringLiteral("kwota"), s.amountText);
+        else
+            p.AppendPayment(0, s.title, s.amount, s.counterparty, s.date);
+        p.ClearPayment();
+    }
+
     static char16_t upper(QChar c)
     {
         const char16_t u = c.unicode();
@@ -190,7 +232,11 @@ private:
         while (i < line.size() && (isDigit(line[i]) || line[i] == u'.' || line[i] == u','))
             ++i;
         AssignText(s.amountText, line.mid(start, i - start));
-        const Money amount = ParseAmountMoney(s.amountText);
+        // The transaction type ("N", "F" or "S" and three characters) follows the amount; anything
+        // else ("1e308", "12$") means the amount is not what the line holds.
+        if (i < line.size() && !QStringView(u"NFSnfs").contains(line[i]))
+            AssignText(s.amountText, line.mid(start));
+        const Money amount = ReadAmountMoney(s.amountText).value_or(Money());
         s.amount = negative ? -amount : amount;
     }
 };

@@ -12,8 +12,9 @@ public:
     void read(TImportProcessor &p) override
     {
         p.writeDebug(QStringLiteral("ProcessMultiBankStatement: ->"));
-        const QStringList lines = TImportProcessor::CropImportFile(p.inputLines(), QStringLiteral("data operacji"),
-                                                                   QStringLiteral("saldo końcowe"));
+        QList<int> lineNumbers;
+        const QStringList lines = TImportProcessor::CropImportFile(
+            p.inputLines(), QStringLiteral("data operacji"), QStringLiteral("saldo końcowe"), &lineNumbers);
         ColumnFile::requireText(p.inputLines());
         ColumnFile file({{QStringLiteral("Data operacji"), 10},
                          {QStringLiteral("Data księgowania"), 10},
@@ -27,12 +28,16 @@ public:
         const int cAmount = file.column(QStringLiteral("Kwota"));
         p.writeDebug(QStringLiteral("ProcessMultiBankStatement: Number of records in the source file %1")
                          .arg(ColumnFile::countRecords(lines, 0)));
-        ForEachRecord(lines, 0, file, [&](int number) {
+        ForEachRecord(lines, 0, file, [&](int number, int index) {
             const QDate date = SQLToDate(file.peek(cDate));
             const QString title = file.trimmed(cTitle);
             const QString contact = file.trimmed(cContact);
-            const Money amount = ParseAmountMoney(file.peek(cAmount));
-            WriteColumnRowDebug(p, u"ProcessMBankDataSet: AppendPayment(", number, date, title, contact, amount);
+            Money amount;
+            if (!p.ReadRowAmount(lineNumbers.value(index), QStringLiteral("Kwota"), file.peek(cAmount),
+                                 amount))
+                return;
+            WriteColumnRowDebug(p, u"ProcessMBankDataSet: AppendPayment(", number, date, title, contact,
+                                amount);
             p.AppendPayment(number, title, amount, contact, date);
             p.ClearPayment();
         });

@@ -38,9 +38,9 @@ public:
         const QString dateFormat = QStringLiteral("yyyymmdd");
         try {
             ColumnFile::requireText(lines);
-            ForEachRecord(lines, 1, file, [&](int number) {
-                AppendCheckedPayment(p, prefix, number, file.trimmed(cDate), dateFormat, file.trimmed(cTitle),
-                                     file.trimmed(cContact), file.trimmed(cAmount));
+            ForEachRecord(lines, 1, file, [&](int number, int index) {
+                AppendCheckedPayment(p, prefix, number, index + 1, file.trimmed(cDate), dateFormat,
+                                     file.trimmed(cTitle), file.trimmed(cContact), file.trimmed(cAmount));
             });
         } catch (const ImportError &e) {
             throw ImportError(QStringLiteral("Wystąpił problem z plikiem który jest importowany. Najprawdopodobniej "

@@ -4,7 +4,10 @@
 
 #include <QStringDecoder>
 
-namespace {
+#include <algorithm>
+
+namespace
+{
 
 QString bankMessage(const QString &lead, const QString &filter)
 {
@@ -55,6 +58,15 @@ std::vector<StatementFormat> buildFormats()
                  QStringLiteral("Importowanie płatności ze z pliku za pomocą filtra Excel jest niemożliwe. "
                                 "Sprawdź instrukcje dotyczące importowania transakcji z plików Excel."),
                  CreateXlsReader, true});
+    f.push_back({sfCAMT053, QStringLiteral("camt053"), QStringLiteral("CAMT053"),
+                 QStringLiteral("ISO 20022 CAMT.053"), QStringLiteral("ISO 20022 CAMT.053 (XML)"),
+                 CodePage::Utf8, bankMessage(z, QStringLiteral("CAMT.053")), CreateCamt053Reader});
+    f.push_back({sfMappedCSV, QStringLiteral("csv"), QStringLiteral("CSV"),
+                 QStringLiteral("Własny format CSV"), QStringLiteral("Własny format CSV"), cp,
+                 QStringLiteral(
+                     "Importowanie płatności z pliku za pomocą własnego formatu CSV jest niemożliwe. Sprawdź "
+                     "ustawienia formatu: separator, kodowanie i numery kolumn."),
+                 CreateMappedCsvReader, false, true});
     return f;
 }
 
@@ -111,7 +123,7 @@ QStringList SplitStatementLines(const QString &text)
     return SplitSharedLines(text); // copied: the lines' breaks are overwritten
 }
 
-QStringList DecodeStatementLines(const QByteArray &bytes, const StatementFormat &format)
+QStringList DecodeStatementLines(const QByteArray &bytes, CodePage page)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return SplitSharedLines(QString::fromUtf8(QByteArrayView(bytes).sliced(3)));
@@ -120,15 +132,37 @@ QStringList DecodeStatementLines(const QByteArray &bytes, const StatementFormat 
                                                             : QStringConverter::Utf16BE);
         return SplitSharedLines(decoder(QByteArrayView(bytes).sliced(2)));
     }
+    // Text written in two-byte units without a byte-order mark: every other byte of the start is 0.
+    const qsizetype head = std::min<qsizetype>(bytes.size(), 256) & ~qsizetype(1);
+    if (head >= 4) {
+        qsizetype zeroEven = 0, zeroOdd = 0;
+        for (qsizetype i = 0; i < head; ++i)
+            if (bytes[i] == 0)
+                ++(i % 2 ? zeroOdd : zeroEven);
+        // Mostly ASCII text: at least three of four high bytes are 0, and hardly any low byte.
+        const qsizetype units = head / 2;
+        const bool little = zeroOdd * 4 >= units * 3 && zeroEven * 20 <= units;
+        const bool big = zeroEven * 4 >= units * 3 && zeroOdd * 20 <= units;
+        if (little || big) {
+            QStringDecoder decoder(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+            return SplitSharedLines(decoder(bytes));
+        }
+    }
+    return SplitSharedLines(DecodeText(bytes, page));
+}
+
+QStringList DecodeStatementLines(const QByteArray &bytes, const StatementFormat &format)
+{
     CodePage page = format.codePage;
-    if (format.number == sfIPKO) {
+    if (format.number == sfIPKO || format.number == sfCAMT053) {
+        // Without a declaration an XML document is UTF-8.
         const QByteArray enc = declaredEncoding(bytes);
         if (enc.isEmpty() || enc == "utf-8" || enc == "utf8")
-            page = enc.isEmpty() && !bytes.startsWith("<?xml") ? format.codePage : CodePage::Utf8;
+            page = CodePage::Utf8;
         else if (enc == "windows-1250" || enc == "cp1250")
             page = CodePage::Windows1250;
         else
             page = CodePage::ISO8859_2; // what the bank declares (also when it calls it Latin-1)
     }
-    return SplitSharedLines(DecodeText(bytes, page));
+    return DecodeStatementLines(bytes, page);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The twelve statement formats: number (what the processor is created with), keys, names, the code
+// The statement formats: number (what the processor is created with), keys, names, the code
 // page of the file and the message the import dialog shows when the reader fails.
 
 #include "common/codepage.h"
@@ -21,6 +21,7 @@ struct StatementFormat {
     QString failureMessage;
     std::unique_ptr<StatementReader> (*createReader)();
     bool spreadsheet = false; // read from the file's path instead of lines
+    bool mapped = false;      // read by a mapping of the user's (chosen by name)
 };
 
 enum StatementFormatNumber : int {
@@ -36,6 +37,8 @@ enum StatementFormatNumber : int {
     sfIPKO = 9,
     sfBZWBK = 10,
     sfXLS = 11,
+    sfCAMT053 = 12,
+    sfMappedCSV = 13,
 };
 
 const std::vector<StatementFormat> &StatementFormats();
@@ -48,3 +51,5 @@ const StatementFormat *FindStatementFormat(const QString &key);
 // the XML format is decoded in the encoding its declaration names.
 QStringList DecodeStatementLines(const QByteArray &bytes, const StatementFormat &format);
 QStringList SplitStatementLines(const QString &text);
+// The same in a given code page (a byte-order mark still wins).
+QStringList DecodeStatementLines(const QByteArray &bytes, CodePage page);

@@ -25,3 +25,5 @@ std::unique_ptr<StatementReader> CreatePekaoReader();
 std::unique_ptr<StatementReader> CreateIpkoXmlReader();
 std::unique_ptr<StatementReader> CreateBzwbkReader();
 std::unique_ptr<StatementReader> CreateXlsReader();
+std::unique_ptr<StatementReader> CreateCamt053Reader();
+std::unique_ptr<StatementReader> CreateMappedCsvReader();

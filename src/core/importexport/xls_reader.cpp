@@ -332,9 +332,11 @@ public:
 
         const QString dateFormat = QStringLiteral("yyyy-mm-dd");
         int number = 0;
-        for (const auto &v : table)
-            AppendCheckedPayment(p, prefix, ++number, v[0].trimmed(), dateFormat, v[1].trimmed(), v[2].trimmed(),
-                                 v[3].trimmed());
+        for (const auto &v : table) {
+            ++number;
+            AppendCheckedPayment(p, prefix, number, number + 1, v[0].trimmed(), dateFormat, v[1].trimmed(),
+                                 v[2].trimmed(), v[3].trimmed());
+        }
     }
 };
 

@@ -260,6 +260,14 @@ RatesDownload RefreshCURContents(HttpClient &client, const QDate &day, const Lin
             ShowInfoDialog(kDownloadProblem, kDownloadText, http.errorText, QStringLiteral("RefreshCURContents"));
         return failed;
     }
+    if (!HoldsRateBlocks(http.body)) {
+        // A page in place of the file (HTML, UTF-16, no rate at all) is no success: nothing stored.
+        RatesDownload failed;
+        failed.http = http;
+        ShowInfoDialog(kDownloadProblem, QStringLiteral("Pobrany plik nie zawiera kursów."),
+                       client.siteUrl(path).toString(), QStringLiteral("RefreshCURContents"));
+        return failed;
+    }
     RatesDownload result = StoreRateFile(http.text(), progress);
     result.http = http;
     return result;

@@ -112,3 +112,14 @@ RateFileContents ParseRateFile(const QString &text)
     }
     return contents;
 }
+
+bool HoldsRateBlocks(const QByteArray &body)
+{
+    if (body.startsWith("\xFF\xFE") || body.startsWith("\xFE\xFF") || body.contains('\0'))
+        return false;
+    const QByteArray head = body.left(512).trimmed().toLower();
+    if (head.startsWith('<') || head.contains("<html") || head.contains("<!doctype"))
+        return false;
+    const RateFileContents contents = ParseRateFile(QString::fromUtf8(body));
+    return !contents.rates.isEmpty() || !contents.skipped.isEmpty();
+}

@@ -16,6 +16,7 @@
 
 #include "common/money.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -64,3 +65,7 @@ struct RateFileContents {
 // The file split into lines (CR LF, LF or CR) as the download reads it.
 QStringList RateFileLines(const QString &text);
 RateFileContents ParseRateFile(const QString &text);
+
+// Whether a downloaded rate or quote file is one: plain text (no UTF-16, no NUL bytes), not a page
+// of HTML or XML (an error or log-in page of a proxy), holding at least one "{" ... "}" block.
+bool HoldsRateBlocks(const QByteArray &body);

@@ -1,14 +1,18 @@
 #include "import_dialog.h"
 #include "gui/common/list_completion.h"
 
+#include "csv_mapping_dialog.h"
 #include "payments_model.h"
 
 #include "common/folder_routines.h"
 #include "common/message_routines.h"
 #include "common/shell_routines.h"
 #include "core/accounts/account_routines.h"
+#include "core/importexport/import_mappings.h"
 #include "core/importexport/import_posting.h"
 #include "core/importexport/import_reading.h"
+#include "core/importexport/import_summary.h"
+#include "core/importexport/statement_formats.h"
 #include "core/shell/web_addresses.h"
 #include "datastore/app_context.h"
 #include "gui/common/required_mark.h"
@@ -37,13 +41,16 @@
 #include <QTableView>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <optional>
 
-namespace {
+namespace
+{
 
-const QString kLearnHint = QStringLiteral(
-    "Zaznacz kolumnę Naucz jeżeli chcesz automatycznie przypisywać płatności do wybranych kategorii na podstawie "
-    "kontrahenta. \r\nW ten sposób kolejne podobne płatności, które będziesz importować zostaną automatycznie "
-    "przyporządkowane do nauczonej kategorii.");
+const QString kLearnHint = QStringLiteral("Zaznacz kolumnę Naucz jeżeli chcesz automatycznie przypisywać "
+                                          "płatności do wybranych kategorii na podstawie "
+                                          "kontrahenta. \r\nW ten sposób kolejne podobne płatności, które "
+                                          "będziesz importować zostaną automatycznie "
+                                          "przyporządkowane do nauczonej kategorii.");
 
 const QString kInstructions = QStringLiteral(
     "<h3>Jak importować transakcje?</h3>"
@@ -55,9 +62,12 @@ const QString kInstructions = QStringLiteral(
     "<li>Kliknij przycisk <b>Importuj</b>.</li></ol>");
 
 // The editor of the Contact and Category columns: an editable list of the profile's names.
-class NameListDelegate : public QStyledItemDelegate {
+class NameListDelegate : public QStyledItemDelegate
+{
 public:
-    NameListDelegate(const QStringList *names, QObject *parent) : QStyledItemDelegate(parent), m_names(names) {}
+    NameListDelegate(const QStringList *names, QObject *parent) : QStyledItemDelegate(parent), m_names(names)
+    {
+    }
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
     {
         auto *box = new QComboBox(parent);
@@ -81,7 +91,8 @@ private:
 };
 
 // Delete removes the current row (the grid inserts none).
-class DeleteKeyFilter : public QObject {
+class DeleteKeyFilter : public QObject
+{
 public:
     DeleteKeyFilter(TfrmImport *dialog) : QObject(dialog), m_dialog(dialog) {}
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -111,8 +122,8 @@ QLabel *picture(const QString &name, const QString &file, QWidget *parent)
 bool diagnosticMode()
 {
     const QStringList args = QCoreApplication::arguments();
-    return args.size() > 1 && args.at(1).compare(QStringLiteral("/M"), Qt::CaseInsensitive) == 0
-           && App().profile == QLatin1String("Administrator");
+    return args.size() > 1 && args.at(1).compare(QStringLiteral("/M"), Qt::CaseInsensitive) == 0 &&
+           App().profile == QLatin1String("Administrator");
 }
 
 } // namespace
@@ -162,6 +173,13 @@ TfrmImport::TfrmImport(QWidget *parent) : QDialog(parent)
     fields->addWidget(m_txtFileName, 2, 1);
     fields->addWidget(m_lblFileNameX, 2, 2);
     fields->addWidget(m_btnOpen, 2, 3);
+    // The own CSV format: which of the profile's mappings reads the file.
+    m_cboMapping = new QComboBox(this);
+    m_cboMapping->setObjectName(QStringLiteral("cboMapping"));
+    m_btnMapping = new QPushButton(QStringLiteral("&Format CSV..."), this);
+    m_btnMapping->setObjectName(QStringLiteral("btnMapping"));
+    fields->addWidget(m_cboMapping, 1, 3);
+    fields->addWidget(m_btnMapping, 1, 4);
     fields->setColumnStretch(1, 1);
     layout->addLayout(fields);
 
@@ -185,8 +203,8 @@ TfrmImport::TfrmImport(QWidget *parent) : QDialog(parent)
     m_tbvPayments->setColumnHidden(TPaymentsModel::colID, true);
     m_tbvPayments->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tbvPayments->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_tbvPayments->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                                   | QAbstractItemView::AnyKeyPressed);
+    m_tbvPayments->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                   QAbstractItemView::AnyKeyPressed);
     m_tbvPayments->verticalHeader()->setVisible(false);
     m_tbvPayments->verticalHeader()->setDefaultSectionSize(m_tbvPayments->fontMetrics().height() + 6);
     QHeaderView *header = m_tbvPayments->horizontalHeader();
@@ -196,8 +214,10 @@ TfrmImport::TfrmImport(QWidget *parent) : QDialog(parent)
     header->resizeSection(TPaymentsModel::colDate, 96);
     header->resizeSection(TPaymentsModel::colContact, 170);
     header->resizeSection(TPaymentsModel::colCategory, 150);
-    m_tbvPayments->setItemDelegateForColumn(TPaymentsModel::colContact, new NameListDelegate(&m_contacts, this));
-    m_tbvPayments->setItemDelegateForColumn(TPaymentsModel::colCategory, new NameListDelegate(&m_categories, this));
+    m_tbvPayments->setItemDelegateForColumn(TPaymentsModel::colContact,
+                                            new NameListDelegate(&m_contacts, this));
+    m_tbvPayments->setItemDelegateForColumn(TPaymentsModel::colCategory,
+                                            new NameListDelegate(&m_categories, this));
     m_tbvPayments->installEventFilter(new DeleteKeyFilter(this));
     m_tbvPayments->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto *deleteRow = new QAction(QStringLiteral("Usuń wiersz"), m_tbvPayments);
@@ -250,6 +270,7 @@ TfrmImport::TfrmImport(QWidget *parent) : QDialog(parent)
     layout->addLayout(buttons);
 
     connect(m_btnOpen, &QPushButton::clicked, this, &TfrmImport::btnOpenClick);
+    connect(m_btnMapping, &QPushButton::clicked, this, &TfrmImport::btnMappingClick);
     connect(m_btnConfirm, &QPushButton::clicked, this, &TfrmImport::btnConfirmClick);
     connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(instructions, &QPushButton::clicked, this,
@@ -297,7 +318,10 @@ bool TfrmImport::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-QStringList TfrmImport::FileFilters() { return ImportReading::ImportFileNameFilters(); }
+QStringList TfrmImport::FileFilters()
+{
+    return ImportReading::ImportFileNameFilters();
+}
 
 void TfrmImport::showEvent(QShowEvent *event)
 {
@@ -311,6 +335,7 @@ void TfrmImport::showEvent(QShowEvent *event)
 void TfrmImport::FormShow()
 {
     m_shown = true;
+    refreshMappings();
     m_txtFileFormat->setCurrentIndex(ImportReading::ImportFormatIndex(m_presetFormat));
     RefreshAccounts();
     m_pages->setCurrentWidget(m_pnlImportInstructions);
@@ -320,7 +345,8 @@ void TfrmImport::FormShow()
 void TfrmImport::RefreshAccounts()
 {
     m_cboAccount->clear();
-    const AccountRoutines::AccountList list = AccountRoutines::PopulateAccountList(AccountRoutines::pmTransfer, false, 0);
+    const AccountRoutines::AccountList list =
+        AccountRoutines::PopulateAccountList(AccountRoutines::pmTransfer, false, 0);
     int selected = -1;
     for (const auto &item : list.items) {
         if (item.id == m_preselectedAccount)
@@ -335,11 +361,42 @@ void TfrmImport::updateMarkers()
     m_lblAccountX->setVisible(m_cboAccount->currentIndex() < 0);
     m_lblFileFormatX->setVisible(m_txtFileFormat->currentIndex() < 0);
     m_lblFileNameX->setVisible(m_txtFileName->text().trimmed().isEmpty());
+    const StatementFormat *format = FindStatementFormat(m_txtFileFormat->currentData().toString());
+    const bool mapped = format && format->mapped;
+    m_cboMapping->setVisible(mapped);
+    m_btnMapping->setVisible(mapped);
 }
 
-QString TfrmImport::footerText() const { return QStringLiteral("Suma: ") + m_model->total().toDecimalText(2); }
+void TfrmImport::refreshMappings(const QString &select)
+{
+    const QString current = select.isEmpty() ? m_cboMapping->currentText() : select;
+    m_cboMapping->clear();
+    m_cboMapping->addItems(ImportMappings::ImportMappingNames(App().db(), App().profile));
+    m_cboMapping->setCurrentIndex(m_cboMapping->findText(current));
+    if (m_cboMapping->currentIndex() < 0 && m_cboMapping->count() > 0)
+        m_cboMapping->setCurrentIndex(0);
+}
 
-void TfrmImport::updateFooter() { m_lblFooter->setText(footerText()); }
+void TfrmImport::btnMappingClick()
+{
+    TfrmCsvMapping dialog(App().db(), App().profile, this);
+    if (!m_cboMapping->currentText().isEmpty())
+        dialog.selectMapping(m_cboMapping->currentText());
+    if (!m_txtFileName->text().trimmed().isEmpty())
+        dialog.setPreviewFile(m_txtFileName->text());
+    const int result = m_runMapping ? m_runMapping(&dialog) : dialog.exec();
+    refreshMappings(result == QDialog::Accepted ? dialog.savedName() : QString());
+}
+
+QString TfrmImport::footerText() const
+{
+    return QStringLiteral("Suma: ") + m_model->total().toDecimalText(2);
+}
+
+void TfrmImport::updateFooter()
+{
+    m_lblFooter->setText(footerText());
+}
 
 void TfrmImport::updateConfirm()
 {
@@ -389,7 +446,10 @@ void TfrmImport::showProgress(int done, int total, const QString &text)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void TfrmImport::hideProgress() { m_prgImport->setVisible(false); }
+void TfrmImport::hideProgress()
+{
+    m_prgImport->setVisible(false);
+}
 
 bool TfrmImport::OpenStatement(const QString &path)
 {
@@ -403,7 +463,13 @@ bool TfrmImport::OpenStatement(const QString &path)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     m_tbvPayments->setUpdatesEnabled(false);
     m_model->startReset();
-    const ImportReading::StatementRead read = ImportReading::ReadStatementFile(format, path, m_table);
+    std::optional<CsvMapping> mapping;
+    if (const StatementFormat *f = FindStatementFormat(format);
+        f && f->mapped && !m_cboMapping->currentText().isEmpty())
+        mapping = ImportMappings::LoadImportMapping(App().db(), App().profile, m_cboMapping->currentText());
+    const ImportReading::StatementRead read =
+        ImportReading::ReadStatementFile(format, path, m_table, true, mapping ? &*mapping : nullptr);
+    m_rejectedRows = read.rejectedRows;
     if (!read.opened) {
         m_model->finishReset();
         m_tbvPayments->setUpdatesEnabled(true);
@@ -417,7 +483,8 @@ bool TfrmImport::OpenStatement(const QString &path)
     m_categories = ImportReading::ImportCategoryNames();
     m_contacts = ImportReading::ImportContactNames();
     ImportPosting::ReadCategoryPresets(
-        m_table, [this](int done, int total) { showProgress(done, total, QStringLiteral("Przydzielanie kategorii")); },
+        m_table,
+        [this](int done, int total) { showProgress(done, total, QStringLiteral("Przydzielanie kategorii")); },
         diagnosticMode());
     m_model->finishReset();
     m_tbvPayments->setUpdatesEnabled(true);
@@ -455,7 +522,10 @@ void TfrmImport::btnConfirmClick()
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     ImportPosting::PostingOptions options;
     options.rowLog = diagnosticMode();
-    options.progress = [this](int done, int total) { showProgress(done, total, QStringLiteral("Zapisywanie")); };
+    options.skippedBad = m_rejectedRows;
+    options.progress = [this](int done, int total) {
+        showProgress(done, total, QStringLiteral("Zapisywanie"));
+    };
     const ImportPosting::PostingResult result = ImportPosting::PostPayments(m_table, accountId, options);
     hideProgress();
     QGuiApplication::restoreOverrideCursor();

@@ -49,6 +49,12 @@ public:
     void btnConfirmClick();
     // Deletes the grid's current row (no question asked).
     void DeleteCurrentRow();
+    // "Format CSV...": the mapping dialog of the own CSV format (previewing the chosen file).
+    void btnMappingClick();
+    // Rows the last read left out (not readable), counted in the posting's summary.
+    int rejectedRows() const { return m_rejectedRows; }
+    // How the mapping dialog is run (modally by default); tests script it.
+    void setMappingRunner(std::function<int(QDialog *dialog)> runner) { m_runMapping = std::move(runner); }
 
     // How the file is chosen (the file dialog "dlgImport" by default); tests give a path.
     using FileChooser = std::function<QString(QWidget *parent)>;
@@ -98,6 +104,11 @@ private:
     QLabel *m_lblFooter = nullptr;
     QProgressBar *m_prgImport = nullptr;
     QPushButton *m_btnOpen = nullptr;
+    QComboBox *m_cboMapping = nullptr;
+    QPushButton *m_btnMapping = nullptr;
+    int m_rejectedRows = 0;
+    std::function<int(QDialog *dialog)> m_runMapping;
+    void refreshMappings(const QString &select = QString());
     QPushButton *m_btnConfirm = nullptr;
     QPushButton *m_btnCancel = nullptr;
     QMenu *m_popImport = nullptr;

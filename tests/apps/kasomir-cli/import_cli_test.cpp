@@ -122,3 +122,85 @@ TEST_F(ImportCli, KeywordsFileAndRefusals)
 }
 
 } // namespace
+
+namespace
+{
+
+const QString kMapped = QStringLiteral(KASOMIR_FIXTURES_DIR "/statements/mapped_semicolon_cp1250.csv");
+
+TEST_F(ImportCli, OwnCsvFormatIsSavedReadImportedAndDeleted)
+{
+    CliResult r = cli({"statement", "mapping", "add", "Mój bank", "--date", "1", "--amount", "4", "--title",
+                       "2", "--contact", "3", "--decimal", ",", "--codepage", "windows-1250", "--skip", "1"});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    r = cli({"statement", "mapping", "list", "--json"});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    ASSERT_EQ(r.out.size(), 1);
+    EXPECT_EQ(json(r.out[0]).value(QStringLiteral("Name")).toString(), QStringLiteral("Mój bank"));
+    EXPECT_EQ(json(r.out[0]).value(QStringLiteral("delimiter")).toString(), QStringLiteral(";"));
+    EXPECT_EQ(json(r.out[0]).value(QStringLiteral("codepage")).toString(), QStringLiteral("Windows-1250"));
+
+    // Reading: the rows, and on stderr the rows left out with their lines.
+    r = cli({"statement", "read", "--mapping", "Mój bank", kMapped, "--json"});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    ASSERT_EQ(r.out.size(), 2);
+    EXPECT_EQ(json(r.out[0]).value(QStringLiteral("Contact")).toString(), QStringLiteral("Sklep Żabka"));
+    EXPECT_EQ(json(r.out[1]).value(QStringLiteral("Name")).toString(), QStringLiteral("Wpłata gotówkowa"));
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Pominięty wiersz: Pominięto wiersz 5: pole \"data\" zawiera "
+                                              "\"2008-02-30\", co nie jest prawidłową wartością.")))
+        << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("wiersz 7: pole \"kwota\" zawiera \"$120\"")))
+        << r.err.toStdString();
+
+    // Importing: the summary counts the rows left out.
+    r = cli({"import", "--account", "Konto", "--mapping", "Mój bank", kMapped, "--json"});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    ASSERT_FALSE(r.out.isEmpty());
+    EXPECT_EQ(json(r.out.last()).value(QStringLiteral("posted")).toInt(), 2);
+    EXPECT_EQ(json(r.out.last()).value(QStringLiteral("skippedBad")).toInt(), 2);
+    EXPECT_EQ(json(r.out.last()).value(QStringLiteral("message")).toString(),
+              QStringLiteral("Zaimportowano 2 transakcji, pominięto 2 błędnych wierszy."));
+    EXPECT_EQ(documents(), 2);
+
+    r = cli({"statement", "mapping", "delete", "Mój bank"});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    r = cli({"statement", "mapping", "delete", "Mój bank"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Nie odnaleziono formatu CSV \"Mój bank\".")))
+        << r.err.toStdString();
+    r = cli({"statement", "read", "--mapping", "Mój bank", kMapped});
+    EXPECT_EQ(r.code, 1);
+}
+
+TEST_F(ImportCli, OwnCsvFormatRefusals)
+{
+    // A mapping that cannot read is not saved; a value that is no number is wrong usage.
+    CliResult r = cli({"statement", "mapping", "add", "X", "--date", "0", "--amount", "4"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Nie wybrano kolumny daty."))) << r.err.toStdString();
+    r = cli({"statement", "mapping", "add", "X", "--date", "jeden"});
+    EXPECT_EQ(r.code, 2);
+    // The own format is read only by a mapping.
+    r = cli({"statement", "read", "--format", "csv", kMapped});
+    EXPECT_EQ(r.code, 2);
+    r = cli({"import", "--account", "Konto", "--format", "csv", kMapped});
+    EXPECT_EQ(r.code, 2);
+}
+
+TEST_F(ImportCli, Camt053IsReadAndImported)
+{
+    const QString v08 = QStringLiteral(KASOMIR_FIXTURES_DIR "/statements/camt053_v08.xml");
+    CliResult r = cli({"statement", "read", "--format", "CAMT053", v08, "--json"});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    ASSERT_EQ(r.out.size(), 5);
+    EXPECT_EQ(json(r.out[0]).value(QStringLiteral("Value")).toString(), QStringLiteral("4500.0000"));
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Pominięto wpis 5: pole \"BookgDt\" zawiera \"2019-11-31\"")))
+        << r.err.toStdString();
+    r = cli({"import", "--account", "Konto", "--format", "camt053", v08, "--json"});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(json(r.out.last()).value(QStringLiteral("message")).toString(),
+              QStringLiteral("Zaimportowano 5 transakcji, pominięto 1 błędnych wierszy."));
+    EXPECT_EQ(documents(), 5);
+}
+
+} // namespace

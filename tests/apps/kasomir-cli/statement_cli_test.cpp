@@ -25,9 +25,11 @@ TEST(StatementCli, FormatsListNumberKeyAndName)
 {
     const CliLines r = cli({QStringLiteral("statement"), QStringLiteral("formats")});
     EXPECT_EQ(r.code, 0);
-    ASSERT_EQ(r.out.size(), 12);
+    ASSERT_EQ(r.out.size(), 14);
     EXPECT_EQ(r.out[0], QStringLiteral("0\tofx\tOFX Microsoft Money 98"));
     EXPECT_EQ(r.out[9], QStringLiteral("9\tipko\tiPKO (XML)"));
+    EXPECT_EQ(r.out[12], QStringLiteral("12\tcamt053\tISO 20022 CAMT.053"));
+    EXPECT_EQ(r.out[13], QStringLiteral("13\tcsv\tWłasny format CSV"));
 }
 
 TEST(StatementCli, ReadPrintsTheRowsAsJsonInAppendOrder)

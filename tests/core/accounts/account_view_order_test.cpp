@@ -127,6 +127,8 @@ TEST_F(AccountView, ImportFormatChoice)
         {"Bank Pekao SA", "", 3},
         {"POWSZECHNA KASA OSZCZĘDNOŚCI", "", 3},
         {"PKO", "", 0},
+        {"Bank (wyciągi CAMT.053)", "", 5},
+        {"ISO 20022", "", 5},
         {"", "", 0},
     };
     for (const Case &c : cases)

@@ -48,7 +48,7 @@ TEST(ImportProcessor, AppendPaymentWithoutTableThrows)
 TEST(ImportProcessor, MissingTableReachesTheCallerAsAFailure)
 {
     ScriptedPrompt prompt;
-    TImportProcessor p(u("!Type:Oth L\nT1\n^").split(u'\n'), sfQIF);
+    TImportProcessor p(u("!Type:Oth L\nD05/03/2008\nT1\n^").split(u'\n'), sfQIF);
     EXPECT_FALSE(ProcessStatementReporting(p));
     EXPECT_EQ(prompt.lastTitle(), u("Importowanie płatności"));
     EXPECT_EQ(prompt.lastDetail(), u("TImportProcessor.AppendPayment PaymentDataSet must be assigned"));
@@ -87,7 +87,7 @@ TEST(ImportProcessor, ClearPaymentResetsTheTransaction)
 TEST(ImportProcessor, UnknownFormatNumberOnlyWritesItsLine)
 {
     PaymentsTable table;
-    TImportProcessor p(u("!Type:Oth L\nT1\n^").split(u'\n'), 12);
+    TImportProcessor p(u("!Type:Oth L\nD05/03/2008\nT1\n^").split(u'\n'), 99);
     p.setPaymentDataSet(&table);
     p.ProcessStatement();
     EXPECT_EQ(table.rowCount(), 0);
@@ -107,7 +107,7 @@ TEST(ImportProcessor, ProcessStatementSetsTheImporterName)
 TEST(ImportProcessor, DiagnosticsCanBeSwitchedOff)
 {
     PaymentsTable table;
-    TImportProcessor p(u("!Type:Oth L\nT1\n^").split(u'\n'), sfQIF);
+    TImportProcessor p(u("!Type:Oth L\nD05/03/2008\nT1\n^").split(u'\n'), sfQIF);
     p.setPaymentDataSet(&table);
     p.setDebugEnabled(false);
     p.ProcessStatement();
@@ -143,10 +143,10 @@ TEST(ImportProcessor, ReplaceWithoutRegardToCase)
 
 // --- registry and decoding ---------------------------------------------------------------------
 
-TEST(StatementFormats, TwelveFormatsByNumberAndKey)
+TEST(StatementFormats, EveryFormatByNumberAndKey)
 {
     const auto &all = StatementFormats();
-    ASSERT_EQ(all.size(), 12u);
+    ASSERT_EQ(all.size(), 14u);
     for (std::size_t i = 0; i < all.size(); ++i) {
         EXPECT_EQ(all[i].number, int(i));
         EXPECT_EQ(StatementFormatByNumber(int(i)), &all[i]);

@@ -15,11 +15,40 @@ QString u(const char *s) { return QString::fromUtf8(s); }
 
 // --- QIF ---------------------------------------------------------------------------------------
 
-TEST(QifReader, NoRowsWithoutTheTransactionListLine)
+TEST(QifReader, FileWithoutAListItCanReadSaysSo)
 {
-    const StatementResult r = ReadStatementLines(u("qif"), L("!Type:Bank\nD05/03/2008\nT-1\nPA\n^"));
-    EXPECT_TRUE(r.ok);
-    EXPECT_TRUE(r.rows.empty());
+    for (const char *text :
+         {"!Type:Invst\nD05/03/2008\nT-1\nPA\n^", "!Type:Cat\nNJedzenie\n^", "D05/03/2008\nT1\n^", ""}) {
+        SCOPED_TRACE(text);
+        const StatementResult r = ReadStatementLines(u("qif"), L(text));
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.rows.empty());
+        EXPECT_TRUE(
+            r.infoDetail.startsWith(u("Plik nie zawiera listy transakcji, którą program potrafi odczytać")));
+    }
+}
+
+TEST(QifReader, TheUsualAccountListsAreRead)
+{
+    for (const char *type : {"Bank", "CCard", "Cash", "Oth A", "Oth L", "bank"}) {
+        SCOPED_TRACE(type);
+        const StatementResult r = ReadStatementLines(
+            u("qif"), L((std::string("!Type:") + type + "\nD05/03/2008\nT-1,50\nPA\n^").c_str()));
+        ASSERT_TRUE(r.ok);
+        ASSERT_EQ(r.rows.size(), 1u);
+        EXPECT_EQ(r.rows[0], Row(0, QDate(2008, 3, 5), u("A"), u("A"), "-1.5"));
+    }
+}
+
+TEST(QifReader, AccountBlocksAndOtherListsAreSkipped)
+{
+    const StatementResult r = ReadStatementLines(
+        u("qif"), L("!Option:AutoSwitch\n!Account\nNKonto\nTBank\n^\n!Type:Bank\nD05/03/2008\nT1\nPA\n^\n"
+                    "!Type:Invst\nD06/03/2008\nT2\nPB\n^\n!Account\nNKarta\nTCCard\n^\n!Type:CCard\nD07/03/"
+                    "2008\nT-3\nPC\n^"));
+    ASSERT_EQ(r.rows.size(), 2u);
+    EXPECT_EQ(r.rows[0].Name, u("A"));
+    EXPECT_EQ(r.rows[1].Name, u("C"));
 }
 
 TEST(QifReader, RecordWithoutCaretAtTheEndIsNotAppended)
@@ -30,28 +59,39 @@ TEST(QifReader, RecordWithoutCaretAtTheEndIsNotAppended)
     EXPECT_EQ(r.rows[0].Name, u("A"));
 }
 
-TEST(QifReader, UnreadableDateBecomesTodayAndIsLogged)
+TEST(QifReader, RecordWithoutARealDateOrAmountIsReportedAndLeftOut)
 {
-    const StatementResult r = ReadStatementLines(u("qif"), L("!Type:Oth L\nD5.3.08\nT-1\nPA\n^"));
+    const StatementResult r = ReadStatementLines(
+        u("qif"),
+        L("!Type:Bank\nD31/02/2008\nT-1\nPA\n^\nD05/03/2008\nT--5\nPB\n^\nT1\nPC\n^\nD06/03/2008\nPD\n^\n"
+          "D07/03/2008\nT2\nPE\n^"));
     ASSERT_EQ(r.rows.size(), 1u);
-    EXPECT_EQ(r.rows[0].Date, kToday);
-    EXPECT_TRUE(r.debug.contains(u("ProcessQIFMoneyStatement: There was a problem with parsing the date at line: 2. "
-                                   "Expectied format was: dd/mm/yyyy")));
+    EXPECT_EQ(r.rows[0].Name, u("E"));
+    EXPECT_EQ(r.rejected, 4);
+    EXPECT_EQ(
+        r.rejections.value(0),
+        u("Pominięto wiersz 2: pole \"D (data)\" zawiera \"31/02/2008\", co nie jest prawidłową wartością."));
+    EXPECT_EQ(r.rejections.value(1),
+              u("Pominięto wiersz 6: pole \"T (kwota)\" zawiera \"--5\", co nie jest prawidłową wartością."));
+    EXPECT_TRUE(
+        r.debug.contains(u("ProcessQIFMoneyStatement: There was a problem with parsing the date at line: 2. "
+                           "Expectied format was: dd/mm/yyyy")));
 }
 
 TEST(QifReader, CaretWithNothingGatheredAppendsNothing)
 {
-    const StatementResult r = ReadStatementLines(u("qif"), L("!Type:Oth L\n^\n^\nT1\n^"));
+    const StatementResult r = ReadStatementLines(u("qif"), L("!Type:Oth L\n^\n^\nD01/02/2008\nT1\n^"));
     ASSERT_EQ(r.rows.size(), 1u);
     EXPECT_EQ(r.rows[0].Value, Money::fromUnits(1));
-    EXPECT_EQ(r.rows[0].Date, kToday); // no date line: the date of clearing
+    EXPECT_EQ(r.rejected, 0);
 }
 
 // --- OFX ---------------------------------------------------------------------------------------
 
 TEST(OfxReader, TagsOutsideATransactionOnlyWriteDiagnostics)
 {
-    const StatementResult r = ReadStatementLines(u("ofx"), L("<NAME>X\n<TRNAMT>5\n<STMTTRN>\n<TRNAMT>1\n</STMTTRN>"));
+    const StatementResult r = ReadStatementLines(
+        u("ofx"), L("<NAME>X\n<TRNAMT>5\n<STMTTRN>\n<DTPOSTED>20080305\n<TRNAMT>1\n</STMTTRN>"));
     ASSERT_EQ(r.rows.size(), 1u);
     EXPECT_EQ(r.rows[0].Contact, QString());
     EXPECT_EQ(r.rows[0].Value, Money::fromUnits(1));
@@ -69,8 +109,65 @@ TEST(OfxReader, TagsAreFoundWithoutRegardToCase)
 
 TEST(OfxReader, TransactionWithoutCloseIsLost)
 {
-    const StatementResult r = ReadStatementLines(u("ofx"), L("<STMTTRN>\n<TRNAMT>1\n</BANKTRANLIST>"));
+    const StatementResult r =
+        ReadStatementLines(u("ofx"), L("<STMTTRN>\n<DTPOSTED>20080305<TRNAMT>1\n</BANKTRANLIST>"));
     EXPECT_TRUE(r.rows.empty());
+}
+
+TEST(OfxReader, WholeFileOnOneLineReadsElementByElement)
+{
+    const QString text =
+        u("OFXHEADER:100 DATA:OFXSGML VERSION:102 <OFX><BANKMSGSRSV1><STMTTRNRS><STMTRS>"
+          "<BANKTRANLIST><DTSTART>20080301<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>20080305120000[0:GMT]"
+          "<TRNAMT>-12.50<FITID>1<NAME>Sklep Żabka<MEMO>Zakupy</STMTTRN><STMTTRN><TRNTYPE>CREDIT"
+          "<DTPOSTED>20080307<TRNAMT>1234.56<NAME>Firma<NAME>Druga<MEMO>Pensja</MEMO></STMTTRN>"
+          "</BANKTRANLIST></STMTRS></STMTTRNRS></BANKMSGSRSV1></OFX>");
+    const StatementResult r = ReadStatementLines(u("ofx"), {text});
+    ASSERT_EQ(r.rows.size(), 2u);
+    EXPECT_EQ(r.rows[0], Row(0, QDate(2008, 3, 5), u("Zakupy"), u("Sklep Żabka"), "-12.5"));
+    EXPECT_EQ(r.rows[1], Row(1, QDate(2008, 3, 7), u("Pensja"), u("Firma"), "1234.56")); // the first NAME
+    // The same file with a break after every element, and with breaks inside the elements' lines.
+    QString broken = text;
+    broken.replace(u("<"), u("\n<"));
+    EXPECT_EQ(ReadStatementLines(u("ofx"), broken.split(u'\n')).rows, r.rows);
+}
+
+TEST(OfxReader, InvestmentStatementGivesItsBankTransactions)
+{
+    const StatementResult r = ReadStatementLines(
+        u("ofx"),
+        L("<OFX><INVSTMTMSGSRSV1><INVSTMTTRNRS><INVSTMTRS><INVTRANLIST>\n"
+          "<BUYSTOCK><INVBUY><INVTRAN><FITID>9<DTTRADE>20080304</INVTRAN><TOTAL>-500</INVBUY></BUYSTOCK>\n"
+          "<INVBANKTRAN><STMTTRN><TRNTYPE>CREDIT<DTPOSTED>20080305<TRNAMT>100.00<NAME>Dywidenda"
+          "</STMTTRN><SUBACCTFUND>CASH</INVBANKTRAN>\n</INVTRANLIST></INVSTMTRS></INVSTMTTRNRS>"
+          "</INVSTMTMSGSRSV1></OFX>"));
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows[0], Row(0, QDate(2008, 3, 5), QString(), u("Dywidenda"), "100"));
+}
+
+TEST(OfxReader, CharacterEntitiesAreDecoded)
+{
+    const StatementResult r = ReadStatementLines(
+        u("ofx"), L("<STMTTRN><DTPOSTED>20080305<TRNAMT>-1<NAME>Smith &amp; Sons &lt;Ltd&gt;"
+                    "<MEMO>&quot;A&quot; &apos;B&apos; &#380;&#x105; &unknown; &amp</STMTTRN>"));
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows[0].Contact, u("Smith & Sons <Ltd>"));
+    EXPECT_EQ(r.rows[0].Name, u("\"A\" 'B' żą &unknown; &amp"));
+}
+
+TEST(OfxReader, TransactionWithoutARealDateOrAmountIsReportedAndLeftOut)
+{
+    const StatementResult r = ReadStatementLines(
+        u("ofx"),
+        L("<STMTTRN><TRNAMT>1</STMTTRN>\n<STMTTRN><DTPOSTED>20080230<TRNAMT>1</STMTTRN>\n"
+          "<STMTTRN><DTPOSTED>20080305<TRNAMT>1e308</STMTTRN>\n<STMTTRN><DTPOSTED>20080305</STMTTRN>\n"
+          "<STMTTRN><DTPOSTED>20080305<TRNAMT>NaN</STMTTRN>\n<STMTTRN><DTPOSTED>20080305<TRNAMT>7</"
+          "STMTTRN>"));
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows[0].Value, Money::fromUnits(7));
+    EXPECT_EQ(r.rejected, 5);
+    EXPECT_EQ(r.rejections.value(2),
+              u("Pominięto wiersz 3: pole \"TRNAMT\" zawiera \"1e308\", co nie jest prawidłową wartością."));
 }
 
 // --- MT940 -------------------------------------------------------------------------------------
@@ -93,19 +190,46 @@ TEST(Mt940Reader, SubfieldCodesRemovedFromTheTitle)
     EXPECT_EQ(r.rows[0].Name, u("Invoice 12 March "));
 }
 
-TEST(Mt940Reader, LastTransactionWithoutClosingBalanceIsLost)
+// Statements that end in another way than by a closing balance keep their last transaction.
+TEST(Mt940Reader, LastTransactionIsKept)
 {
-    const StatementResult r = ReadStatementLines(u("mt940"), L(":61:080305D1\n:86:A\n:61:080306C2\n:86:B"));
-    ASSERT_EQ(r.rows.size(), 1u);
-    EXPECT_EQ(r.rows[0].Name, u("A "));
-    EXPECT_TRUE(r.debug.contains(u("Processed: 4 lines")));
+    const struct {
+        const char *name;
+        const char *text;
+        int rows;
+        const char *lastTitle;
+    } cases[] = {
+        {"file ending after :86:", ":20:1\n:28C:1\n:61:080305D1\n:86:A\n:61:080306C2\n:86:B\nciąg dalszy", 2,
+         "B ciąg dalszy "},
+        // The rest of a ":61:" line starts the title until a ":86:" replaces it.
+        {":61: without :86: at the end", ":61:080305D1\n:86:A\n:61:080306C2", 2, "080306C2 "},
+        {"MT942 intraday",
+         ":20:INTRADAY\n:25:PL61109010140000071219812874\n:28C:5/1\n:34F:PLN0,\n:13D:0803061200+0100\n"
+         ":61:080306C2,00NTRF\n:86:~20Wpływ\n:90D:0PLN0,\n:90C:1PLN2,00\n-",
+         1, "Wpływ "},
+        {"two messages without :62",
+         ":20:A\n:61:080305D1\n:86:A\n-\n:20:B\n:28C:2\n:61:080306C2\n:86:B\n:20:C", 2, "B "},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const StatementResult r = ReadStatementLines(u("mt940"), L(c.text));
+        ASSERT_EQ(int(r.rows.size()), c.rows);
+        EXPECT_EQ(r.rows.back().Name, u(c.lastTitle));
+        EXPECT_EQ(r.rejected, 0);
+    }
 }
 
-TEST(Mt940Reader, UnreadableDateStillGivesARow)
+TEST(Mt940Reader, UnreadableDateOrAmountIsReportedAndLeftOut)
 {
-    const StatementResult r = ReadStatementLines(u("mt940"), L(":61:08xx05D1\n:62F:"));
+    const StatementResult r =
+        ReadStatementLines(u("mt940"), L(":61:08xx05D1\n:61:080230D1\n:61:080305DNTRF\n:61:080305D2\n:62F:"));
     ASSERT_EQ(r.rows.size(), 1u);
-    EXPECT_FALSE(r.rows[0].Date.isValid());
+    EXPECT_EQ(r.rows[0].Value, Money::fromUnits(-2));
+    EXPECT_EQ(r.rejected, 3);
+    EXPECT_EQ(r.rejections.value(0),
+              u("Pominięto wiersz 1: pole \"data\" zawiera \"2008xx05\", co nie jest prawidłową wartością."));
+    EXPECT_EQ(r.rejections.value(2),
+              u("Pominięto wiersz 3: pole \"kwota\" zawiera \"TRF\", co nie jest prawidłową wartością."));
 }
 
 TEST(Mt940Reader, LineWithoutMarkEndsTheImportKeepingEarlierRows)
@@ -214,7 +338,8 @@ TEST(ColumnReaders, LongValuesAreCutToTheirColumn)
         u("mbank"), {u("#Data operacji"), u("2008-03-05;2008-03-05;\"") + title + u("\";1"), u("#Saldo końcowe")});
     ASSERT_EQ(mb.rows.size(), 1u);
     EXPECT_EQ(mb.rows[0].Name.size(), 64);
-    const StatementResult bz = ReadStatementLines(u("bzwbk"), {u("a"), u("b"), u("1,05-03-2008,,") + title + u(",K")});
+    const StatementResult bz =
+        ReadStatementLines(u("bzwbk"), {u("a"), u("b"), u("1,05-03-2008,,") + title + u(",K,,,,,,5")});
     ASSERT_EQ(bz.rows.size(), 1u);
     EXPECT_EQ(bz.rows[0].Name.size(), 255);
 }
@@ -242,12 +367,13 @@ TEST(PekaoReader, BinaryFileGivesTheLoadMessage)
 TEST(IpkoReader, EveryAmountClosesATransaction)
 {
     const StatementResult r = ReadStatementLines(
-        u("ipko"), L("<h><amount>-1.00</amount><order-date>2008-03-05</order-date><description>A</description>"
-                     "<amount>2</amount><amount>3</amount></h>"));
-    ASSERT_EQ(r.rows.size(), 3u);
-    EXPECT_EQ(r.rows[0], Row(0, kToday, QString(), QString(), "-1")); // before any order-date
-    EXPECT_EQ(r.rows[1], Row(1, QDate(2008, 3, 5), u("A"), QString(), "2"));
-    EXPECT_EQ(r.rows[2], Row(1, kToday, QString(), QString(), "3"));
+        u("ipko"),
+        L("<h><amount>-1.00</amount><order-date>2008-03-05</order-date><description>A</description>"
+          "<amount>2</amount><amount>3</amount></h>"));
+    // An amount without an order date before it is reported, not dated today.
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows[0], Row(1, QDate(2008, 3, 5), u("A"), QString(), "2"));
+    EXPECT_EQ(r.rejected, 2);
 }
 
 TEST(IpkoReader, DateNotInYearMonthDayFormEndsTheImport)
@@ -272,11 +398,25 @@ TEST(IpkoReader, ParserErrorKeepsRowsAndLogsThePlace)
 
 TEST(IpkoReader, Iso88592LettersAreDecodedFromTheDeclaration)
 {
-    const QByteArray bytes = "<?xml version=\"1.0\" encoding=\"iso-8859-2\"?><h><description>\xB1\xB6\xBC\xA3"
-                             "</description><amount>1</amount></h>";
+    const QByteArray bytes =
+        "<?xml version=\"1.0\" "
+        "encoding=\"iso-8859-2\"?><h><order-date>2008-03-05</order-date><description>\xB1\xB6\xBC\xA3"
+        "</description><amount>1</amount></h>";
     const StatementResult r = ReadStatement(u("ipko"), bytes);
     ASSERT_EQ(r.rows.size(), 1u);
     EXPECT_EQ(r.rows[0].Name, u("ąśźŁ"));
+}
+
+TEST(IpkoReader, DocumentWithoutADeclarationIsUtf8)
+{
+    const StatementResult r =
+        ReadStatement(u("ipko"), "<h><order-date>2008-03-05</order-date><description>\xC5\xBB"
+                                 "abka \xC5\x82"
+                                 "\xC3\xB3"
+                                 "d\xC5\xBA"
+                                 "</description><amount>1</amount></h>");
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_EQ(r.rows[0].Name, u("Żabka łódź"));
 }
 
 // The plain form the scanner reads and the same document in a form only the stream reader takes
@@ -388,23 +528,6 @@ TEST(Amounts, MendedFormsHoldInTheSpreadsheetReader)
     const StatementResult r = ReadStatement(u("xls"), ReadFixture(u("xls.xls")));
     ASSERT_FALSE(r.rows.empty());
     EXPECT_EQ(r.rows.back().Value, Money::fromDecimalText(u("1234.56")).value());
-}
-
-} // namespace
-
-namespace {
-
-TEST(OfxReader, ValueUpToTheClosingTagOrAfterTheFirstBracket)
-{
-    const StatementResult r = ReadStatementLines(
-        QStringLiteral("ofx"), QString::fromUtf8("<STMTTRN><NAME>Jan</name><MEMO>Tytuł\n<TRNAMT>1</TRNAMT>x\n"
-                                                 "</STMTTRN>\n<STMTTRN>\n<NAME></NAME>\n<MEMO>a</MEMOX>b\n</STMTTRN>")
-                                   .split(u'\n'));
-    ASSERT_EQ(r.rows.size(), 2u);
-    // Several tags on a line: the text after the line's first ">" where no closing tag follows.
-    EXPECT_EQ(r.rows[0], Row(0, kToday, QString::fromUtf8("<NAME>Jan</name><MEMO>Tytuł"), QStringLiteral("Jan"), "1"));
-    // An element closed at once is empty (not its closing tag); a different closing tag is no close.
-    EXPECT_EQ(r.rows[1], Row(1, kToday, QStringLiteral("a</MEMOX>b"), QString(), "0"));
 }
 
 } // namespace

@@ -24,7 +24,31 @@ QByteArray ReadFixture(const QString &name)
     return f.readAll();
 }
 
-namespace {
+CsvMapping TestCsvMapping()
+{
+    CsvMapping m;
+    m.name = QStringLiteral("Test");
+    m.delimiter = u';';
+    m.quote = u'"';
+    m.codePage = CodePage::Windows1250;
+    m.headerRows = 1;
+    m.dateColumn = 1;
+    m.datePattern = QStringLiteral("yyyy-MM-dd");
+    m.titleColumns = {2};
+    m.contactColumn = 3;
+    m.amountColumn = 4;
+    m.decimalMark = u',';
+    return m;
+}
+
+namespace
+{
+
+CsvMapping &testMapping()
+{
+    static CsvMapping m = TestCsvMapping();
+    return m;
+}
 
 StatementResult run(const StatementFormat &format, const QStringList &lines, const QString &path)
 {
@@ -34,8 +58,11 @@ StatementResult run(const StatementFormat &format, const QStringList &lines, con
     processor.setToday(kToday);
     processor.setPaymentDataSet(&table);
     processor.setSpreadsheetPath(path);
+    processor.setCsvMapping(testMapping());
     StatementResult r;
     r.ok = ProcessStatementReporting(processor);
+    r.rejected = processor.rejectedRows();
+    r.rejections = processor.rejections();
     r.rows = table.rows();
     r.debug = processor.debugLines();
     r.infoCount = prompt.infoCount();
@@ -48,6 +75,11 @@ StatementResult run(const StatementFormat &format, const QStringList &lines, con
 }
 
 } // namespace
+
+void SetTestCsvMapping(const CsvMapping &mapping)
+{
+    testMapping() = mapping;
+}
 
 StatementResult ReadStatement(const QString &key, const QByteArray &bytes)
 {
@@ -62,7 +94,10 @@ StatementResult ReadStatement(const QString &key, const QByteArray &bytes)
         file.flush();
         return run(*format, {}, file.fileName());
     }
-    return run(*format, DecodeStatementLines(bytes, *format), QString());
+    return run(*format,
+               format->mapped ? DecodeMappedLines(bytes, testMapping())
+                              : DecodeStatementLines(bytes, *format),
+               QString());
 }
 
 StatementResult ReadStatementLines(const QString &key, const QStringList &lines)
@@ -76,6 +111,8 @@ StatementResult ReadStatementLines(const QString &key, const QStringList &lines)
 QByteArray EncodeFor(const QString &key, const QString &text)
 {
     const StatementFormat *format = FindStatementFormat(key);
+    if (format && format->mapped)
+        return EncodeText(text, testMapping().codePage);
     return EncodeText(text, format ? format->codePage : CodePage::Windows1250);
 }
 

@@ -2,6 +2,7 @@
 // Reading statements in tests: by format key, from bytes (the spreadsheet through a temporary
 // file), with the scripted prompt catching what the import dialog would show.
 
+#include "core/importexport/csv_mapping.h"
 #include "core/importexport/payments_table.h"
 
 #include <QByteArray>
@@ -21,9 +22,18 @@ struct StatementResult {
     QStringList debug;         // the processor's diagnostic lines
     int infoCount = 0;         // information dialogs shown
     QString infoTitle;
-    QString infoText;          // the format's message
-    QString infoDetail;        // the error text
+    QString infoText;   // the format's message
+    QString infoDetail; // the error text
+    int rejected = 0;   // rows left out as unreadable
+    QStringList rejections;
 };
+
+// The mapping the "csv" key reads with in these tests: semicolons, double quotes, Windows-1250,
+// one header line; date (yyyy-MM-dd) in 1, title in 2, contact in 3, amount in 4, decimal comma.
+// The fixture "mapped.csv" is written for it.
+CsvMapping TestCsvMapping();
+// The mapping the next reads of the "csv" key use (TestCsvMapping() by default).
+void SetTestCsvMapping(const CsvMapping &mapping);
 
 // The date a cleared transaction starts with in these tests.
 inline const QDate kToday(2020, 1, 1);

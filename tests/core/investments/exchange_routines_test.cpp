@@ -174,6 +174,30 @@ TEST_F(Download, MissingFileShowsTheFailureAndStoresNothing)
     EXPECT_EQ(rows::count(QStringLiteral("SELECT COUNT(*) FROM CurrencyRates")), 0);
 }
 
+TEST_F(Download, PageWithoutRatesIsNoSuccess)
+{
+    const QByteArray pages[] = {
+        "<!DOCTYPE html>\r\n<html><body>Brak pliku</body></html>",
+        "<html><body>{\nNAME=USD\nBUY VALUE=2\nSELL VALUE=2.1\n}</body></html>",
+        QByteArray("\xFF\xFE{\0\n\0}\0", 8),
+        QByteArray("{\0\n\0N\0A\0M\0E\0=\0U\0S\0D\0\n\0}\0", 24),
+        "Serwis chwilowo niedostępny\r\n",
+        "",
+    };
+    for (const QByteArray &page : pages) {
+        SCOPED_TRACE(page.left(40).toStdString());
+        prompt.clear();
+        site.setFile(QStringLiteral("exc/2008-03-05.cur"), page);
+        HttpClient client(settings());
+        const RatesDownload r = RefreshCURContents(client, day);
+        EXPECT_FALSE(r.ok);
+        ASSERT_EQ(prompt.infoCount(), 1);
+        EXPECT_EQ(prompt.lastTitle(), QStringLiteral("Problem pobierania"));
+        EXPECT_EQ(prompt.lastText(), QStringLiteral("Pobrany plik nie zawiera kursów."));
+        EXPECT_EQ(rows::count(QStringLiteral("SELECT COUNT(*) FROM CurrencyRates")), 0);
+    }
+}
+
 TEST_F(Download, HangingServerTimesOut)
 {
     site.setHanging(QStringLiteral("exc/2008-03-05.cur"));

@@ -32,11 +32,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 const QString kInteligo = QStringLiteral(KASOMIR_FIXTURES_DIR "/statements/inteligo.csv");
 
-class ImportDialogTest : public ::testing::Test {
+class ImportDialogTest : public ::testing::Test
+{
 protected:
     TempHome home;
     ScriptedPrompt prompt;
@@ -45,7 +47,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.ok()) << home.error().toStdString();
-        account = insert(QStringLiteral("INSERT INTO Accounts (ATI, AWN, ANS) VALUES (1, 'Test', 'Rachunek')"));
+        account =
+            insert(QStringLiteral("INSERT INTO Accounts (ATI, AWN, ANS) VALUES (1, 'Test', 'Rachunek')"));
         insert(QStringLiteral("INSERT INTO Accounts (ATI, AWN, ANS) VALUES (1, 'Test', 'Alior')"));
         wallet = insert(QStringLiteral("INSERT INTO Accounts (ATI, AWN, ANS) VALUES (6, 'Test', 'Portfel')"));
         insert(QStringLiteral("INSERT INTO Accounts (ATI, AWN, ANS) VALUES (1, 'Inny', 'Obce')"));
@@ -66,8 +69,7 @@ protected:
         q.exec(sql);
         return q.next() ? q.value(0).toInt() : -1;
     }
-    template <typename T>
-    static T *find(QWidget *w, const char *name)
+    template <typename T> static T *find(QWidget *w, const char *name)
     {
         T *child = w->findChild<T *>(QString::fromLatin1(name));
         EXPECT_NE(child, nullptr) << name;
@@ -89,7 +91,7 @@ TEST_F(ImportDialogTest, ControlsListsAndMarkers)
     auto d = open();
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Importowanie transakcji"));
     auto *format = find<QComboBox>(d.get(), "txtFileFormat");
-    ASSERT_EQ(format->count(), 12);
+    ASSERT_EQ(format->count(), 14);
     EXPECT_EQ(format->itemText(0), QStringLiteral("Microsoft Excel (XLS)"));
     EXPECT_EQ(format->itemData(2).toString(), QStringLiteral("mBank2"));
     EXPECT_EQ(format->itemText(11), QStringLiteral("Format MT940"));
@@ -105,7 +107,9 @@ TEST_F(ImportDialogTest, ControlsListsAndMarkers)
     }
     EXPECT_TRUE(find<QLineEdit>(d.get(), "txtFileName")->isReadOnly());
     EXPECT_TRUE(find<QLabel>(d.get(), "pnlImportInstructions")->isVisible());
-    EXPECT_TRUE(find<QLabel>(d.get(), "pnlImportInstructions")->text().contains(QStringLiteral("Jak importować transakcje?")));
+    EXPECT_TRUE(find<QLabel>(d.get(), "pnlImportInstructions")
+                    ->text()
+                    .contains(QStringLiteral("Jak importować transakcje?")));
     EXPECT_EQ(find<QPushButton>(d.get(), "btnOpen")->text(), QStringLiteral("&Przeglądaj"));
     EXPECT_EQ(find<QPushButton>(d.get(), "btnConfirm")->text(), QStringLiteral("&Importuj"));
     EXPECT_EQ(find<QPushButton>(d.get(), "btnCancel")->text(), QStringLiteral("&Zamknij"));
@@ -118,7 +122,8 @@ TEST_F(ImportDialogTest, ControlsListsAndMarkers)
     EXPECT_FALSE(find<QProgressBar>(d.get(), "prgImport")->isVisible());
 
     auto *model = find<QTableView>(d.get(), "tbvPayments")->model();
-    const QStringList captions = {"", "", "Data", "Tytuł", "Kontrahent", "Kategoria", "Wartość", "Uwagi", "Naucz"};
+    const QStringList captions = {"",          "",        "Data",  "Tytuł", "Kontrahent",
+                                  "Kategoria", "Wartość", "Uwagi", "Naucz"};
     for (int c = 0; c < captions.size(); ++c)
         EXPECT_EQ(model->headerData(c, Qt::Horizontal).toString(), captions[c]) << c;
     EXPECT_TRUE(d->grid()->isColumnHidden(TPaymentsModel::columnOf(QStringLiteral("colID"))));
@@ -127,7 +132,8 @@ TEST_F(ImportDialogTest, ControlsListsAndMarkers)
 TEST_F(ImportDialogTest, PresetAndPreselectedAccount)
 {
     auto d = open(account, AccountRoutines::ImportFormatPreset(2));
-    EXPECT_EQ(find<QComboBox>(d.get(), "txtFileFormat")->currentText(), QStringLiteral("Bank Inteligo (CSV)"));
+    EXPECT_EQ(find<QComboBox>(d.get(), "txtFileFormat")->currentText(),
+              QStringLiteral("Bank Inteligo (CSV)"));
     EXPECT_EQ(find<QComboBox>(d.get(), "cboAccount")->currentText(), QStringLiteral("Rachunek"));
     EXPECT_FALSE(find<QLabel>(d.get(), "lblAccountX")->isVisible());
     EXPECT_FALSE(find<QLabel>(d.get(), "lblFileFormatX")->isVisible());
@@ -139,8 +145,9 @@ TEST_F(ImportDialogTest, PresetAndPreselectedAccount)
 TEST_F(ImportDialogTest, FileChooserFilterAndTheReadingMessages)
 {
     EXPECT_EQ(TfrmImport::FileFilters(),
-              (QStringList{"Wszystkie pliki (*.*)", "Oddzielone przecinkiem (*.csv)", "Pliki Tekstowe (*.txt)",
-                           "Pliki XML (*.xml)", "Open Financial Exchange (*.ofx)", "Quicken Import Format (*.qif)"}));
+              (QStringList{"Wszystkie pliki (*.*)", "Oddzielone przecinkiem (*.csv)",
+                           "Pliki Tekstowe (*.txt)", "Pliki XML (*.xml)", "Open Financial Exchange (*.ofx)",
+                           "Quicken Import Format (*.qif)"}));
     auto d = open(account);
     QString chosen;
     int asked = 0;
@@ -162,7 +169,8 @@ TEST_F(ImportDialogTest, FileChooserFilterAndTheReadingMessages)
     EXPECT_TRUE(prompt.lastText().startsWith(QStringLiteral("Nie wybrano żadnego pliku do importowania.")));
     chosen = home.path() + QStringLiteral("brak.csv");
     d->btnOpenClick();
-    EXPECT_TRUE(prompt.lastText().startsWith(QStringLiteral("Nie znaleziono wskazanego pliku do importowania.")));
+    EXPECT_TRUE(
+        prompt.lastText().startsWith(QStringLiteral("Nie znaleziono wskazanego pliku do importowania.")));
     EXPECT_EQ(prompt.lastTitle(), QStringLiteral("Importowanie wyciągów"));
     EXPECT_EQ(d->payments().rowCount(), 0);
     EXPECT_TRUE(find<QLabel>(d.get(), "pnlImportInstructions")->isVisible());
@@ -170,8 +178,9 @@ TEST_F(ImportDialogTest, FileChooserFilterAndTheReadingMessages)
 
 TEST_F(ImportDialogTest, ReadingFillsTheGridSortedByDateWithProposals)
 {
-    insert(QStringLiteral("INSERT INTO Keywords (KWN, KCI, KNM) SELECT 'Test', ID, 'kartę' FROM Categories WHERE "
-                          "CWN='Test' AND CNM='Karty'"));
+    insert(QStringLiteral(
+        "INSERT INTO Keywords (KWN, KCI, KNM) SELECT 'Test', ID, 'kartę' FROM Categories WHERE "
+        "CWN='Test' AND CNM='Karty'"));
     auto d = open(account, QStringLiteral("INTELIGO1"));
     d->setFileChooser([](QWidget *) { return kInteligo; });
     d->btnOpenClick();
@@ -188,16 +197,19 @@ TEST_F(ImportDialogTest, ReadingFillsTheGridSortedByDateWithProposals)
     EXPECT_EQ(grid->index(0, TPaymentsModel::colCategory).data().toString(), QStringLiteral("Wydatki"));
     EXPECT_EQ(grid->index(1, TPaymentsModel::colCategory).data().toString(), QStringLiteral("Karty"));
     EXPECT_EQ(grid->index(0, TPaymentsModel::colImport).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
-    EXPECT_EQ(grid->index(0, TPaymentsModel::colTemplate).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
-    EXPECT_EQ(int(grid->index(0, TPaymentsModel::colValue).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight),
-              int(Qt::AlignRight));
+    EXPECT_EQ(grid->index(0, TPaymentsModel::colTemplate).data(Qt::CheckStateRole).toInt(),
+              int(Qt::Unchecked));
+    EXPECT_EQ(
+        int(grid->index(0, TPaymentsModel::colValue).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight),
+        int(Qt::AlignRight));
     EXPECT_EQ(d->footerText(), QStringLiteral("Suma: -17.50"));
     EXPECT_EQ(find<QLabel>(d.get(), "lblFooterSum")->text(), QStringLiteral("Suma: -17.50"));
 
     // The diagnostic windows show the file and the reader's lines.
     QString shown;
     d->setDialogRunner([&](QDialog *w) {
-        shown = w->windowTitle() + u'|' + w->findChild<QPlainTextEdit *>(QStringLiteral("memDebug"))->toPlainText();
+        shown = w->windowTitle() + u'|' +
+                w->findChild<QPlainTextEdit *>(QStringLiteral("memDebug"))->toPlainText();
         return 0;
     });
     find<QMenu>(d.get(), "popImport")->actions()[0]->trigger();
@@ -233,11 +245,13 @@ TEST_F(ImportDialogTest, EditingDeletingAndPostingCloseTheDialog)
     EXPECT_EQ(d->result(), int(QDialog::Accepted));
     EXPECT_TRUE(d->changedData());
     EXPECT_EQ(prompt.lastText(), QStringLiteral("Zaimportowano 1 transakcji"));
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Documents WHERE DNM='Faktura 122008' AND DVL=-123456 AND "
-                                   "DAI=%1")
-                        .arg(account)),
+    EXPECT_EQ(
+        count(QStringLiteral("SELECT COUNT(*) FROM Documents WHERE DNM='Faktura 122008' AND DVL=-123456 AND "
+                             "DAI=%1")
+                  .arg(account)),
+        1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Categories WHERE CNM='Nowa kategoria' AND CLV=0")),
               1);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Categories WHERE CNM='Nowa kategoria' AND CLV=0")), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Keywords K JOIN Categories C ON C.ID=K.KCI WHERE "
                                    "C.CNM='Nowa kategoria'")),
               4); // Faktura, 122008, Jan, Nowak
@@ -264,24 +278,26 @@ TEST_F(ImportDialogTest, RefusalsKeepTheDialogOpen)
 
 TEST_F(ImportDialogTest, CategoryKeywordListIsReplacedOnConfirm)
 {
-    insert(QStringLiteral("INSERT INTO Keywords (KWN, KCI, KNM) SELECT 'Test', ID, 'visa' FROM Categories WHERE "
-                          "CNM='Karty'"));
+    insert(
+        QStringLiteral("INSERT INTO Keywords (KWN, KCI, KNM) SELECT 'Test', ID, 'visa' FROM Categories WHERE "
+                       "CNM='Karty'"));
     prompt.clear();
     EXPECT_FALSE(TfrmCategoryKeyword::popCategoryPropertiesClick(QString()));
     EXPECT_EQ(prompt.lastTitle(), QStringLiteral("Nieprawidłowa kategoria"));
     EXPECT_EQ(prompt.lastKind(), int(mkWarning));
 
     QStringList listed;
-    const bool stored = TfrmCategoryKeyword::popCategoryPropertiesClick(QStringLiteral("Karty"), nullptr, [&](QDialog *w) {
-        auto *dialog = static_cast<TfrmCategoryKeyword *>(w);
-        EXPECT_EQ(w->windowTitle(), QStringLiteral("Właściwości kategorii"));
-        listed = dialog->items();
-        dialog->popKeywordCreateClick();
-        dialog->list()->currentItem()->setText(QStringLiteral("master*card"));
-        dialog->list()->setCurrentRow(0);
-        dialog->popKeywordDeleteClick();
-        return dialog->btnConfirmClick() ? int(QDialog::Accepted) : int(QDialog::Rejected);
-    });
+    const bool stored =
+        TfrmCategoryKeyword::popCategoryPropertiesClick(QStringLiteral("Karty"), nullptr, [&](QDialog *w) {
+            auto *dialog = static_cast<TfrmCategoryKeyword *>(w);
+            EXPECT_EQ(w->windowTitle(), QStringLiteral("Właściwości kategorii"));
+            listed = dialog->items();
+            dialog->popKeywordCreateClick();
+            dialog->list()->currentItem()->setText(QStringLiteral("master*card"));
+            dialog->list()->setCurrentRow(0);
+            dialog->popKeywordDeleteClick();
+            return dialog->btnConfirmClick() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        });
     EXPECT_TRUE(stored);
     EXPECT_EQ(listed, QStringList{QStringLiteral("visa")});
     const auto read = CategoryKeyword::ReadCategoryKeywords(QStringLiteral("Karty"));
@@ -346,6 +362,87 @@ TEST_F(ImportDialogTest, NothingReadNothingToImport)
     }
     EXPECT_FALSE(confirm->isEnabled());
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Documents")), 0);
+}
+
+} // namespace
+
+#include "core/importexport/import_mappings.h"
+#include "gui/importexport/csv_mapping_dialog.h"
+
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+namespace
+{
+
+const QString kMapped = QStringLiteral(KASOMIR_FIXTURES_DIR "/statements/mapped_semicolon_cp1250.csv");
+
+TEST_F(ImportDialogTest, OwnCsvFormatIsMappedWithAPreviewReadAndPostedWithTheSummary)
+{
+    auto d = open(account, QStringLiteral("CSV"));
+    auto *cboMapping = find<QComboBox>(d.get(), "cboMapping");
+    auto *btnMapping = find<QPushButton>(d.get(), "btnMapping");
+    EXPECT_FALSE(cboMapping->isHidden());
+    EXPECT_EQ(cboMapping->count(), 0);
+    // Without a mapping the reading says so.
+    EXPECT_TRUE(d->OpenStatement(kMapped));
+    EXPECT_EQ(d->payments().rowCount(), 0);
+    EXPECT_EQ(prompt.lastDetail(), QStringLiteral("Nie wybrano własnego formatu CSV (podaj jego nazwę)."));
+
+    // The mapping dialog previews the chosen file as the fields say, and saves the mapping.
+    d->setMappingRunner([&](QDialog *dialog) {
+        auto *mapping = qobject_cast<TfrmCsvMapping *>(dialog);
+        EXPECT_NE(mapping, nullptr);
+        auto *preview = find<QTableWidget>(dialog, "tbvPreview");
+        find<QComboBox>(dialog, "cboName")->setEditText(QStringLiteral("Mój bank"));
+        find<QSpinBox>(dialog, "spnAmountColumn")->setValue(4);
+        find<QSpinBox>(dialog, "spnContactColumn")->setValue(3);
+        find<QLineEdit>(dialog, "txtTitleColumns")->setText(QStringLiteral("2"));
+        EXPECT_EQ(preview->rowCount(), 4); // a quoted line break joins two lines, the blank one is none
+        EXPECT_EQ(preview->columnCount(), 5 + 5);
+        EXPECT_EQ(preview->item(0, 2)->text(), QStringLiteral("Sklep Żabka"));
+        EXPECT_EQ(preview->item(0, 6)->text(), QStringLiteral("-12.50"));
+        EXPECT_TRUE(preview->item(2, 9)->text().startsWith(QStringLiteral("wiersz 5 zostanie pominięty")));
+        find<QPushButton>(dialog, "btnConfirm")->click();
+        return dialog->result();
+    });
+    btnMapping->click();
+    EXPECT_EQ(cboMapping->currentText(), QStringLiteral("Mój bank"));
+    ASSERT_TRUE(
+        ImportMappings::LoadImportMapping(App().db(), App().profile, QStringLiteral("Mój bank")).has_value());
+
+    ASSERT_TRUE(d->OpenStatement(kMapped));
+    ASSERT_EQ(d->payments().rowCount(), 2);
+    EXPECT_EQ(d->rejectedRows(), 2);
+    EXPECT_TRUE(d->outputLines().contains(QStringLiteral(
+        "Pominięto wiersz 7: pole \"kwota\" zawiera \"$120\", co nie jest prawidłową wartością.")));
+    prompt.clear();
+    find<QPushButton>(d.get(), "btnConfirm")->click();
+    EXPECT_EQ(d->result(), int(QDialog::Accepted));
+    EXPECT_EQ(prompt.lastText(), QStringLiteral("Zaimportowano 2 transakcji, pominięto 2 błędnych wierszy."));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Documents")), 2);
+}
+
+TEST_F(ImportDialogTest, MappingPreviewShowsTwentyRecords)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("long.csv")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Data;Opis;Kontrahent;Kwota\n");
+    for (int i = 0; i < 50; ++i)
+        file.write("2008-03-05;T;K;1,00\n");
+    file.close();
+    TfrmCsvMapping dialog(App().db(), App().profile);
+    dialog.setPreviewFile(file.fileName());
+    auto *preview = dialog.findChild<QTableWidget *>(QStringLiteral("tbvPreview"));
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->rowCount(), 20);
+    // Switching to the debit and credit pair changes the preview at once.
+    dialog.findChild<QComboBox *>(QStringLiteral("cboAmountMode"))->setCurrentIndex(1);
+    EXPECT_FALSE(dialog.findChild<QLabel *>(QStringLiteral("lblProblem"))->text().isEmpty());
+    dialog.findChild<QSpinBox *>(QStringLiteral("spnCreditColumn"))->setValue(4);
+    EXPECT_EQ(preview->item(0, 5)->text(), QStringLiteral("1.00"));
 }
 
 } // namespace
