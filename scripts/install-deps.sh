@@ -4,7 +4,7 @@
 set -euo pipefail
 PACKAGES=(cmake g++ ninja-build ccache qt6-base-dev qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite
   libsqlite3-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev
-  libfreexl-dev libcurl4-openssl-dev clang xvfb xauth fonts-dejavu-core poppler-utils)
+  libfreexl-dev libcurl4-openssl-dev libxlsxwriter-dev clang xvfb xauth fonts-dejavu-core poppler-utils)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -12,9 +12,11 @@
 #include <cmath>
 #include <cstdio>
 
-namespace cli {
+namespace cli
+{
 
-namespace {
+namespace
+{
 std::vector<Command> &registry()
 {
     static std::vector<Command> list;
@@ -161,6 +163,46 @@ bool registerCommand(Command command)
     return true;
 }
 
-const std::vector<Command> &commands() { return registry(); }
+const std::vector<Command> &commands()
+{
+    return registry();
+}
+
+namespace
+{
+struct GuiCommand {
+    QStringList words;
+    QString argument;
+};
+std::vector<GuiCommand> &guiCommands()
+{
+    static std::vector<GuiCommand> list;
+    return list;
+}
+} // namespace
+
+bool registerGuiCommand(const QString &name, const QString &argument)
+{
+    guiCommands().push_back({name.split(u' ', Qt::SkipEmptyParts), argument});
+    return true;
+}
+
+bool needsGuiApplication(int argc, char **argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    for (const GuiCommand &c : guiCommands()) {
+        const qsizetype at = args.indexOf(c.words.value(0));
+        if (at < 0 || !args.contains(c.argument, Qt::CaseInsensitive))
+            continue;
+        bool match = at + c.words.size() <= args.size();
+        for (qsizetype i = 0; match && i < c.words.size(); ++i)
+            match = args.at(at + i) == c.words.at(i);
+        if (match)
+            return true;
+    }
+    return false;
+}
 
 } // namespace cli

@@ -4,15 +4,19 @@
 #include "common/message_routines.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
-namespace {
+namespace
+{
 
 // Errors and notices go to stderr as "title: message"; confirmations to stdout; questions are
 // answered "Tak" (the command line asked for the action explicitly).
-class CliPrompt : public Prompt {
+class CliPrompt : public Prompt
+{
 public:
     int message(const QString &title, const QString &text, int kind) override
     {
@@ -53,7 +57,15 @@ KASOMIR_CLI_COMMAND({QStringLiteral("help"), QStringLiteral("help"), QStringLite
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    std::unique_ptr<QCoreApplication> application;
+    if (cli::needsGuiApplication(argc, argv)) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication &app = *application;
     QCoreApplication::setApplicationName(QStringLiteral("kasomir"));
     QCoreApplication::setOrganizationName(QStringLiteral("veltaro"));
 
@@ -103,8 +115,8 @@ int main(int argc, char **argv)
         }
     }
     if (!best)
-        return cli::usage(QStringLiteral("nieznane polecenie \"") + rest.join(u' ')
-                          + QStringLiteral("\"; zobacz kasomir-cli help"));
+        return cli::usage(QStringLiteral("nieznane polecenie \"") + rest.join(u' ') +
+                          QStringLiteral("\"; zobacz kasomir-cli help"));
     ctx.command = best->name;
     ctx.args = rest.mid(bestWords);
     const int rc = best->run(ctx);

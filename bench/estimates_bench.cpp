@@ -1,0 +1,122 @@
+// The budget comparison on the shared profile of 1 000 000 documents (about 100 000 a year, 200
+// categories, every category with an estimate): the balance window's year, the start page's month
+// and the year written as a workbook.
+#include "document_generator.h"
+#include "silent_prompt.h"
+
+#include "common/message_routines.h"
+#include "core/planning/budget_export.h"
+#include "core/planning/estimate_routines.h"
+#include "core/shell/start_page_routines.h"
+#include "datastore/app_context.h"
+
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <benchmark/benchmark.h>
+
+using namespace EstimateRoutines;
+
+namespace
+{
+
+// Every category of the profile gets an estimate (once per process).
+bool ensureEstimates(const GeneratedProfile &p)
+{
+    static bool done = false;
+    if (done)
+        return true;
+    QSqlDatabase db = App().db();
+    QSqlQuery q(db);
+    db.transaction();
+    q.prepare(QStringLiteral("DELETE FROM Estimates WHERE EWN = ?"));
+    q.addBindValue(p.shape.profile);
+    bool ok = q.exec();
+    q.prepare(
+        QStringLiteral("INSERT INTO Estimates (EWN, ECN, EVL, E01, E02, E03, E04, E05, E06, E07, E08, E09, "
+                       "E10, E11, E12) SELECT CWN, CNM, 500, 500, 500, 500, 500, 500, 600, 600, 600, 600, "
+                       "600, 600 FROM Categories WHERE CWN = ?"));
+    q.addBindValue(p.shape.profile);
+    ok = ok && q.exec();
+    db.commit();
+    done = ok;
+    return ok;
+}
+
+EstimatesRequest yearRequest(const QString &page)
+{
+    EstimatesRequest r;
+    r.mode = EstimateMode::Balance;
+    r.months = 12;
+    r.first = QDate(2020, 1, 1);
+    r.last = QDate(2020, 12, 31);
+    r.templateFile = StartPageTemplatePath(QStringLiteral("frame3.htt"));
+    r.pageFile = page;
+    return r;
+}
+
+void BM_BudgetYear(benchmark::State &state)
+{
+    GeneratedProfile &p = SharedDocumentProfile();
+    if (!p.ok() || !ensureEstimates(p)) {
+        state.SkipWithError("no profile");
+        return;
+    }
+    SilentPrompt prompt;
+    SetPrompt(&prompt);
+    QTemporaryDir dir;
+    const EstimatesRequest request = yearRequest(dir.filePath(QStringLiteral("frame3.htm")));
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        const EstimatesResult r = ShowTodayEstimates(App().db(), p.shape.profile, request);
+        rows = r.balance.mtbSummary.size();
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["categories"] = double(rows);
+    SetPrompt(nullptr);
+}
+BENCHMARK(BM_BudgetYear)->Unit(benchmark::kMillisecond);
+
+void BM_BudgetMonth(benchmark::State &state)
+{
+    GeneratedProfile &p = SharedDocumentProfile();
+    if (!p.ok() || !ensureEstimates(p)) {
+        state.SkipWithError("no profile");
+        return;
+    }
+    SilentPrompt prompt;
+    SetPrompt(&prompt);
+    QTemporaryDir dir;
+    EstimatesRequest request = yearRequest(dir.filePath(QStringLiteral("frame3.htm")));
+    request.mode = EstimateMode::Startup;
+    request.months = 1;
+    request.first = QDate(2020, 6, 1);
+    request.last = QDate(2020, 6, 30);
+    request.csvFile = dir.filePath(QStringLiteral("ShowTodayEstimates.csv"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ShowTodayEstimates(App().db(), p.shape.profile, request).ok);
+    SetPrompt(nullptr);
+}
+BENCHMARK(BM_BudgetMonth)->Unit(benchmark::kMillisecond);
+
+void BM_BudgetWorkbook(benchmark::State &state)
+{
+    GeneratedProfile &p = SharedDocumentProfile();
+    if (!p.ok() || !ensureEstimates(p)) {
+        state.SkipWithError("no profile");
+        return;
+    }
+    SilentPrompt prompt;
+    SetPrompt(&prompt);
+    QTemporaryDir dir;
+    const EstimatesResult r = ShowTodayEstimates(App().db(), p.shape.profile, yearRequest(QString()));
+    const QString file = dir.filePath(QStringLiteral("bilans.xlsx"));
+    for (auto _ : state) {
+        QString error;
+        benchmark::DoNotOptimize(WriteBudgetWorkbook(r.balance, 2020, file, &error));
+    }
+    SetPrompt(nullptr);
+}
+BENCHMARK(BM_BudgetWorkbook)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,68 @@
+#include "csv_text.h"
+
+void AppendCsvQuoted(QString &out, const QString &text)
+{
+    out += u'"';
+    if (text.contains(u'"')) {
+        QString t = text;
+        t.replace(u'"', QStringLiteral("\"\""));
+        out += t;
+    } else {
+        out += text;
+    }
+    out += u'"';
+}
+
+std::vector<QStringList> ParseCsv(const QString &text)
+{
+    std::vector<QStringList> records;
+    QStringList fields;
+    QString field;
+    bool inQuotes = false;
+    bool wasQuoted = false;
+    bool any = false;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (inQuotes) {
+            if (c == u'"') {
+                if (i + 1 < n && text[i + 1] == u'"') {
+                    field += u'"';
+                    ++i;
+                } else {
+                    inQuotes = false;
+                }
+            } else {
+                field += c;
+            }
+            continue;
+        }
+        if (c == u'"' && !wasQuoted && field.trimmed().isEmpty()) {
+            field.clear();
+            inQuotes = wasQuoted = any = true;
+        } else if (c == u',') {
+            fields.append(field);
+            field.clear();
+            wasQuoted = false;
+            any = true;
+        } else if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+                ++i;
+            if (any || !field.isEmpty()) {
+                fields.append(field);
+                records.push_back(fields);
+            }
+            fields.clear();
+            field.clear();
+            wasQuoted = any = false;
+        } else {
+            field += c;
+            any = true;
+        }
+    }
+    if (any || !field.isEmpty()) {
+        fields.append(field);
+        records.push_back(fields);
+    }
+    return records;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The comma-separated form of the program's in-memory tables: a header line naming the fields,
+// then one line per row; texts in double quotes (a quote inside doubled), lines ending with CR LF.
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// Appends the text in double quotes, a quote inside doubled.
+void AppendCsvQuoted(QString &out, const QString &text);
+// Splits a CSV text into records; a quoted value may hold separators and line breaks.
+std::vector<QStringList> ParseCsv(const QString &text);
