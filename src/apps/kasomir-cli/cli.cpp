@@ -12,11 +12,9 @@
 #include <cmath>
 #include <cstdio>
 
-namespace cli
-{
+namespace cli {
 
-namespace
-{
+namespace {
 std::vector<Command> &registry()
 {
     static std::vector<Command> list;
@@ -163,13 +161,9 @@ bool registerCommand(Command command)
     return true;
 }
 
-const std::vector<Command> &commands()
-{
-    return registry();
-}
+const std::vector<Command> &commands() { return registry(); }
 
-namespace
-{
+namespace {
 struct GuiCommand {
     QStringList words;
     QString argument;

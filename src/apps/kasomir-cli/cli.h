@@ -19,16 +19,15 @@
 #include <utility>
 #include <vector>
 
-namespace cli
-{
+namespace cli {
 
 enum ExitCode { Ok = 0, Failure = 1, Usage = 2 };
 
 struct Context {
-    QString home;      // --home or KASOMIR_HOME; empty = the normal folders
-    QString profile;   // --profile; empty = chosen as Kasomir chooses it
-    bool json = false; // --json
-    QStringList args;  // the arguments after the command name, options removed
+    QString home;       // --home or KASOMIR_HOME; empty = the normal folders
+    QString profile;    // --profile; empty = chosen as Kasomir chooses it
+    bool json = false;  // --json
+    QStringList args;   // the arguments after the command name, options removed
     QString command;
 
     // Takes "--name VALUE" out of args; returns the value or def when absent.
@@ -84,5 +83,5 @@ bool needsGuiApplication(int argc, char **argv);
 
 #define KASOMIR_CLI_CONCAT2(a, b) a##b
 #define KASOMIR_CLI_CONCAT(a, b) KASOMIR_CLI_CONCAT2(a, b)
-#define KASOMIR_CLI_COMMAND(...)                                                                             \
+#define KASOMIR_CLI_COMMAND(...) \
     static const bool KASOMIR_CLI_CONCAT(kasomirCliRegistered, __LINE__) = cli::registerCommand(__VA_ARGS__)

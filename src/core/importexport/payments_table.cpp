@@ -6,8 +6,7 @@
 
 #include <QHash>
 
-namespace
-{
+namespace {
 
 void cut(QString &text)
 {
@@ -22,8 +21,7 @@ bool parseFlag(const QString &text, bool &flag)
         flag = true;
         return true;
     }
-    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 || t == QLatin1String("0") ||
-        t.isEmpty()) {
+    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 || t == QLatin1String("0") || t.isEmpty()) {
         flag = false;
         return true;
     }
@@ -34,10 +32,9 @@ bool parseFlag(const QString &text, bool &flag)
 
 const QStringList &PaymentsTable::fieldNames()
 {
-    static const QStringList names{
-        QStringLiteral("ID"),      QStringLiteral("Date"),     QStringLiteral("Name"),
-        QStringLiteral("Contact"), QStringLiteral("Category"), QStringLiteral("Value"),
-        QStringLiteral("Comment"), QStringLiteral("Import"),   QStringLiteral("Template")};
+    static const QStringList names{QStringLiteral("ID"),      QStringLiteral("Date"),     QStringLiteral("Name"),
+                                   QStringLiteral("Contact"), QStringLiteral("Category"), QStringLiteral("Value"),
+                                   QStringLiteral("Comment"), QStringLiteral("Import"),   QStringLiteral("Template")};
     return names;
 }
 
@@ -100,9 +97,7 @@ bool PaymentsTable::fromCsv(const QByteArray &csv, QString *error)
     std::vector<PaymentRow> rows;
     for (std::size_t r = 1; r < records.size(); ++r) {
         const QStringList &f = records[r];
-        auto value = [&](int column) {
-            return at[std::size_t(column)] < f.size() ? f[at[std::size_t(column)]] : QString();
-        };
+        auto value = [&](int column) { return at[std::size_t(column)] < f.size() ? f[at[std::size_t(column)]] : QString(); };
         PaymentRow row;
         bool ok = false;
         row.ID = value(0).trimmed().toInt(&ok);
