@@ -10,6 +10,7 @@
 #include "core/shell/start_page_routines.h"
 #include "datastore/app_context.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QVariant>
@@ -21,7 +22,7 @@ namespace
 {
 
 // Every category of the profile gets an estimate (once per process).
-bool ensureEstimates(const GeneratedProfile &p)
+bool ensureEstimates(const GeneratedProfile &p, QString *error)
 {
     static bool done = false;
     if (done)
@@ -38,37 +39,40 @@ bool ensureEstimates(const GeneratedProfile &p)
                        "600, 600 FROM Categories WHERE CWN = ?"));
     q.addBindValue(p.shape.profile);
     ok = ok && q.exec();
+    if (!ok)
+        *error = q.lastError().text();
     db.commit();
     done = ok;
     return ok;
 }
 
-EstimatesRequest yearRequest(const QString &page)
+// The shared profile with its estimates; nullptr (the state told why) when it cannot be made.
+GeneratedProfile *benchProfile(benchmark::State &state)
 {
-    EstimatesRequest r;
-    r.mode = EstimateMode::Balance;
-    r.months = 12;
-    r.first = QDate(2020, 1, 1);
-    r.last = QDate(2020, 12, 31);
-    r.templateFile = StartPageTemplatePath(QStringLiteral("frame3.htt"));
-    r.pageFile = page;
-    return r;
+    GeneratedProfile &p = SharedDocumentProfile();
+    QString error = p.error;
+    if (!p.ok() || !ensureEstimates(p, &error)) {
+        state.SkipWithError(error.toUtf8().constData());
+        return nullptr;
+    }
+    return &p;
 }
+
+const QDate kJanuary(2020, 1, 1);
 
 void BM_BudgetYear(benchmark::State &state)
 {
-    GeneratedProfile &p = SharedDocumentProfile();
-    if (!p.ok() || !ensureEstimates(p)) {
-        state.SkipWithError("no profile");
+    GeneratedProfile *p = benchProfile(state);
+    if (!p)
         return;
-    }
     SilentPrompt prompt;
     SetPrompt(&prompt);
     QTemporaryDir dir;
-    const EstimatesRequest request = yearRequest(dir.filePath(QStringLiteral("frame3.htm")));
+    EstimatesRequest request = EstimatesRequestFor(EstimateMode::Balance, kJanuary, QDate(2020, 12, 31));
+    request.pageFile = dir.filePath(QStringLiteral("frame3.htm"));
     qsizetype rows = 0;
     for (auto _ : state) {
-        const EstimatesResult r = ShowTodayEstimates(App().db(), p.shape.profile, request);
+        const EstimatesResult r = ShowTodayEstimates(App().db(), p->shape.profile, request);
         rows = r.balance.mtbSummary.size();
         benchmark::DoNotOptimize(rows);
     }
@@ -79,37 +83,33 @@ BENCHMARK(BM_BudgetYear)->Unit(benchmark::kMillisecond);
 
 void BM_BudgetMonth(benchmark::State &state)
 {
-    GeneratedProfile &p = SharedDocumentProfile();
-    if (!p.ok() || !ensureEstimates(p)) {
-        state.SkipWithError("no profile");
+    GeneratedProfile *p = benchProfile(state);
+    if (!p)
         return;
-    }
     SilentPrompt prompt;
     SetPrompt(&prompt);
     QTemporaryDir dir;
-    EstimatesRequest request = yearRequest(dir.filePath(QStringLiteral("frame3.htm")));
-    request.mode = EstimateMode::Startup;
-    request.months = 1;
-    request.first = QDate(2020, 6, 1);
-    request.last = QDate(2020, 6, 30);
+    EstimatesRequest request =
+        EstimatesRequestFor(EstimateMode::Startup, QDate(2020, 6, 1), QDate(2020, 6, 30));
+    request.pageFile = dir.filePath(QStringLiteral("frame3.htm"));
     request.csvFile = dir.filePath(QStringLiteral("ShowTodayEstimates.csv"));
     for (auto _ : state)
-        benchmark::DoNotOptimize(ShowTodayEstimates(App().db(), p.shape.profile, request).ok);
+        benchmark::DoNotOptimize(ShowTodayEstimates(App().db(), p->shape.profile, request).ok);
     SetPrompt(nullptr);
 }
 BENCHMARK(BM_BudgetMonth)->Unit(benchmark::kMillisecond);
 
 void BM_BudgetWorkbook(benchmark::State &state)
 {
-    GeneratedProfile &p = SharedDocumentProfile();
-    if (!p.ok() || !ensureEstimates(p)) {
-        state.SkipWithError("no profile");
+    GeneratedProfile *p = benchProfile(state);
+    if (!p)
         return;
-    }
     SilentPrompt prompt;
     SetPrompt(&prompt);
     QTemporaryDir dir;
-    const EstimatesResult r = ShowTodayEstimates(App().db(), p.shape.profile, yearRequest(QString()));
+    const EstimatesResult r =
+        ShowTodayEstimates(App().db(), p->shape.profile,
+                           EstimatesRequestFor(EstimateMode::Balance, kJanuary, QDate(2020, 12, 31)));
     const QString file = dir.filePath(QStringLiteral("bilans.xlsx"));
     for (auto _ : state) {
         QString error;

@@ -1,5 +1,7 @@
 #include "csv_text.h"
 
+#include <QHash>
+
 void AppendCsvQuoted(QString &out, const QString &text)
 {
     out += u'"';
@@ -65,4 +67,22 @@ std::vector<QStringList> ParseCsv(const QString &text)
         records.push_back(fields);
     }
     return records;
+}
+
+bool CsvColumns(const QStringList &header, const QStringList &names, std::vector<int> *at, QString *error)
+{
+    QHash<QString, int> index;
+    for (int i = 0; i < header.size(); ++i)
+        index.insert(header[i].trimmed().toLower(), i);
+    at->clear();
+    for (const QString &name : names) {
+        const auto it = index.constFind(name.toLower());
+        if (it == index.constEnd()) {
+            if (error)
+                *error = QStringLiteral("Brak kolumny \"%1\".").arg(name);
+            return false;
+        }
+        at->push_back(it.value());
+    }
+    return true;
 }

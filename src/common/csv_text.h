@@ -10,3 +10,6 @@
 void AppendCsvQuoted(QString &out, const QString &text);
 // Splits a CSV text into records; a quoted value may hold separators and line breaks.
 std::vector<QStringList> ParseCsv(const QString &text);
+// The position of each named field in the header record (names compared without regard to case).
+// False with "Brak kolumny \"NAME\"." when one is missing.
+bool CsvColumns(const QStringList &header, const QStringList &names, std::vector<int> *at, QString *error);

@@ -4,6 +4,7 @@
 #include "cli.h"
 
 #include "common/date_routines.h"
+#include "common/message_routines.h"
 #include "common/string_routines.h"
 #include "core/planning/budget_export.h"
 #include "core/planning/estimate_routines.h"
@@ -39,17 +40,22 @@ QString categoryArgument(const cli::Context &ctx)
     return RemovePolishMarks(ctx.arg(0)).trimmed();
 }
 
+// Through the command line's prompt: "title: text (detail) [second detail]" on stderr.
 bool failNotices(const QList<SupportNotice> &notices)
 {
-    for (const SupportNotice &n : notices) {
-        QString text = n.text;
-        if (!n.detail.isEmpty())
-            text += QStringLiteral(" (") + n.detail + u')';
-        if (!n.secondDetail.isEmpty())
-            text += QStringLiteral(" [") + n.secondDetail + u']';
-        cli::fail(n.title, text);
-    }
+    for (const SupportNotice &n : notices)
+        ShowInfoDialog(n.title, n.text, n.detail, n.secondDetail);
     return notices.isEmpty();
+}
+
+// The row of the category argument; false after the failure was told.
+bool readForm(const cli::Context &ctx, EstimateForm *form)
+{
+    SupportNotice failure;
+    if (ReadEstimateForm(App().db(), App().profile, categoryArgument(ctx), form, &failure))
+        return true;
+    failNotices({failure});
+    return false;
 }
 
 int estimateList(cli::Context &ctx)
@@ -76,11 +82,8 @@ int estimateShow(cli::Context &ctx)
     if (!cli::openProfileDatabase(ctx))
         return cli::Failure;
     EstimateForm form;
-    SupportNotice failure;
-    if (!ReadEstimateForm(App().db(), App().profile, categoryArgument(ctx), &form, &failure)) {
-        failNotices({failure});
+    if (!readForm(ctx, &form))
         return cli::Failure;
-    }
     emitEstimate(ctx, form.name, form.planned, form.months);
     return cli::Ok;
 }
@@ -117,11 +120,8 @@ int estimateSet(cli::Context &ctx)
     if (!cli::openProfileDatabase(ctx))
         return cli::Failure;
     EstimateForm form;
-    SupportNotice failure;
-    if (!ReadEstimateForm(App().db(), App().profile, categoryArgument(ctx), &form, &failure)) {
-        failNotices({failure});
+    if (!readForm(ctx, &form))
         return cli::Failure;
-    }
     if (given[0])
         form.planned = values[0];
     for (int m = 1; m <= 12; ++m)
@@ -131,6 +131,7 @@ int estimateSet(cli::Context &ctx)
         return cli::fail(kZeroAmountTitle, kZeroAmountText);
     // Some months at zero: the dialog's question, answered "Tak" by the command line.
     ConfirmEstimateForm(form);
+    SupportNotice failure;
     if (!SaveEstimateForm(App().db(), App().profile, form, &failure)) {
         failNotices({failure});
         return cli::Failure;
@@ -186,19 +187,6 @@ bool yearArgument(const QString &text, int *year)
     return ok && text.size() == 4 && *year > 1900 && *year < 2100;
 }
 
-EstimatesRequest request(EstimateMode mode, int months, const QDate &first, const QDate &last,
-                         const QString &page)
-{
-    EstimatesRequest r;
-    r.mode = mode;
-    r.months = months;
-    r.first = first;
-    r.last = last;
-    r.templateFile = StartPageTemplatePath(QStringLiteral("frame3.htt"));
-    r.pageFile = page;
-    return r;
-}
-
 int budgetYearCommand(cli::Context &ctx)
 {
     if (ctx.args.size() > 1)
@@ -212,7 +200,7 @@ int budgetYearCommand(cli::Context &ctx)
         year = budgetYear();
     const EstimatesResult result = ShowTodayEstimates(
         App().db(), App().profile,
-        request(EstimateMode::Balance, 12, QDate(year, 1, 1), QDate(year, 12, 31), QString()));
+        EstimatesRequestFor(EstimateMode::Balance, QDate(year, 1, 1), QDate(year, 12, 31)));
     failNotices(result.notices);
     if (!result.ok)
         return cli::Failure;
@@ -234,10 +222,10 @@ int budgetMonthCommand(cli::Context &ctx)
     }
     if (!cli::openProfileDatabase(ctx))
         return cli::Failure;
-    const EstimatesResult result =
-        ShowTodayEstimates(App().db(), App().profile,
-                           request(EstimateMode::Startup, 1, first, LastDayOfMonth(first),
-                                   page.isEmpty() ? QString() : QFileInfo(page).absoluteFilePath()));
+    EstimatesRequest req = EstimatesRequestFor(EstimateMode::Startup, first, LastDayOfMonth(first));
+    if (!page.isEmpty())
+        req.pageFile = QFileInfo(page).absoluteFilePath();
+    const EstimatesResult result = ShowTodayEstimates(App().db(), App().profile, req);
     const bool clean = failNotices(result.notices);
     if (!result.ok)
         return cli::Failure;
@@ -264,7 +252,7 @@ int budgetExport(cli::Context &ctx)
         return cli::Failure;
     const EstimatesResult result = ShowTodayEstimates(
         App().db(), App().profile,
-        request(EstimateMode::Balance, 12, QDate(year, 1, 1), QDate(year, 12, 31), QString()));
+        EstimatesRequestFor(EstimateMode::Balance, QDate(year, 1, 1), QDate(year, 12, 31)));
     failNotices(result.notices);
     if (!result.ok)
         return cli::Failure;

@@ -84,16 +84,9 @@ bool PaymentsTable::fromCsv(const QByteArray &csv, QString *error)
     const std::vector<QStringList> records = ParseCsv(QString::fromUtf8(csv));
     if (records.empty())
         return failed(QStringLiteral("Brak wiersza nagłówka."));
-    QHash<QString, int> index;
-    for (int i = 0; i < records[0].size(); ++i)
-        index.insert(records[0][i].trimmed().toLower(), i);
     std::vector<int> at;
-    for (const QString &name : fieldNames()) {
-        const auto it = index.constFind(name.toLower());
-        if (it == index.constEnd())
-            return failed(QStringLiteral("Brak kolumny \"%1\".").arg(name));
-        at.push_back(it.value());
-    }
+    if (!CsvColumns(records[0], fieldNames(), &at, error))
+        return false;
     std::vector<PaymentRow> rows;
     for (std::size_t r = 1; r < records.size(); ++r) {
         const QStringList &f = records[r];

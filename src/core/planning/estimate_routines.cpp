@@ -620,21 +620,16 @@ bool SummaryFromCsv(const QByteArray &csv, QList<SummaryRow> *rows, QString *err
     const std::vector<QStringList> records = ParseCsv(QString::fromUtf8(csv));
     if (records.empty())
         return failed(QStringLiteral("Brak wiersza nagłówka."));
-    QHash<QString, int> index;
-    for (int i = 0; i < records[0].size(); ++i)
-        index.insert(records[0][i].trimmed().toLower(), i);
-    const QStringList names = SummaryFieldNames();
-    QList<int> at;
-    for (const QString &name : names) {
-        const auto it = index.constFind(name.toLower());
-        if (it == index.constEnd())
-            return failed(QStringLiteral("Brak kolumny \"%1\".").arg(name));
-        at.append(it.value());
-    }
+    std::vector<int> at;
+    if (!CsvColumns(records[0], SummaryFieldNames(), &at, error))
+        return false;
     QList<SummaryRow> read;
     for (std::size_t r = 1; r < records.size(); ++r) {
         const QStringList &f = records[r];
-        auto value = [&](int column) { return at[column] < f.size() ? f[at[column]] : QString(); };
+        auto value = [&](int column) {
+            const int i = at[std::size_t(column)];
+            return i < f.size() ? f[i] : QString();
+        };
         auto number = [&](int column, int *target) {
             bool ok = false;
             *target = value(column).trimmed().toInt(&ok);
@@ -832,14 +827,20 @@ QString EstimatesCsvPath()
     return TempFolder() + QStringLiteral("ShowTodayEstimates.csv");
 }
 
-static EstimatesRequest panelRequest(EstimateMode mode, int months, const QDate &first, const QDate &last)
+EstimatesRequest EstimatesRequestFor(EstimateMode mode, const QDate &first, const QDate &last)
 {
     EstimatesRequest request;
     request.mode = mode;
-    request.months = months;
+    request.months = mode == EstimateMode::Startup ? 1 : 12;
     request.first = first;
     request.last = last;
     request.templateFile = StartPageTemplatePath(QStringLiteral("frame3.htt"));
+    return request;
+}
+
+static EstimatesRequest panelRequest(EstimateMode mode, const QDate &first, const QDate &last)
+{
+    EstimatesRequest request = EstimatesRequestFor(mode, first, last);
     request.pageFile = ExchangeRoutines::StartPageFolder() + QStringLiteral("frame3.htm");
     request.csvFile = EstimatesCsvPath();
     return request;
@@ -848,13 +849,13 @@ static EstimatesRequest panelRequest(EstimateMode mode, int months, const QDate 
 EstimatesResult ShowMonthEstimates(const QSqlDatabase &db, const QString &profile, const QDate &first,
                                    const QDate &last)
 {
-    return ShowTodayEstimates(db, profile, panelRequest(EstimateMode::Startup, 1, first, last));
+    return ShowTodayEstimates(db, profile, panelRequest(EstimateMode::Startup, first, last));
 }
 
 EstimatesResult ShowYearEstimates(const QSqlDatabase &db, const QString &profile, int year)
 {
-    return ShowTodayEstimates(
-        db, profile, panelRequest(EstimateMode::Balance, 12, QDate(year, 1, 1), QDate(year, 12, 31)));
+    return ShowTodayEstimates(db, profile,
+                              panelRequest(EstimateMode::Balance, QDate(year, 1, 1), QDate(year, 12, 31)));
 }
 
 } // namespace EstimateRoutines

@@ -152,6 +152,9 @@ struct EstimatesRequest {
 EstimatesResult ShowTodayEstimates(const QSqlDatabase &db, const QString &profile,
                                    const EstimatesRequest &request);
 
+// A request over the template found by StartPageTemplatePath: one month for Startup, twelve for
+// Balance; neither the page nor the CSV is written.
+EstimatesRequest EstimatesRequestFor(EstimateMode mode, const QDate &first, const QDate &last);
 // The start page's panel for a month: StartPageFolder() + "frame3.htm" from the template found by
 // StartPageTemplatePath, the CSV in the temporary folder.
 EstimatesResult ShowMonthEstimates(const QSqlDatabase &db, const QString &profile, const QDate &first,

@@ -5,8 +5,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -18,33 +16,16 @@ CliRun budgetCli(const QString &home, const QStringList &args)
     return RunCliOnHome(home, QStringLiteral("Dom"), args);
 }
 
-bool seed(const QString &home)
-{
-    bool ok = true;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seed"));
-        db.setDatabaseName(home + QStringLiteral("/Shared/kasomir.sqlite"));
-        ok = db.open();
-        QSqlQuery q(db);
-        const char *statements[] = {
-            "INSERT INTO Categories (ID, CWN, CNM, CCN, CLV) VALUES (901, 'Dom', 'Dochody', '', 0)",
-            "INSERT INTO Categories (ID, CWN, CNM, CCN, CLV) VALUES (902, 'Dom', 'Wydatki', '', 0)",
-            "INSERT INTO Categories (ID, CWN, CNM, CCN, CLV) VALUES (903, 'Dom', 'Żywność', 'Wydatki', 1)",
-            "INSERT INTO Documents (DWN, DAI, DCT, DCN, DDT, DVL) VALUES ('Dom', 1, 901, 1, '2024-03-10', "
-            "40000000)",
-            "INSERT INTO Documents (DWN, DAI, DCT, DCN, DDT, DVL) VALUES ('Dom', 1, 903, 1, '2024-03-11', "
-            "-3200000)",
-            "INSERT INTO Documents (DWN, DAI, DCT, DCN, DDT, DVL) VALUES ('Dom', 1, 903, 0, '2024-03-12', "
-            "-9990000)",
-            "INSERT INTO Estimates (EWN, ECN, EVL, E03) VALUES ('Dom', 'Dochody', 5000, 5000)",
-            "INSERT INTO Estimates (EWN, ECN, EVL, E03) VALUES ('Dom', 'Wydatki', 1000, 1000)",
-        };
-        for (const char *s : statements)
-            ok = ok && q.exec(QString::fromUtf8(s));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("seed"));
-    return ok;
-}
+const QStringList kSeed{
+    "INSERT INTO Categories (ID, CWN, CNM, CCN, CLV) VALUES (901, 'Dom', 'Dochody', '', 0)",
+    "INSERT INTO Categories (ID, CWN, CNM, CCN, CLV) VALUES (902, 'Dom', 'Wydatki', '', 0)",
+    "INSERT INTO Categories (ID, CWN, CNM, CCN, CLV) VALUES (903, 'Dom', 'Żywność', 'Wydatki', 1)",
+    "INSERT INTO Documents (DWN, DAI, DCT, DCN, DDT, DVL) VALUES ('Dom', 1, 901, 1, '2024-03-10', 40000000)",
+    "INSERT INTO Documents (DWN, DAI, DCT, DCN, DDT, DVL) VALUES ('Dom', 1, 903, 1, '2024-03-11', -3200000)",
+    "INSERT INTO Documents (DWN, DAI, DCT, DCN, DDT, DVL) VALUES ('Dom', 1, 903, 0, '2024-03-12', -9990000)",
+    "INSERT INTO Estimates (EWN, ECN, EVL, E03) VALUES ('Dom', 'Dochody', 5000, 5000)",
+    "INSERT INTO Estimates (EWN, ECN, EVL, E03) VALUES ('Dom', 'Wydatki', 1000, 1000)",
+};
 
 QStringList lines(const CliRun &r)
 {
@@ -58,7 +39,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         ASSERT_EQ(budgetCli(dir.path(), {QStringLiteral("init")}).code, 0);
-        ASSERT_TRUE(seed(dir.path()));
+        ASSERT_TRUE(SeedHomeDatabase(dir.path(), kSeed));
     }
     QTemporaryDir dir;
 };
