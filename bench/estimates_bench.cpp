@@ -35,7 +35,7 @@ bool ensureEstimates(const GeneratedProfile &p, QString *error)
     bool ok = q.exec();
     q.prepare(
         QStringLiteral("INSERT INTO Estimates (EWN, ECN, EVL, E01, E02, E03, E04, E05, E06, E07, E08, E09, "
-                       "E10, E11, E12) SELECT CWN, CNM, 500, 500, 500, 500, 500, 500, 600, 600, 600, 600, "
+                       "E10, E11, E12) SELECT CWN, CNM, 500, 500, 500, 500, 500, 500, 500, 600, 600, 600, 600, "
                        "600, 600 FROM Categories WHERE CWN = ?"));
     q.addBindValue(p.shape.profile);
     ok = ok && q.exec();
@@ -46,30 +46,37 @@ bool ensureEstimates(const GeneratedProfile &p, QString *error)
     return ok;
 }
 
-// The shared profile with its estimates; nullptr (the state told why) when it cannot be made.
-GeneratedProfile *benchProfile(benchmark::State &state)
-{
-    GeneratedProfile &p = SharedDocumentProfile();
-    QString error = p.error;
-    if (!p.ok() || !ensureEstimates(p, &error)) {
-        state.SkipWithError(error.toUtf8().constData());
-        return nullptr;
+// One benchmark's frame: the shared profile with its estimates (null when it cannot be made: the
+// state says why), no dialogs, a temporary folder for the files.
+struct BudgetBench {
+    explicit BudgetBench(benchmark::State &state)
+    {
+        GeneratedProfile &shared = SharedDocumentProfile();
+        QString error = shared.error;
+        if (shared.ok() && ensureEstimates(shared, &error))
+            profile = &shared;
+        else
+            state.SkipWithError(error.toUtf8().constData());
+        SetPrompt(&prompt);
     }
-    return &p;
-}
+    ~BudgetBench() { SetPrompt(nullptr); }
+    QString file(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    GeneratedProfile *profile = nullptr;
+    SilentPrompt prompt;
+    QTemporaryDir dir;
+};
 
 const QDate kJanuary(2020, 1, 1);
 
 void BM_BudgetYear(benchmark::State &state)
 {
-    GeneratedProfile *p = benchProfile(state);
+    BudgetBench bench(state);
+    GeneratedProfile *p = bench.profile;
     if (!p)
         return;
-    SilentPrompt prompt;
-    SetPrompt(&prompt);
-    QTemporaryDir dir;
     EstimatesRequest request = EstimatesRequestFor(EstimateMode::Balance, kJanuary, QDate(2020, 12, 31));
-    request.pageFile = dir.filePath(QStringLiteral("frame3.htm"));
+    request.pageFile = bench.file("frame3.htm");
     qsizetype rows = 0;
     for (auto _ : state) {
         const EstimatesResult r = ShowTodayEstimates(App().db(), p->shape.profile, request);
@@ -77,45 +84,38 @@ void BM_BudgetYear(benchmark::State &state)
         benchmark::DoNotOptimize(rows);
     }
     state.counters["categories"] = double(rows);
-    SetPrompt(nullptr);
 }
 BENCHMARK(BM_BudgetYear)->Unit(benchmark::kMillisecond);
 
 void BM_BudgetMonth(benchmark::State &state)
 {
-    GeneratedProfile *p = benchProfile(state);
+    BudgetBench bench(state);
+    GeneratedProfile *p = bench.profile;
     if (!p)
         return;
-    SilentPrompt prompt;
-    SetPrompt(&prompt);
-    QTemporaryDir dir;
     EstimatesRequest request =
         EstimatesRequestFor(EstimateMode::Startup, QDate(2020, 6, 1), QDate(2020, 6, 30));
-    request.pageFile = dir.filePath(QStringLiteral("frame3.htm"));
-    request.csvFile = dir.filePath(QStringLiteral("ShowTodayEstimates.csv"));
+    request.pageFile = bench.file("frame3.htm");
+    request.csvFile = bench.file("ShowTodayEstimates.csv");
     for (auto _ : state)
         benchmark::DoNotOptimize(ShowTodayEstimates(App().db(), p->shape.profile, request).ok);
-    SetPrompt(nullptr);
 }
 BENCHMARK(BM_BudgetMonth)->Unit(benchmark::kMillisecond);
 
 void BM_BudgetWorkbook(benchmark::State &state)
 {
-    GeneratedProfile *p = benchProfile(state);
+    BudgetBench bench(state);
+    GeneratedProfile *p = bench.profile;
     if (!p)
         return;
-    SilentPrompt prompt;
-    SetPrompt(&prompt);
-    QTemporaryDir dir;
     const EstimatesResult r =
         ShowTodayEstimates(App().db(), p->shape.profile,
                            EstimatesRequestFor(EstimateMode::Balance, kJanuary, QDate(2020, 12, 31)));
-    const QString file = dir.filePath(QStringLiteral("bilans.xlsx"));
+    const QString file = bench.file("bilans.xlsx");
     for (auto _ : state) {
         QString error;
         benchmark::DoNotOptimize(WriteBudgetWorkbook(r.balance, 2020, file, &error));
     }
-    SetPrompt(nullptr);
 }
 BENCHMARK(BM_BudgetWorkbook)->Unit(benchmark::kMillisecond);
 

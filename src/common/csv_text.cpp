@@ -86,3 +86,15 @@ bool CsvColumns(const QStringList &header, const QStringList &names, std::vector
     }
     return true;
 }
+
+bool ReadCsvTable(const QByteArray &csv, const QStringList &names, std::vector<QStringList> *records,
+                  std::vector<int> *at, QString *error)
+{
+    *records = ParseCsv(QString::fromUtf8(csv));
+    if (records->empty()) {
+        if (error)
+            *error = QStringLiteral("Brak wiersza nagłówka.");
+        return false;
+    }
+    return CsvColumns(records->front(), names, at, error);
+}

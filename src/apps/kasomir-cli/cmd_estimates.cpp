@@ -187,6 +187,16 @@ bool yearArgument(const QString &text, int *year)
     return ok && text.size() == 4 && *year > 1900 && *year < 2100;
 }
 
+// The balance window's computation of a year; its notices told.
+EstimatesResult yearBalance(int year)
+{
+    const EstimatesResult result = ShowTodayEstimates(
+        App().db(), App().profile,
+        EstimatesRequestFor(EstimateMode::Balance, QDate(year, 1, 1), QDate(year, 12, 31)));
+    failNotices(result.notices);
+    return result;
+}
+
 int budgetYearCommand(cli::Context &ctx)
 {
     if (ctx.args.size() > 1)
@@ -198,10 +208,7 @@ int budgetYearCommand(cli::Context &ctx)
         return cli::Failure;
     if (year == 0)
         year = budgetYear();
-    const EstimatesResult result = ShowTodayEstimates(
-        App().db(), App().profile,
-        EstimatesRequestFor(EstimateMode::Balance, QDate(year, 1, 1), QDate(year, 12, 31)));
-    failNotices(result.notices);
+    const EstimatesResult result = yearBalance(year);
     if (!result.ok)
         return cli::Failure;
     emitBalance(ctx, result.balance);
@@ -250,10 +257,7 @@ int budgetExport(cli::Context &ctx)
         return cli::usage(usageText);
     if (!cli::openProfileDatabase(ctx))
         return cli::Failure;
-    const EstimatesResult result = ShowTodayEstimates(
-        App().db(), App().profile,
-        EstimatesRequestFor(EstimateMode::Balance, QDate(year, 1, 1), QDate(year, 12, 31)));
-    failNotices(result.notices);
+    const EstimatesResult result = yearBalance(year);
     if (!result.ok)
         return cli::Failure;
     const QString file = BudgetFileName(ctx.arg(0), format);

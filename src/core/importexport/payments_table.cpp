@@ -81,11 +81,9 @@ bool PaymentsTable::fromCsv(const QByteArray &csv, QString *error)
             *error = why;
         return false;
     };
-    const std::vector<QStringList> records = ParseCsv(QString::fromUtf8(csv));
-    if (records.empty())
-        return failed(QStringLiteral("Brak wiersza nagłówka."));
+    std::vector<QStringList> records;
     std::vector<int> at;
-    if (!CsvColumns(records[0], fieldNames(), &at, error))
+    if (!ReadCsvTable(csv, fieldNames(), &records, &at, error))
         return false;
     std::vector<PaymentRow> rows;
     for (std::size_t r = 1; r < records.size(); ++r) {

@@ -617,11 +617,9 @@ bool SummaryFromCsv(const QByteArray &csv, QList<SummaryRow> *rows, QString *err
             *error = why;
         return false;
     };
-    const std::vector<QStringList> records = ParseCsv(QString::fromUtf8(csv));
-    if (records.empty())
-        return failed(QStringLiteral("Brak wiersza nagłówka."));
+    std::vector<QStringList> records;
     std::vector<int> at;
-    if (!CsvColumns(records[0], SummaryFieldNames(), &at, error))
+    if (!ReadCsvTable(csv, SummaryFieldNames(), &records, &at, error))
         return false;
     QList<SummaryRow> read;
     for (std::size_t r = 1; r < records.size(); ++r) {
