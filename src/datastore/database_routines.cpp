@@ -432,6 +432,16 @@ bool UpgradeSchema(QSqlDatabase &db, int fromVersion, QString *error)
             return false;
         fromVersion = 4;
     }
+    if (fromVersion < 10) {
+        // The budget comparison sums a period's documents per category and month from the index
+        // alone, without reading a table row per document.
+        if (!ExecuteSqlScript(db,
+                              QStringLiteral("CREATE INDEX IF NOT EXISTS idxDocumentsBudget ON Documents "
+                                             "(DWN, DDT, DCT, DCN, DVL);"),
+                              error))
+            return false;
+        fromVersion = 10;
+    }
     // Later upgrades: if (fromVersion < 5) { ...; fromVersion = 5; }
     return writeSchemaVersion(db, kSchemaVersion, error);
 }

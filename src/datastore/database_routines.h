@@ -9,7 +9,7 @@
 #include <QStringList>
 
 // Version of the schema this program creates (kept in the table SchemaVersion).
-inline constexpr int kSchemaVersion = 4;
+inline constexpr int kSchemaVersion = 10;
 // Busy time-out of every connection: a writer waits this long for another program's lock.
 inline constexpr int kBusyTimeoutMs = 5000;
 // Name of the hint set of the delivered Supports rows (their SLI).

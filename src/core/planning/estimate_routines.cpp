@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <QMultiHash>
+#include <QPair>
 #include <QSaveFile>
 #include <QSet>
 #include <QSqlError>
@@ -328,16 +329,28 @@ bool ModifyCategoryEstimate(const QSqlDatabase &db, const QString &profile, cons
 
 // ---- The comparison -------------------------------------------------------------------------------------
 
-void ListSubCats(const QList<CategoryRecord> &categories, int parentId, const QString &parentName, int level,
-                 QList<SummaryRow> &rows)
+namespace
 {
-    const QString parentKey = nameKey(parentName);
+
+// Sub-categories by the key of their parent's name and their level, in name order.
+using SubCategoryIndex = QMultiHash<QPair<QString, int>, int>;
+
+SubCategoryIndex subCategoryIndex(const QList<CategoryRecord> &categories)
+{
+    SubCategoryIndex index;
+    for (int i = int(categories.size()) - 1; i >= 0; --i)
+        index.insert({nameKey(categories.at(i).CCN), categories.at(i).CLV}, i);
+    return index;
+}
+
+void listSubCats(const QList<CategoryRecord> &categories, const SubCategoryIndex &index, int parentId,
+                 const QString &parentName, int level, QList<SummaryRow> &rows)
+{
+    const auto range = index.equal_range({nameKey(parentName), level});
     QList<int> children;
-    for (int i = 0; i < categories.size(); ++i) {
-        const CategoryRecord &c = categories.at(i);
-        if (c.CLV == level && nameKey(c.CCN) == parentKey)
-            children.append(i);
-    }
+    for (auto it = range.first; it != range.second; ++it)
+        children.append(it.value());
+    std::sort(children.begin(), children.end());
     for (const int i : children) {
         if (rows.size() >= kMaxSummaryRows) {
             WriteLog(
@@ -354,8 +367,16 @@ void ListSubCats(const QList<CategoryRecord> &categories, int parentId, const QS
         row.CategoryParentID = parentId;
         row.CategoryLevel = level;
         rows.append(row);
-        ListSubCats(categories, c.ID, c.CNM, level + 1, rows);
+        listSubCats(categories, index, c.ID, c.CNM, level + 1, rows);
     }
+}
+
+} // namespace
+
+void ListSubCats(const QList<CategoryRecord> &categories, int parentId, const QString &parentName, int level,
+                 QList<SummaryRow> &rows)
+{
+    listSubCats(categories, subCategoryIndex(categories), parentId, parentName, level, rows);
 }
 
 namespace
@@ -705,6 +726,7 @@ EstimatesResult ShowTodayEstimates(const QSqlDatabase &db, const QString &profil
             categories.append(
                 {q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), q.value(3).toInt()});
     }
+    const SubCategoryIndex subCategories = subCategoryIndex(categories);
     for (const CategoryRecord &c : categories) {
         if (c.CLV != 0)
             continue;
@@ -712,7 +734,7 @@ EstimatesResult ShowTodayEstimates(const QSqlDatabase &db, const QString &profil
         row.ID = c.ID;
         row.CategoryName = c.CNM;
         balance.mtbSummary.append(row);
-        ListSubCats(categories, c.ID, c.CNM, 1, balance.mtbSummary);
+        listSubCats(categories, subCategories, c.ID, c.CNM, 1, balance.mtbSummary);
     }
     logStep(QStringLiteral("%1 summary rows").arg(balance.mtbSummary.size()));
 
@@ -723,11 +745,7 @@ EstimatesResult ShowTodayEstimates(const QSqlDatabase &db, const QString &profil
     {
         QSqlQuery q(db);
         q.setForwardOnly(true);
-        const QString sql = QStringLiteral(
-            "SELECT Categories.CNM, g.YM, g.TOTAL FROM (SELECT DCT, substr(DDT, 1, 7) AS YM, SUM(DVL) AS "
-            "TOTAL "
-            "FROM Documents WHERE (DWN = ?) AND (DCN > 0) AND (DDT >= ?) AND (DDT < ?) GROUP BY DCT, YM) g, "
-            "Categories WHERE (Categories.ID = g.DCT)");
+        const QString sql = BudgetTotalsStatement();
         q.prepare(sql);
         q.addBindValue(profile);
         q.addBindValue(DateToSQL(request.first));
@@ -818,6 +836,14 @@ EstimatesResult ShowTodayEstimates(const QSqlDatabase &db, const QString &profil
     }
     logStep(QStringLiteral("done"));
     return result;
+}
+
+QString BudgetTotalsStatement()
+{
+    return QStringLiteral(
+        "SELECT Categories.CNM, g.YM, g.TOTAL FROM (SELECT DCT, substr(DDT, 1, 7) AS YM, SUM(DVL) AS TOTAL "
+        "FROM Documents WHERE (DWN = ?) AND (DCN > 0) AND (DDT >= ?) AND (DDT < ?) GROUP BY DCT, YM) g, "
+        "Categories WHERE (Categories.ID = g.DCT)");
 }
 
 QString EstimatesCsvPath()

@@ -161,6 +161,10 @@ EstimatesResult ShowMonthEstimates(const QSqlDatabase &db, const QString &profil
                                    const QDate &last);
 // The balance window's year (1 January to 31 December), written like the start page's panel.
 EstimatesResult ShowYearEstimates(const QSqlDatabase &db, const QString &profile, int year);
+// The one statement of the actuals: category name, month ("YYYY-MM") and the sum of DVL of the
+// profile's documents with a contact from the first day up to before the day after the last
+// (bound in that order); served by the index idxDocumentsBudget alone.
+QString BudgetTotalsStatement();
 // TempFolder() + "ShowTodayEstimates.csv".
 QString EstimatesCsvPath();
 

@@ -2,9 +2,11 @@
 
 #include "common/currency_routines.h"
 #include "core/shell/start_page_routines.h"
+#include "datastore/database_routines.h"
 #include "support/scripted_prompt.h"
 
 #include <QFile>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -241,6 +243,27 @@ TEST_F(EstimateTest, FailuresOfTemplateAndCsvFile)
     EXPECT_EQ(r.notices[0].title, QStringLiteral("Problem zapisu"));
     EXPECT_EQ(r.notices[0].text, QStringLiteral("Zapisanie pliku z danymi bilansu jest niemożliwe"));
     EXPECT_EQ(rowOf(r.balance, "Jedzenie")->CategoryValue[5], pln(-100));
+}
+
+TEST_F(EstimateTest, UpgradeBringsTheBudgetIndexAndTheTotalsUseItAlone)
+{
+    TestSql::run(QStringLiteral("DROP INDEX idxDocumentsBudget"));
+    TestSql::run(QStringLiteral("UPDATE SchemaVersion SET SVN = 4"));
+    QString error;
+    ASSERT_TRUE(InitializeDatabase(App().connectionName, &error)) << error.toStdString();
+    EXPECT_EQ(TestSql::scalar(QStringLiteral("SELECT SVN FROM SchemaVersion")).toInt(), kSchemaVersion);
+    EXPECT_EQ(TestSql::scalar(
+                  QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'idxDocumentsBudget'"))
+                  .toInt(),
+              1);
+    QSqlQuery plan =
+        TestSql::run(QStringLiteral("EXPLAIN QUERY PLAN ") + BudgetTotalsStatement(),
+                     {QStringLiteral("Test"), QStringLiteral("2024-01-01"), QStringLiteral("2025-01-01")});
+    QStringList steps;
+    while (plan.next())
+        steps << plan.value(3).toString();
+    EXPECT_TRUE(steps.join(u'|').contains(QStringLiteral("COVERING INDEX idxDocumentsBudget")))
+        << steps.join(u'|').toStdString();
 }
 
 // ---- The cache ------------------------------------------------------------------------------------
