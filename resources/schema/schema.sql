@@ -290,12 +290,14 @@ CREATE TABLE IF NOT EXISTS ReadingValues (
 -- asked for with their day: the date index answers them.)
 CREATE INDEX IF NOT EXISTS idxAccountsAWN ON Accounts (AWN, ANS);
 CREATE INDEX IF NOT EXISTS idxPaycardsCWN ON Paycards (CWN, CAI);
-CREATE INDEX IF NOT EXISTS idxDocumentsDWNDDT ON Documents (DWN, DDT);
 CREATE INDEX IF NOT EXISTS idxDocumentsDWNDCT ON Documents (DWN, DCT, DDT);
 -- Documents of an account by day; balances (sum of DPD by profile, account and day) read from
 -- the index alone.
 CREATE INDEX IF NOT EXISTS idxDocumentsBalance ON Documents (DWN, DAI, DDT, DPD);
 CREATE INDEX IF NOT EXISTS idxDocumentsDWNDCN ON Documents (DWN, DCN);
+-- The budget comparison: a period's totals per category and month from the index alone; it also
+-- answers every lookup by profile and day.
+CREATE INDEX IF NOT EXISTS idxDocumentsBudget ON Documents (DWN, DDT, DCT, DCN, DVL);
 CREATE INDEX IF NOT EXISTS idxCategoriesCWN ON Categories (CWN, CNM);
 CREATE INDEX IF NOT EXISTS idxContactsCWN ON Contacts (CWN, CSN);
 CREATE INDEX IF NOT EXISTS idxElementsEWN ON Elements (EWN, ENM);

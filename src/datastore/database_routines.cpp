@@ -701,6 +701,18 @@ bool UpgradeSchema(QSqlDatabase &db, int fromVersion, QString *error)
             return false;
         fromVersion = 8;
     }
+    if (fromVersion < 10) {
+        // The budget comparison sums a period's documents per category and month from the index
+        // alone, without reading a table row per document. It begins with (DWN, DDT), so the index
+        // of those two goes: every new document keeps the same number of indexes to update.
+        if (!ExecuteSqlScript(db,
+                              QStringLiteral("CREATE INDEX IF NOT EXISTS idxDocumentsBudget ON Documents "
+                                             "(DWN, DDT, DCT, DCN, DVL);"
+                                             "DROP INDEX IF EXISTS idxDocumentsDWNDDT;"),
+                              error))
+            return false;
+        fromVersion = 10;
+    }
     // Later upgrades: if (fromVersion < N) { ...; fromVersion = N; }
     return writeSchemaVersion(db, kSchemaVersion, error);
 }

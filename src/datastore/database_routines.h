@@ -12,7 +12,7 @@
 struct sqlite3;
 
 // Version of the schema this program creates (kept in the table SchemaVersion).
-inline constexpr int kSchemaVersion = 8;
+inline constexpr int kSchemaVersion = 10;
 // Busy time-out of every connection: a writer waits this long for another program's lock (a
 // long import or a backup of the other program may hold it for many seconds). Readers of a WAL
 // file never wait.
@@ -49,7 +49,8 @@ int StoredSchemaVersion(const QSqlDatabase &db);
 // access passwords still kept in clear replaced by their hash. 1 -> 2: the balance index of
 // Documents. 6: months stored twice for a profile merged (logged), then a unique index on them.
 // 7: account, card and investment-account names cleaned (CleanStoredHolderNames).
-// 8: ImportMappings, the user's own CSV formats.
+// 8: ImportMappings, the user's own CSV formats. 10: idxDocumentsBudget (DWN, DDT, DCT, DCN, DVL) in place of
+// idxDocumentsDWNDDT, which it begins with.
 bool UpgradeSchema(QSqlDatabase &db, int fromVersion, QString *error = nullptr);
 // Adds ExchangeRates.ETP when missing ("ALTER TABLE ExchangeRates ADD COLUMN ETP CHAR(8)").
 // Also for the investments view, which retries its statement after it.

@@ -93,7 +93,7 @@ TEST(Schema, NamedIndexesExist)
 {
     TempHome home;
     ASSERT_TRUE(home.ok());
-    for (const char *index : {"idxDocumentsDWNDDT", "idxDocumentsDWNDCT", "idxDocumentsBalance",
+    for (const char *index : {"idxDocumentsBudget", "idxDocumentsDWNDCT", "idxDocumentsBalance",
                               "idxDocumentsDWNDCN", "idxCategoriesCWN", "idxKeywordsKWN", "idxAccountsAWN"})
         EXPECT_EQ(count(home.db(), QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND name=?"),
                         {QString::fromLatin1(index)}),
@@ -122,7 +122,7 @@ TEST(Schema, VersionFourFileLosesTheNumberIndexAndNumberQueriesUseTheDay)
         QString text;
         while (plan.next())
             text += plan.value(3).toString() + u'\n';
-        EXPECT_TRUE(text.contains(QStringLiteral("USING INDEX idxDocumentsDWNDDT"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("USING INDEX idxDocumentsBudget"))) << text.toStdString();
     }
 }
 

@@ -1,6 +1,8 @@
 #include "cli_runner.h"
 
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 CliRun RunCli(const QStringList &args, const QProcessEnvironment &env, const QByteArray &input)
 {
@@ -25,4 +27,19 @@ CliRun RunCliOnHome(const QString &home, const QString &profile, const QStringLi
 {
     return RunCli(QStringList{QStringLiteral("--home"), home, QStringLiteral("--profile"), profile} + args,
                   CliEnvironmentWithoutHome());
+}
+
+bool SeedHomeDatabase(const QString &home, const QStringList &statements)
+{
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seedHome"));
+        db.setDatabaseName(home + QStringLiteral("/Shared/kasomir.sqlite"));
+        ok = db.open();
+        QSqlQuery q(db);
+        for (const QString &s : statements)
+            ok = ok && q.exec(s);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("seedHome"));
+    return ok;
 }

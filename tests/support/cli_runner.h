@@ -23,3 +23,6 @@ CliRun RunCli(const QStringList &args, const QProcessEnvironment &env = QProcess
 QProcessEnvironment CliEnvironmentWithoutHome();
 // kasomir-cli --home HOME --profile PROFILE ARGS..., KASOMIR_HOME taken away.
 CliRun RunCliOnHome(const QString &home, const QString &profile, const QStringList &args);
+// Runs the statements on the database of a home made by "init" (its own connection, closed after).
+// False when the file cannot be opened or a statement fails.
+bool SeedHomeDatabase(const QString &home, const QStringList &statements);

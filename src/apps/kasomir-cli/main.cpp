@@ -11,11 +11,13 @@
 #include <cstdio>
 #include <memory>
 
-namespace {
+namespace
+{
 
 // Errors and notices go to stderr as "title: message"; confirmations to stdout; questions are
 // answered "Tak" (the command line asked for the action explicitly).
-class CliPrompt : public Prompt {
+class CliPrompt : public Prompt
+{
 public:
     int message(const QString &title, const QString &text, int kind) override
     {
@@ -132,8 +134,8 @@ int main(int argc, char **argv)
         }
     }
     if (!best)
-        return cli::usage(QStringLiteral("nieznane polecenie \"") + rest.join(u' ')
-                          + QStringLiteral("\"; zobacz kasomir-cli help"));
+        return cli::usage(QStringLiteral("nieznane polecenie \"") + rest.join(u' ') +
+                          QStringLiteral("\"; zobacz kasomir-cli help"));
     ctx.command = best->name;
     ctx.args = rest.mid(bestWords);
     const int rc = best->run(ctx);

@@ -1,5 +1,7 @@
 #include "payments_table.h"
 
+#include "common/csv_text.h"
+
 #include <optional>
 
 #include <QHash>
@@ -10,74 +12,6 @@ void cut(QString &text)
 {
     if (text.size() > PaymentsTable::kTextWidth)
         text.truncate(PaymentsTable::kTextWidth);
-}
-
-void appendQuoted(QString &out, const QString &text)
-{
-    out += u'"';
-    if (text.contains(u'"')) {
-        QString t = text;
-        t.replace(u'"', QStringLiteral("\"\""));
-        out += t;
-    } else {
-        out += text;
-    }
-    out += u'"';
-}
-
-// Splits a CSV text into records; a quoted value may hold separators and line breaks.
-std::vector<QStringList> parseCsv(const QString &text)
-{
-    std::vector<QStringList> records;
-    QStringList fields;
-    QString field;
-    bool inQuotes = false;
-    bool wasQuoted = false;
-    bool any = false;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (inQuotes) {
-            if (c == u'"') {
-                if (i + 1 < n && text[i + 1] == u'"') {
-                    field += u'"';
-                    ++i;
-                } else {
-                    inQuotes = false;
-                }
-            } else {
-                field += c;
-            }
-            continue;
-        }
-        if (c == u'"' && !wasQuoted && field.trimmed().isEmpty()) {
-            field.clear();
-            inQuotes = wasQuoted = any = true;
-        } else if (c == u',') {
-            fields.append(field);
-            field.clear();
-            wasQuoted = false;
-            any = true;
-        } else if (c == u'\r' || c == u'\n') {
-            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-                ++i;
-            if (any || !field.isEmpty()) {
-                fields.append(field);
-                records.push_back(fields);
-            }
-            fields.clear();
-            field.clear();
-            wasQuoted = any = false;
-        } else {
-            field += c;
-            any = true;
-        }
-    }
-    if (any || !field.isEmpty()) {
-        fields.append(field);
-        records.push_back(fields);
-    }
-    return records;
 }
 
 bool parseFlag(const QString &text, bool &flag)
@@ -127,13 +61,13 @@ QByteArray PaymentsTable::toCsv() const
         if (r.Date.isValid())
             out += r.Date.toString(QStringLiteral("yyyy-MM-dd"));
         out += u',';
-        appendQuoted(out, r.Name);
+        AppendCsvQuoted(out, r.Name);
         out += u',';
-        appendQuoted(out, r.Contact);
+        AppendCsvQuoted(out, r.Contact);
         out += u',';
-        appendQuoted(out, r.Category);
+        AppendCsvQuoted(out, r.Category);
         out += u',' + r.Value.toDecimalText() + u',';
-        appendQuoted(out, r.Comment);
+        AppendCsvQuoted(out, r.Comment);
         out += r.Import ? QStringLiteral(",True,") : QStringLiteral(",False,");
         out += r.Template ? QStringLiteral("True\r\n") : QStringLiteral("False\r\n");
     }
@@ -147,19 +81,10 @@ bool PaymentsTable::fromCsv(const QByteArray &csv, QString *error)
             *error = why;
         return false;
     };
-    const std::vector<QStringList> records = parseCsv(QString::fromUtf8(csv));
-    if (records.empty())
-        return failed(QStringLiteral("Brak wiersza nagłówka."));
-    QHash<QString, int> index;
-    for (int i = 0; i < records[0].size(); ++i)
-        index.insert(records[0][i].trimmed().toLower(), i);
+    std::vector<QStringList> records;
     std::vector<int> at;
-    for (const QString &name : fieldNames()) {
-        const auto it = index.constFind(name.toLower());
-        if (it == index.constEnd())
-            return failed(QStringLiteral("Brak kolumny \"%1\".").arg(name));
-        at.push_back(it.value());
-    }
+    if (!ReadCsvTable(csv, fieldNames(), &records, &at, error))
+        return false;
     std::vector<PaymentRow> rows;
     for (std::size_t r = 1; r < records.size(); ++r) {
         const QStringList &f = records[r];
