@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QSqlDatabase>
 #include <benchmark/benchmark.h>
 
 int main(int argc, char **argv)
@@ -12,5 +13,10 @@ int main(int argc, char **argv)
         return 1;
     ::benchmark::RunSpecifiedBenchmarks();
     ::benchmark::Shutdown();
+    // The generated profiles' connections close before the application and its SQL driver go.
+    for (const QString &name : QSqlDatabase::connectionNames()) {
+        QSqlDatabase::database(name, false).close();
+        QSqlDatabase::removeDatabase(name);
+    }
     return 0;
 }

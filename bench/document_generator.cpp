@@ -4,6 +4,7 @@
 #include "datastore/app_context.h"
 #include "datastore/database_routines.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -29,7 +30,9 @@ bool exec(QSqlQuery &q, QString &error)
 
 GeneratedProfile::~GeneratedProfile()
 {
-    if (!databaseFile.isEmpty())
+    // The shared profile outlives main(): its connection was closed there, and Qt's list of
+    // connections is gone by now.
+    if (!databaseFile.isEmpty() && QCoreApplication::instance())
         CloseDatabase(shape.connectionName);
 }
 
