@@ -3,6 +3,7 @@
 #include "common/currency_routines.h"
 #include "common/date_routines.h"
 #include "core/documents/document_routines.h"
+#include "datastore/ledger/document_store.h"
 #include "datastore/transaction_guard.h"
 
 #include <QSqlError>
@@ -154,12 +155,16 @@ PlannerChange MovePlannerDocument(const QSqlDatabase &db, const QString &profile
         change.status = PlannerStatus::Unchanged;
         return change;
     }
-    q.prepare(QStringLiteral("UPDATE Documents SET DDT = ? WHERE (ID = ?) AND (DWN = ?)"));
-    q.addBindValue(DateToSQL(moved));
-    q.addBindValue(id);
-    q.addBindValue(profile);
-    if (!q.exec())
-        return failed(q);
+    Ledger::DocumentStore store(tx);
+    const Ledger::StoreResult written = store.setDate(id, profile, moved);
+    if (!written.ok()) {
+        change.status = PlannerStatus::Failed;
+        change.title = QStringLiteral("Problem kwerendy");
+        change.message = QStringLiteral("Wystąpił problem wykonywania kwerendy");
+        change.detail = QStringLiteral("Przeniesienie płatności jest niemożliwe. ") + written.engineError +
+                        QStringLiteral(" [") + written.statement + u']';
+        return change;
+    }
     if (!tx.commit()) {
         change.status = PlannerStatus::Failed;
         change.title = QStringLiteral("Problem kwerendy");
@@ -203,14 +208,13 @@ PlannerChange ToggleDocumentPaid(const QSqlDatabase &db, const QString &profile,
     const Money value = moneyAt(q, 0);
     const Money paid = moneyAt(q, 1);
     change.paid = paid == value ? Money() : value;
-    q.prepare(QStringLiteral("UPDATE Documents SET DPD = ? WHERE (ID = ?) AND (DWN = ?)"));
-    q.addBindValue(change.paid.raw());
-    q.addBindValue(id);
-    q.addBindValue(profile);
-    if (!q.exec() || !tx.commit()) {
+    Ledger::DocumentStore store(tx);
+    const Ledger::StoreResult written = store.setPaid(id, !change.paid.isZero());
+    if (!written.ok() || !tx.commit()) {
         change.title = QStringLiteral("Problem kwerendy");
         change.message = QStringLiteral("Znalezienie zaznaczonej płatności jest niemożliwe.");
-        change.detail = q.lastError().isValid() ? queryError(q) : tx.error();
+        change.detail =
+            written.ok() ? tx.error() : written.engineError + QStringLiteral(" [") + written.statement + u']';
         return change;
     }
     change.status = PlannerStatus::Ok;

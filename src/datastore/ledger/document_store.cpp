@@ -304,6 +304,18 @@ StoreResult DocumentStore::setPaid(qint64 id, bool paid)
                 {id}, true);
 }
 
+StoreResult DocumentStore::setDate(qint64 id, const QString &profile, const QDate &date)
+{
+    if (!date.isValid()) {
+        StoreResult r;
+        r.code = StoreCode::Invalid;
+        r.message = QStringLiteral("Data płatności jest nieprawidłowa.");
+        return r;
+    }
+    return exec(QStringLiteral("UPDATE Documents SET DDT=? WHERE (ID=?) AND (DWN=?)"),
+                {DateToSQL(date), id, profile}, true);
+}
+
 StoreResult DocumentStore::remove(qint64 id)
 {
     return exec(QStringLiteral("DELETE FROM Documents WHERE ID=?"), {id});

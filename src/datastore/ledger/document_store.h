@@ -133,6 +133,8 @@ public:
     StoreResult update(const DocumentRow &row, UpdateColumns columns = UpdateColumns::All);
     // The paid part: the whole value or nothing.
     StoreResult setPaid(qint64 id, bool paid);
+    // Moves the profile's document to another day (the planner); NotFound for another profile's.
+    StoreResult setDate(qint64 id, const QString &profile, const QDate &date);
     StoreResult remove(qint64 id);
     // Every document of the profile on the account / card / in the category (the delete cascades).
     StoreResult removeOfAccount(const QString &profile, int account);
