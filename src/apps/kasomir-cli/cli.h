@@ -50,6 +50,16 @@ int fail(const QString &title, const QString &message);
 // A usage error on stderr; returns Usage.
 int usage(const QString &text);
 
+// One row of a payment history window (the accounts view's and the planner's browsers):
+// id date category title company value paid.
+template <class Row> Record historyRecord(const Row &row)
+{
+    return {{QStringLiteral("id"), row.ID},          {QStringLiteral("date"), row.Date},
+            {QStringLiteral("category"), row.Category}, {QStringLiteral("title"), row.Title},
+            {QStringLiteral("company"), row.Company},   {QStringLiteral("value"), row.Value},
+            {QStringLiteral("paid"), row.Paid}};
+}
+
 // Values as typed in arguments. Money and numbers take a comma or a point before the decimals;
 // a number must be finite. A date is 'YYYY-MM-DD' written in full. Nothing (or false) when
 // the text does not read as one.

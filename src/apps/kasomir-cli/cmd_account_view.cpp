@@ -168,13 +168,7 @@ int accountBrowse(cli::Context &ctx)
     if (!r.ok)
         return cli::Failure;
     for (const BrowseRow &row : r.rows)
-        cli::emitRecord(ctx, {{QStringLiteral("id"), row.ID},
-                              {QStringLiteral("date"), row.Date},
-                              {QStringLiteral("category"), row.Category},
-                              {QStringLiteral("title"), row.Title},
-                              {QStringLiteral("company"), row.Company},
-                              {QStringLiteral("value"), row.Value},
-                              {QStringLiteral("paid"), row.Paid}});
+        cli::emitRecord(ctx, cli::historyRecord(row));
     cli::emitRecord(ctx, {{QStringLiteral("summary"), QStringLiteral("summary")},
                           {QStringLiteral("count"), r.paymentCount},
                           {QStringLiteral("total"), money2(r.total)},

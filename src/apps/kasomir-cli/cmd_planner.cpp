@@ -146,13 +146,7 @@ int plannerHistory(cli::Context &ctx)
     if (!r.ok)
         return cli::fail(QStringLiteral("Problem kwerendy"), r.error);
     for (const HistoryRow &row : r.rows)
-        cli::emitRecord(ctx, {{QStringLiteral("id"), row.ID},
-                              {QStringLiteral("date"), row.Date},
-                              {QStringLiteral("category"), row.Category},
-                              {QStringLiteral("title"), row.Title},
-                              {QStringLiteral("company"), row.Company},
-                              {QStringLiteral("value"), row.Value},
-                              {QStringLiteral("paid"), row.Paid}});
+        cli::emitRecord(ctx, cli::historyRecord(row));
     cli::emitRecord(ctx, {{QStringLiteral("summary"), QStringLiteral("summary")},
                           {QStringLiteral("total"), r.total.toDecimalText(2)},
                           {QStringLiteral("header"), r.header}});

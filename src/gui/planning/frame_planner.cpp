@@ -59,6 +59,14 @@ QColor trackColour(const QString &track)
 
 const QString kInvalidDocument = QStringLiteral("Nieprawidłowa płatność");
 
+// "Usuwanie płatności" with the assistant's attention; true on "Tak".
+bool ConfirmDocumentDelete()
+{
+    AssistantAnimate(QStringLiteral("GetAttention"));
+    return ShowMessageDialog(QStringLiteral("Usuwanie płatności"),
+                             QStringLiteral("Usunąć zaznaczoną płatność?"), mkQuestion) == mrYes;
+}
+
 void showChangeFailure(const PlannerChange &c)
 {
     if (c.status == PlannerStatus::NotFound && c.title == kInvalidDocument)
@@ -418,9 +426,7 @@ void TfraPlanner::popPlannerDeleteClick()
             mkMessage);
         return;
     }
-    AssistantAnimate(QStringLiteral("GetAttention"));
-    if (ShowMessageDialog(QStringLiteral("Usuwanie płatności"), QStringLiteral("Usunąć zaznaczoną płatność?"),
-                          mkQuestion) != mrYes)
+    if (!ConfirmDocumentDelete())
         return;
     if (IsProfileDocument(App().db(), App().profile, m_remembered)) {
         BusyCursor busy;
@@ -684,9 +690,7 @@ void TfrmPlannerBrowse::btnDeleteClick()
                           mkMessage);
         return;
     }
-    AssistantAnimate(QStringLiteral("GetAttention"));
-    if (ShowMessageDialog(QStringLiteral("Usuwanie płatności"), QStringLiteral("Usunąć zaznaczoną płatność?"),
-                          mkQuestion) != mrYes)
+    if (!ConfirmDocumentDelete())
         return;
     BusyCursor busy;
     DocumentRoutines::DeleteDocument(id);
