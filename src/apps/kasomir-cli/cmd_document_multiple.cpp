@@ -8,8 +8,6 @@
 #include "core/documents/multiple_entry_routines.h"
 #include "datastore/app_context.h"
 
-#include <QDateTime>
-
 using namespace MultipleEntryRoutines;
 
 namespace
@@ -55,9 +53,6 @@ int docMultiple(cli::Context &ctx)
     const bool inherit = ctx.flag(QStringLiteral("inherit"));
     if (income == expense || contact.isNull() || ctx.args.isEmpty() || ctx.args.size() > kRowCount)
         return cli::usage(kSynopsis);
-    QDate date = QDate::currentDate();
-    if (!dateText.isEmpty() && !cli::dateValue(dateText, date))
-        return cli::usage(kSynopsis + QStringLiteral(" (data w postaci RRRR-MM-DD)"));
     QString method;
     if (methodKey == QLatin1String("cash"))
         method = AccountRoutines::kCashPayment;
@@ -68,7 +63,10 @@ int docMultiple(cli::Context &ctx)
     else
         return cli::usage(kSynopsis);
 
-    MultipleEntryForm form = NewMultipleEntryForm(income, preset, QDateTime(date, QTime::currentTime()));
+    MultipleEntryForm form = NewMultipleEntryForm(income, preset);
+    // The date text is checked by the confirmation, as the dialog's date field is.
+    if (!dateText.isNull())
+        form.date = dateText;
     for (int i = 0; i < ctx.args.size(); ++i)
         if (!readRow(ctx.args.at(i), form.rows[i]))
             return cli::usage(kSynopsis + QStringLiteral(" (wiersz ") + QString::number(i + 1) +
