@@ -86,10 +86,34 @@ struct TKeywords::Index {
         }
     }
 
+    // The index pays off only over many words (a statement); the few words of one title are
+    // compared with every keyword directly, which gives the same keywords in the same order.
+    static constexpr int kScansBeforeIndex = 32;
+    int scans = 0;
+    bool built = false;
+
+    void scan(const QString &word, bool substring, QList<int> &out) const
+    {
+        for (int i = 0; i < int(keywords.size()); ++i) {
+            const QString &k = keywords[std::size_t(i)].folded;
+            if (!k.isEmpty() && (substring ? k.contains(word) : k == word))
+                out.append(i);
+        }
+    }
+
     // The keywords the folded word matches, in query order.
-    void matching(const QString &word, bool substring, QList<int> &out) const
+    void matching(const QString &word, bool substring, QList<int> &out)
     {
         out.clear();
+        if (!built && scans < kScansBeforeIndex) {
+            ++scans;
+            scan(word, substring, out);
+            return;
+        }
+        if (!built) {
+            build();
+            built = true;
+        }
         if (!substring) {
             const auto it = whole.constFind(QStringView(word));
             if (it != whole.cend())
@@ -206,7 +230,6 @@ bool TKeywords::Load()
         m_log->flush();
         return false;
     }
-    index->build();
     index->assignSlots();
     m_index = std::move(index);
     return true;
