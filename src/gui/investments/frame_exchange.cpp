@@ -81,26 +81,13 @@ TfraExchange::TfraExchange(QWidget *parent) : TViewFrame(parent)
     layout->addWidget(m_grid, 2);
 
     layout->addWidget(new QLabel(QStringLiteral("Bieżący miesiąc zaznaczonego waloru:"), this));
-    m_line = new QLineSeries;
-    m_area = new QAreaSeries(m_line);
-    m_area->setColor(QColor(0xCB, 0xE4, 0xFC));
-    m_area->setBorderColor(QColor(0x1E, 0x3D, 0x60));
-    auto *chart = new QChart;
-    chart->addSeries(m_area);
-    chart->legend()->hide();
-    chart->setMargins(QMargins(2, 2, 2, 2));
-    m_axisX = new QCategoryAxis;
-    m_axisX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    m_axisX->setRange(0, 1);
-    chart->addAxis(m_axisX, Qt::AlignBottom);
-    m_area->attachAxis(m_axisX);
-    m_axisY = NewRoundValueAxis();
-    chart->addAxis(m_axisY, Qt::AlignLeft);
-    m_area->attachAxis(m_axisY);
-    m_chart = new QChartView(chart, this);
+    const AreaChart chart = NewAreaChart(this);
+    m_line = chart.line;
+    m_area = chart.area;
+    m_axisX = chart.axisX;
+    m_axisY = chart.axisY;
+    m_chart = chart.view;
     m_chart->setObjectName(QStringLiteral("chtExchange"));
-    m_chart->setRenderHint(QPainter::Antialiasing);
-    m_chart->setMinimumHeight(160);
     layout->addWidget(m_chart, 1);
 
     connect(update, &QPushButton::clicked, this, &TfraExchange::btnUpdateClick);
