@@ -106,11 +106,9 @@ std::optional<QuoteBlock> QuoteFileReader::feedLine(const QString &rawLine)
         m_errors.clear();
         return block;
     }
-    const int eq = line.indexOf(u'=');
-    if (eq < 0)
+    QString key, value;
+    if (!SplitRateLine(line, key, value))
         return std::nullopt;
-    const QString key = line.left(eq);
-    const QString value = line.mid(eq + 1).trimmed();
     if (key == QLatin1String("NAME")) {
         m_name = value;
     } else if (key == QLatin1String("DATE")) {
