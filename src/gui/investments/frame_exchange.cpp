@@ -11,6 +11,7 @@
 #include "gui/pickers/date_button.h"
 #include "gui/shell/chart_axis.h"
 
+#include <QAction>
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
@@ -90,6 +91,11 @@ TfraExchange::TfraExchange(QWidget *parent) : TViewFrame(parent)
     m_chart->setObjectName(QStringLiteral("chtExchange"));
     layout->addWidget(m_chart, 1);
 
+    auto *mnuUpdate = new QAction(QStringLiteral("Odśwież notowania"), m_grid);
+    mnuUpdate->setObjectName(QStringLiteral("mnuUpdate"));
+    m_grid->addAction(mnuUpdate);
+    m_grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(mnuUpdate, &QAction::triggered, this, &TfraExchange::btnUpdateClick);
     connect(update, &QPushButton::clicked, this, &TfraExchange::btnUpdateClick);
     connect(create, &QPushButton::clicked, this, &TfraExchange::btnCreateAccountClick);
     connect(m_btnViewDate, &TDateButton::dateChanged, this, &TfraExchange::btnViewDateClick);
