@@ -298,6 +298,8 @@ CREATE INDEX IF NOT EXISTS idxDocumentsDWNDCN ON Documents (DWN, DCN);
 -- The budget comparison: a period's totals per category and month from the index alone; it also
 -- answers every lookup by profile and day.
 CREATE INDEX IF NOT EXISTS idxDocumentsBudget ON Documents (DWN, DDT, DCT, DCN, DVL);
+-- The investment transaction documents by security marker (their balance).
+CREATE INDEX IF NOT EXISTS idxDocumentsExchange ON Documents (DWN, DNB) WHERE DNB LIKE 'EXCHANGE=%';
 CREATE INDEX IF NOT EXISTS idxCategoriesCWN ON Categories (CWN, CNM);
 CREATE INDEX IF NOT EXISTS idxContactsCWN ON Contacts (CWN, CSN);
 CREATE INDEX IF NOT EXISTS idxElementsEWN ON Elements (EWN, ENM);

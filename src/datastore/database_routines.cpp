@@ -713,6 +713,13 @@ bool UpgradeSchema(QSqlDatabase &db, int fromVersion, QString *error)
             return false;
         fromVersion = 10;
     }
+    if (fromVersion < 16) {
+        // The balance of a security sums the documents marked with its name; only the transaction
+        // documents are in this index, so no other document becomes dearer to write.
+        if (!ExecuteSqlScript(db, QString::fromLatin1(kExchangeDocumentsIndex), error))
+            return false;
+        fromVersion = 16;
+    }
     // Later upgrades: if (fromVersion < N) { ...; fromVersion = N; }
     return writeSchemaVersion(db, kSchemaVersion, error);
 }

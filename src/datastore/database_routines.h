@@ -12,7 +12,12 @@
 struct sqlite3;
 
 // Version of the schema this program creates (kept in the table SchemaVersion).
-inline constexpr int kSchemaVersion = 10;
+inline constexpr int kSchemaVersion = 16;
+// The index of the investment transaction documents (by profile and security marker); a statement
+// uses it when it names the index's condition, kExchangeDocumentsCondition, among its own.
+inline constexpr const char *kExchangeDocumentsIndex =
+    "CREATE INDEX IF NOT EXISTS idxDocumentsExchange ON Documents (DWN, DNB) WHERE DNB LIKE 'EXCHANGE=%';";
+inline constexpr const char *kExchangeDocumentsCondition = "(DNB LIKE 'EXCHANGE=%')";
 // Busy time-out of every connection: a writer waits this long for another program's lock (a
 // long import or a backup of the other program may hold it for many seconds). Readers of a WAL
 // file never wait.

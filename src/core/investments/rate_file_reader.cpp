@@ -62,11 +62,9 @@ std::optional<RateBlock> RateFileReader::feedLine(const QString &rawLine)
         m_first = 0;
         return block;
     }
-    const int eq = line.indexOf(u'=');
-    if (eq < 0)
+    QString key, value;
+    if (!SplitRateLine(line, key, value))
         return std::nullopt;
-    const QString key = line.left(eq);
-    const QString value = line.mid(eq + 1).trimmed();
     auto amount = [&](Money &target, bool &seen, const char *name) {
         seen = true;
         try {
@@ -85,6 +83,16 @@ std::optional<RateBlock> RateFileReader::feedLine(const QString &rawLine)
     else if (key == QLatin1String("SELL VALUE"))
         amount(m_sell, m_sellSeen, "SELL VALUE");
     return std::nullopt;
+}
+
+bool SplitRateLine(const QString &line, QString &key, QString &value)
+{
+    const int eq = line.indexOf(u'=');
+    if (eq < 0)
+        return false;
+    key = line.left(eq);
+    value = line.mid(eq + 1).trimmed();
+    return true;
 }
 
 QStringList RateFileLines(const QString &text)

@@ -64,6 +64,9 @@ struct RateFileContents {
 
 // The file split into lines (CR LF, LF or CR) as the download reads it.
 QStringList RateFileLines(const QString &text);
+// A line of a block: the key is the text directly before the first "=" (so "NAME =" is no "NAME"),
+// the value the trimmed rest. False when the line has no "=".
+bool SplitRateLine(const QString &line, QString &key, QString &value);
 RateFileContents ParseRateFile(const QString &text);
 
 // Whether a downloaded rate or quote file is one: plain text (no UTF-16, no NUL bytes), not a page

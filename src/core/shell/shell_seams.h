@@ -9,6 +9,8 @@
 #include <QString>
 #include <functional>
 
+class HttpClient;
+
 struct ShellSeams {
     // EnterProgram step 4: offer program folder + "Shared/Keywords.txt" to the keyword dialog and
     // load it. Empty: nothing is loaded.
@@ -53,6 +55,9 @@ struct ShellSeams {
     // The start page's "zmień" link of a category (the name with plain letters); true when a
     // changed estimate was saved. Empty: the "not yet available" notice.
     std::function<bool(const QString &category)> modifyCategoryEstimate;
+    // The start page's update, after the rates: the quotes of the investments area on the same
+    // client. Empty: no quotes are fetched.
+    std::function<void(HttpClient &client)> downloadQuotes;
 
     // The assistant. Empty hooks do nothing and report success as an unloaded character does.
     std::function<bool()> loadAssistant;

@@ -351,6 +351,10 @@ void TfraStartup::RunUpdate()
             progress.setLineProgress(line, count);
             ShowProgress(line, count);
         };
+        hooks.quotes = [&client] {
+            if (Seams().downloadQuotes)
+                Seams().downloadQuotes(client);
+        };
         ExchangeRoutines::UpdateRatesAndQuotes(client, hooks);
         ShowProgress(0, 0);
     }
