@@ -27,7 +27,7 @@ protected:
         return [name, address](QDialog &dialog) {
             type(child<QLineEdit>(&dialog, "txtCSN"), name);
             if (!address.isNull())
-                type(child<QLineEdit>(&dialog, "txtCAS"), address);
+                child<QLineEdit>(&dialog, "txtCAS")->setText(address); // not ASCII: no key events
             QTest::mouseClick(child<QPushButton>(&dialog, "btnConfirm"), Qt::LeftButton);
             return dialog.result();
         };
