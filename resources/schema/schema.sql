@@ -295,7 +295,7 @@ CREATE INDEX IF NOT EXISTS idxDocumentsDWNDCT ON Documents (DWN, DCT, DDT);
 -- Documents of an account by day; balances (sum of DPD by profile, account and day) read from
 -- the index alone.
 CREATE INDEX IF NOT EXISTS idxDocumentsBalance ON Documents (DWN, DAI, DDT, DPD);
-CREATE INDEX IF NOT EXISTS idxDocumentsDWNDCN ON Documents (DWN, DCN);
+CREATE INDEX IF NOT EXISTS idxDocumentsDWNDCN ON Documents (DWN, DCN, DDT);
 CREATE INDEX IF NOT EXISTS idxCategoriesCWN ON Categories (CWN, CNM);
 CREATE INDEX IF NOT EXISTS idxContactsCWN ON Contacts (CWN, CSN);
 CREATE INDEX IF NOT EXISTS idxElementsEWN ON Elements (EWN, ENM);

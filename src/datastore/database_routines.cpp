@@ -701,6 +701,16 @@ bool UpgradeSchema(QSqlDatabase &db, int fromVersion, QString *error)
             return false;
         fromVersion = 8;
     }
+    if (fromVersion < 11) {
+        // A contact's documents by date (its payment history) come from the contact's index alone.
+        if (!ExecuteSqlScript(db,
+                              QStringLiteral("DROP INDEX IF EXISTS idxDocumentsDWNDCN;"
+                                             "CREATE INDEX IF NOT EXISTS idxDocumentsDWNDCN ON Documents "
+                                             "(DWN, DCN, DDT);"),
+                              error))
+            return false;
+        fromVersion = 11;
+    }
     // Later upgrades: if (fromVersion < N) { ...; fromVersion = N; }
     return writeSchemaVersion(db, kSchemaVersion, error);
 }

@@ -562,6 +562,8 @@ void TfraContact::popContactOrderByNameClick()
 {
     m_popOrderName->setChecked(true);
     m_order = ContactOrder::ByName;
+    Shell().preferences.prgmContactOrderName = true;
+    Shell().preferences.prgmContactOrderCity = false;
     RefreshContactsView();
 }
 
@@ -569,6 +571,8 @@ void TfraContact::popContactOrderByCityClick()
 {
     m_popOrderCity->setChecked(true);
     m_order = ContactOrder::ByCity;
+    Shell().preferences.prgmContactOrderName = false;
+    Shell().preferences.prgmContactOrderCity = true;
     RefreshContactsView();
 }
 
