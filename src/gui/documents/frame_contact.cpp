@@ -11,6 +11,7 @@
 #include "gui/documents/document_modify.h"
 #include "gui/documents/document_modify_seams.h"
 #include "gui/pickers/date_button.h"
+#include "gui/planning/history_menu.h"
 #include "gui/planning/html_list_box.h"
 #include "gui/report/report_output.h"
 #include "gui/shell/default_interface.h"
@@ -591,34 +592,7 @@ TfrmContactBrowse::TfrmContactBrowse(const QString &contact, const QDate &first,
     print->setObjectName(QStringLiteral("mnuPrint"));
     connect(print, &QAction::triggered, this, &TfrmContactBrowse::btnPrintClick);
     menu->addSeparator();
-    auto *kinds = new QActionGroup(this);
-    auto *orders = new QActionGroup(this);
-    const auto radio = [&](QActionGroup *group, const char *name, const QString &text, bool checked,
-                           auto apply) {
-        QAction *a = menu->addAction(text);
-        a->setObjectName(QString::fromLatin1(name));
-        a->setCheckable(true);
-        a->setChecked(checked);
-        group->addAction(a);
-        connect(a, &QAction::triggered, this, [this, apply] {
-            apply();
-            BusyCursor busy;
-            RefreshHistory();
-        });
-    };
-    radio(kinds, "mnuViewAll", QStringLiteral("Przeglądaj wszystkie"), true,
-          [this] { m_kind = HistoryKind::All; });
-    radio(kinds, "mnuViewIncomes", QStringLiteral("Przeglądaj dochody"), false,
-          [this] { m_kind = HistoryKind::Incomes; });
-    radio(kinds, "mnuViewExpenses", QStringLiteral("Przeglądaj wydatki"), false,
-          [this] { m_kind = HistoryKind::Expenses; });
-    menu->addSeparator();
-    radio(orders, "mnuOrderName", QStringLiteral("Sortuj według nazwy"), false,
-          [this] { m_order = HistoryOrder::ByName; });
-    radio(orders, "mnuOrderDate", QStringLiteral("Sortuj według daty"), true,
-          [this] { m_order = HistoryOrder::ByDate; });
-    radio(orders, "mnuOrderValue", QStringLiteral("Sortuj według wartości"), false,
-          [this] { m_order = HistoryOrder::ByValue; });
+    AddHistoryChoices(menu, this, &m_kind, &m_order, [this] { RefreshHistory(); });
     menu->addSeparator();
     QAction *close = menu->addAction(QStringLiteral("Zamknij"));
     connect(close, &QAction::triggered, this, &QDialog::accept);
@@ -709,22 +683,9 @@ void TfrmContactBrowse::btnModifyClick()
 
 void TfrmContactBrowse::btnDeleteClick()
 {
-    const int id = currentId();
-    if (id <= 0) {
-        ShowMessageDialog(
-            QStringLiteral("Nieprawidłowa płatność"),
-            QStringLiteral("Aby usunąć istniejącą płatność, musisz zaznaczyć odpowiednią płatność "
-                           "na liście płatności."),
-            mkMessage);
-        return;
-    }
-    AssistantAnimate(QStringLiteral("GetAttention"));
-    if (ShowMessageDialog(QStringLiteral("Usuwanie płatności"), QStringLiteral("Usunąć zaznaczoną płatność?"),
-                          mkQuestion) != mrYes)
-        return;
-    BusyCursor busy;
-    DocumentRoutines::DeleteDocument(id);
-    RefreshHistory();
+    if (DeleteHistoryDocument(currentId(), QStringLiteral("Aby usunąć istniejącą płatność, musisz zaznaczyć "
+                                                          "odpowiednią płatność na liście płatności.")))
+        RefreshHistory();
 }
 
 void TfrmContactBrowse::btnPrintClick()

@@ -13,6 +13,7 @@
 #include "gui/documents/document_modify.h"
 #include "gui/pickers/date_button.h"
 #include "gui/pickers/pickers.h"
+#include "gui/planning/history_menu.h"
 #include "gui/report/report_output.h"
 #include "gui/shell/view_registry.h"
 
@@ -537,35 +538,7 @@ TfrmPlannerBrowse::TfrmPlannerBrowse(const QDate &first, const QDate &last, QWid
     resize(760, 480);
     auto *menuBar = new QMenuBar(this);
     QMenu *menu = menuBar->addMenu(QStringLiteral("Widok"));
-    auto *kinds = new QActionGroup(this);
-    auto *orders = new QActionGroup(this);
-    const auto radio = [&](QActionGroup *group, const char *name, const QString &text, bool checked,
-                           auto apply) {
-        QAction *a = menu->addAction(text);
-        a->setObjectName(QString::fromLatin1(name));
-        a->setCheckable(true);
-        a->setChecked(checked);
-        group->addAction(a);
-        connect(a, &QAction::triggered, this, [this, apply] {
-            apply();
-            BusyCursor busy;
-            RefreshHistory();
-        });
-    };
-    using K = HistoryKind;
-    using O = HistoryOrder;
-    radio(kinds, "mnuViewAll", QStringLiteral("Przeglądaj wszystkie"), true, [this] { m_kind = K::All; });
-    radio(kinds, "mnuViewIncomes", QStringLiteral("Przeglądaj dochody"), false,
-          [this] { m_kind = K::Incomes; });
-    radio(kinds, "mnuViewExpenses", QStringLiteral("Przeglądaj wydatki"), false,
-          [this] { m_kind = K::Expenses; });
-    menu->addSeparator();
-    radio(orders, "mnuOrderName", QStringLiteral("Sortuj według nazwy"), false,
-          [this] { m_order = O::ByName; });
-    radio(orders, "mnuOrderDate", QStringLiteral("Sortuj według daty"), true,
-          [this] { m_order = O::ByDate; });
-    radio(orders, "mnuOrderValue", QStringLiteral("Sortuj według wartości"), false,
-          [this] { m_order = O::ByValue; });
+    AddHistoryChoices(menu, this, &m_kind, &m_order, [this] { RefreshHistory(); });
     menu->addSeparator();
     QAction *print = menu->addAction(QStringLiteral("Drukuj płatności"));
     print->setObjectName(QStringLiteral("mnuPrint"));
@@ -677,20 +650,9 @@ void TfrmPlannerBrowse::btnModifyClick()
 
 void TfrmPlannerBrowse::btnDeleteClick()
 {
-    const int id = currentId();
-    if (id <= 0) {
-        ShowMessageDialog(QStringLiteral("Nieprawidłowa płatność"),
-                          QStringLiteral("Aby usunąć istniejącą płatność, musisz zaznaczyć płatność."),
-                          mkMessage);
-        return;
-    }
-    AssistantAnimate(QStringLiteral("GetAttention"));
-    if (ShowMessageDialog(QStringLiteral("Usuwanie płatności"), QStringLiteral("Usunąć zaznaczoną płatność?"),
-                          mkQuestion) != mrYes)
-        return;
-    BusyCursor busy;
-    DocumentRoutines::DeleteDocument(id);
-    RefreshHistory();
+    if (DeleteHistoryDocument(currentId(),
+                              QStringLiteral("Aby usunąć istniejącą płatność, musisz zaznaczyć płatność.")))
+        RefreshHistory();
 }
 
 void TfrmPlannerBrowse::btnPrintClick()
