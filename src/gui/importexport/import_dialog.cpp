@@ -492,7 +492,8 @@ bool TfrmImport::OpenStatement(const QString &path)
         m_tbvPayments->setCurrentIndex(m_sorted->index(0, TPaymentsModel::colDate));
     hideProgress();
     QGuiApplication::restoreOverrideCursor();
-    if (m_model->rowCount() == 0)
+    // A reader that failed has said why already.
+    if (read.ok && m_model->rowCount() == 0)
         ShowMessageDialog(
             QStringLiteral("Importowanie transakcji"),
             QStringLiteral("Wczytany plik nie zawiera żadnych transakcji do importowania.\n\n"
