@@ -155,6 +155,7 @@ TContactView::TContactView(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("TContactView"));
     m_area = new QWidget(this);
     m_area->setObjectName(QStringLiteral("panCards"));
+    m_area->installEventFilter(this);
     m_lblPage = new QLabel(this);
     m_lblPage->setObjectName(QStringLiteral("lblPage"));
     m_btnPrior = new QPushButton(QStringLiteral("<"), this);
@@ -206,13 +207,15 @@ void TContactView::setPage(int page)
     layoutPage();
 }
 
-void TContactView::resizeEvent(QResizeEvent *event)
+bool TContactView::eventFilter(QObject *watched, QEvent *event)
 {
-    QWidget::resizeEvent(event);
-    if (cardsPerPage() != m_shownPerPage) {
+    // The card area gets its size from the layout after the panel's own resize.
+    if (watched == m_area && event->type() == QEvent::Resize &&
+        (cardsPerPage() != m_shownPerPage || m_rows.size() == 1)) {
         m_page = std::clamp(m_page, 0, pageCount() - 1);
         layoutPage();
     }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TContactView::layoutPage()

@@ -66,7 +66,7 @@ signals:
     void cardActivated(const QString &name);
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void layoutPage();
