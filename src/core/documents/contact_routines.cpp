@@ -47,6 +47,13 @@ ContactResult failure(const QString &message, const QString &engine, const QStri
     return r;
 }
 
+// The transaction could not begin (another program holds the file): nothing was written.
+ContactResult notBegun(const TransactionGuard &transaction)
+{
+    return failure(transaction.message(), transaction.details(), QString(),
+                   QStringLiteral("Problem zapisywania"));
+}
+
 ContactResult storeFailure(const QString &message, const Ledger::StoreResult &s)
 {
     return failure(message, s.engineError.isEmpty() ? s.message : s.engineError, s.statement);
@@ -234,8 +241,7 @@ ContactResult CreateContactRow(const QSqlDatabase &db, const QString &profile, c
                        QString());
     TransactionGuard transaction(db);
     if (!transaction.ok())
-        return failure(transaction.message(), transaction.details(), QString(),
-                       QStringLiteral("Problem zapisywania"));
+        return notBegun(transaction);
     QList<qint64> keys;
     QString error, statement;
     if (!contactKeys(db, CleanName(profile), row.name, keys, error, statement))
@@ -350,8 +356,7 @@ ContactResult DeleteContact(const QSqlDatabase &db, const QString &profile, cons
                        "wprowadzonymi płatnościami.");
     TransactionGuard transaction(db);
     if (!transaction.ok())
-        return failure(transaction.message(), transaction.details(), QString(),
-                       QStringLiteral("Problem zapisywania"));
+        return notBegun(transaction);
     QList<qint64> keys;
     QString error, statement;
     if (!contactKeys(db, CleanName(profile), CleanName(name.trimmed()), keys, error, statement))

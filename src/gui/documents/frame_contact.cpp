@@ -600,52 +600,20 @@ TfrmContactBrowse::TfrmContactBrowse(const QString &contact, const QDate &first,
     QAction *close = menu->addAction(QStringLiteral("Zamknij"));
     connect(close, &QAction::triggered, this, &QDialog::accept);
 
-    m_lblHeader = new QLabel(this);
-    m_lblHeader->setObjectName(QStringLiteral("lblHeader"));
-    QFont bold = m_lblHeader->font();
-    bold.setBold(true);
-    m_lblHeader->setFont(bold);
-    m_btnFirst = new TDateButton(first, this);
-    m_btnFirst->setObjectName(QStringLiteral("btnFirstDate"));
-    m_btnLast = new TDateButton(last, this);
-    m_btnLast->setObjectName(QStringLiteral("btnLastDate"));
-    for (TDateButton *b : {m_btnFirst, m_btnLast})
-        connect(b, &TDateButton::dateChanged, this, &TfrmContactBrowse::RefreshHistory);
-
     auto *list = new THtmlListBox(this);
     m_lsvBrowse = list;
     m_lsvBrowse->setObjectName(QStringLiteral("lsvBrowse"));
-    m_lsvBrowse->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto *modify = new QAction(QStringLiteral("Zmień płatność"), m_lsvBrowse);
-    modify->setObjectName(QStringLiteral("popModify"));
-    connect(modify, &QAction::triggered, this, &TfrmContactBrowse::btnModifyClick);
-    auto *remove = new QAction(QStringLiteral("Usuń płatność"), m_lsvBrowse);
-    remove->setObjectName(QStringLiteral("popDelete"));
-    connect(remove, &QAction::triggered, this, &TfrmContactBrowse::btnDeleteClick);
-    m_lsvBrowse->addActions({modify, remove});
     connect(m_lsvBrowse, &QListWidget::itemDoubleClicked, this, &TfrmContactBrowse::btnModifyClick);
     connect(m_lsvBrowse, &QListWidget::itemClicked, this, [] { playSelect(); });
 
-    m_lblSummary = new QLabel(this);
-    m_lblSummary->setObjectName(QStringLiteral("lblSummary"));
-    m_lblSummary->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto *btnClose = new QPushButton(QStringLiteral("Zamknij"), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    btnClose->setDefault(true);
-    connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto *dates = new QHBoxLayout;
-    dates->addWidget(m_lblHeader, 1);
-    dates->addWidget(new QLabel(QStringLiteral("Od:"), this));
-    dates->addWidget(m_btnFirst);
-    dates->addWidget(new QLabel(QStringLiteral("Do:"), this));
-    dates->addWidget(m_btnLast);
-    auto *layout = new QVBoxLayout(this);
-    layout->setMenuBar(menuBar);
-    layout->addLayout(dates);
-    layout->addWidget(m_lsvBrowse, 1);
-    layout->addWidget(m_lblSummary);
-    layout->addWidget(btnClose, 0, Qt::AlignRight);
+    const HistoryWindowParts parts = LayOutHistoryWindow(
+        this, menuBar, m_lsvBrowse, first, last, [this] { RefreshHistory(); }, [this] { btnModifyClick(); },
+        [this] { btnDeleteClick(); });
+    m_lblHeader = parts.header;
+    m_btnFirst = parts.first;
+    m_btnLast = parts.last;
+    m_lblSummary = parts.summary;
+    parts.close->setDefault(true); // Enter closes the window
     RefreshHistory();
 }
 

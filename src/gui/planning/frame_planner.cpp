@@ -546,18 +546,6 @@ TfrmPlannerBrowse::TfrmPlannerBrowse(const QDate &first, const QDate &last, QWid
     QAction *close = menu->addAction(QStringLiteral("Zamknij"));
     connect(close, &QAction::triggered, this, &QDialog::accept);
 
-    m_lblHeader = new QLabel(this);
-    m_lblHeader->setObjectName(QStringLiteral("lblHeader"));
-    QFont bold = m_lblHeader->font();
-    bold.setBold(true);
-    m_lblHeader->setFont(bold);
-    m_btnFirst = new TDateButton(first, this);
-    m_btnFirst->setObjectName(QStringLiteral("btnFirstDate"));
-    m_btnLast = new TDateButton(last, this);
-    m_btnLast->setObjectName(QStringLiteral("btnLastDate"));
-    for (TDateButton *b : {m_btnFirst, m_btnLast})
-        connect(b, &TDateButton::dateChanged, this, &TfrmPlannerBrowse::RefreshHistory);
-
     m_grdBrowse = new QTableWidget(0, 6, this);
     m_grdBrowse->setObjectName(QStringLiteral("grdBrowse"));
     m_grdBrowse->setHorizontalHeaderLabels({QStringLiteral("Data"), QStringLiteral("Kategoria"),
@@ -569,35 +557,15 @@ TfrmPlannerBrowse::TfrmPlannerBrowse(const QDate &first, const QDate &last, QWid
     m_grdBrowse->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grdBrowse->verticalHeader()->hide();
     m_grdBrowse->setSortingEnabled(true);
-    m_grdBrowse->setContextMenuPolicy(Qt::ActionsContextMenu);
-    QAction *modify = new QAction(QStringLiteral("Zmień płatność"), m_grdBrowse);
-    modify->setObjectName(QStringLiteral("popModify"));
-    connect(modify, &QAction::triggered, this, &TfrmPlannerBrowse::btnModifyClick);
-    QAction *remove = new QAction(QStringLiteral("Usuń płatność"), m_grdBrowse);
-    remove->setObjectName(QStringLiteral("popDelete"));
-    connect(remove, &QAction::triggered, this, &TfrmPlannerBrowse::btnDeleteClick);
-    m_grdBrowse->addActions({modify, remove});
     connect(m_grdBrowse, &QTableWidget::cellDoubleClicked, this, &TfrmPlannerBrowse::btnModifyClick);
 
-    m_lblSummary = new QLabel(this);
-    m_lblSummary->setObjectName(QStringLiteral("lblSummary"));
-    m_lblSummary->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto *btnClose = new QPushButton(QStringLiteral("Zamknij"), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto *dates = new QHBoxLayout;
-    dates->addWidget(m_lblHeader, 1);
-    dates->addWidget(new QLabel(QStringLiteral("Od:"), this));
-    dates->addWidget(m_btnFirst);
-    dates->addWidget(new QLabel(QStringLiteral("Do:"), this));
-    dates->addWidget(m_btnLast);
-    auto *layout = new QVBoxLayout(this);
-    layout->setMenuBar(menuBar);
-    layout->addLayout(dates);
-    layout->addWidget(m_grdBrowse, 1);
-    layout->addWidget(m_lblSummary);
-    layout->addWidget(btnClose, 0, Qt::AlignRight);
+    const HistoryWindowParts parts = LayOutHistoryWindow(
+        this, menuBar, m_grdBrowse, first, last, [this] { RefreshHistory(); }, [this] { btnModifyClick(); },
+        [this] { btnDeleteClick(); });
+    m_lblHeader = parts.header;
+    m_btnFirst = parts.first;
+    m_btnLast = parts.last;
+    m_lblSummary = parts.summary;
     RefreshHistory();
 }
 

@@ -4,10 +4,32 @@
 
 #include "core/planning/planner_routines.h"
 
+#include <QDate>
 #include <functional>
 
+class QDialog;
+class QLabel;
 class QMenu;
+class QMenuBar;
 class QObject;
+class QPushButton;
+class QWidget;
+class TDateButton;
+
+struct HistoryWindowParts {
+    QLabel *header = nullptr;     // lblHeader, bold
+    TDateButton *first = nullptr; // btnFirstDate
+    TDateButton *last = nullptr;  // btnLastDate
+    QLabel *summary = nullptr;    // lblSummary
+    QPushButton *close = nullptr; // btnClose
+};
+// Lays out a history window: the menu bar; the header with the range "Od:" / "Do:" at its right (a
+// new date runs `refresh`); the list with its actions "Zmień płatność" (popModify) and "Usuń
+// płatność" (popDelete); the summary line; "Zamknij".
+HistoryWindowParts LayOutHistoryWindow(QDialog *window, QMenuBar *menuBar, QWidget *list, const QDate &first,
+                                       const QDate &last, const std::function<void()> &refresh,
+                                       const std::function<void()> &modify,
+                                       const std::function<void()> &remove);
 
 // "Przeglądaj wszystkie" (checked), "Przeglądaj dochody", "Przeglądaj wydatki", then "Sortuj według
 // nazwy", "Sortuj według daty" (checked), "Sortuj według wartości": two exclusive groups that set
