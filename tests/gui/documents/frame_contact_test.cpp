@@ -173,3 +173,43 @@ TEST_F(ContactViewTest, CreateContactFromAnotherDialogAndTheHistoryWindow)
 }
 
 } // namespace
+
+namespace
+{
+
+// Renaming onto another contact's name is allowed; deleting that name then asks about both.
+TEST_F(ContactViewTest, DeletingANameTwoContactsShareAsksTwiceAndNoKeepsBoth)
+{
+    run(QStringLiteral("INSERT INTO Contacts (CWN,CSN) VALUES ('Test','Piekarnia')"));
+    TfraContact view;
+    view.resize(900, 600);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.RefreshContactsView();
+    ASSERT_EQ(view.cards()->cards().size(), 2);
+    TContactData *bakery = view.cards()->cards().at(0);
+    ASSERT_EQ(bakery->contactName(), QStringLiteral("Piekarnia"));
+    bakery->setFocus();
+    script = [](QDialog &dialog) {
+        child<QLineEdit>(&dialog, "txtCSN")->setText(QStringLiteral("Sklep"));
+        QTest::mouseClick(child<QPushButton>(&dialog, "btnConfirm"), Qt::LeftButton);
+        return dialog.result();
+    };
+    view.btnModifyClick();
+    EXPECT_EQ(contactCount(QStringLiteral("Sklep")), 2);
+
+    view.cards()->cards().at(0)->setFocus();
+    ASSERT_EQ(view.GetSelectedContact(), QStringLiteral("Sklep"));
+    prompt.clear();
+    prompt.answer({mrYes, mrNo});
+    view.btnDeleteClick();
+    ASSERT_EQ(prompt.calls().size(), 2);
+    EXPECT_TRUE(prompt.calls().at(1).text.startsWith(QStringLiteral("Znaleziono więcej niż jeden kontakt")));
+    EXPECT_EQ(contactCount(QStringLiteral("Sklep")), 2);
+    prompt.answer({mrYes, mrYes});
+    view.btnDeleteClick();
+    EXPECT_EQ(contactCount(QStringLiteral("Sklep")), 0);
+    EXPECT_TRUE(view.cards()->cards().isEmpty());
+}
+
+} // namespace
