@@ -294,7 +294,7 @@ CREATE INDEX IF NOT EXISTS idxDocumentsDWNDCT ON Documents (DWN, DCT, DDT);
 -- Documents of an account by day; balances (sum of DPD by profile, account and day) read from
 -- the index alone.
 CREATE INDEX IF NOT EXISTS idxDocumentsBalance ON Documents (DWN, DAI, DDT, DPD);
-CREATE INDEX IF NOT EXISTS idxDocumentsDWNDCN ON Documents (DWN, DCN);
+CREATE INDEX IF NOT EXISTS idxDocumentsDWNDCN ON Documents (DWN, DCN, DDT);
 -- The budget comparison: a period's totals per category and month from the index alone; it also
 -- answers every lookup by profile and day.
 CREATE INDEX IF NOT EXISTS idxDocumentsBudget ON Documents (DWN, DDT, DCT, DCN, DVL);

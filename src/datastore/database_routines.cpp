@@ -713,6 +713,16 @@ bool UpgradeSchema(QSqlDatabase &db, int fromVersion, QString *error)
             return false;
         fromVersion = 10;
     }
+    if (fromVersion < 11) {
+        // A contact's documents by date (its payment history) come from the contact's index alone.
+        if (!ExecuteSqlScript(db,
+                              QStringLiteral("DROP INDEX IF EXISTS idxDocumentsDWNDCN;"
+                                             "CREATE INDEX IF NOT EXISTS idxDocumentsDWNDCN ON Documents "
+                                             "(DWN, DCN, DDT);"),
+                              error))
+            return false;
+        fromVersion = 11;
+    }
     if (fromVersion < 16) {
         // The balance of a security sums the documents marked with its name; only the transaction
         // documents are in this index, so no other document becomes dearer to write.

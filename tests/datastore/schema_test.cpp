@@ -299,3 +299,22 @@ TEST(Schema, SplitSqlScriptKeepsQuotedSemicolons)
     EXPECT_EQ(parts[0], QStringLiteral("INSERT INTO A VALUES ('a;b')"));
     EXPECT_EQ(parts[1], QStringLiteral("INSERT INTO A VALUES ('it''s')"));
 }
+
+// Step 11: the contact index of an older file gets the date as its third column, so a contact's
+// history by date is read from it alone.
+TEST(Schema, TheContactIndexGetsTheDate)
+{
+    TempHome home(QStringLiteral("Dom"));
+    ASSERT_TRUE(home.ok()) << home.error().toStdString();
+    QSqlDatabase db = home.db();
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec(QStringLiteral("DROP INDEX idxDocumentsDWNDCN")));
+    ASSERT_TRUE(q.exec(QStringLiteral("CREATE INDEX idxDocumentsDWNDCN ON Documents (DWN, DCN)")));
+    ASSERT_TRUE(q.exec(QStringLiteral("UPDATE SchemaVersion SET SVN = 8")));
+    QString error;
+    ASSERT_TRUE(InitializeDatabase(App().connectionName, &error)) << error.toStdString();
+    EXPECT_EQ(StoredSchemaVersion(db), kSchemaVersion);
+    const QString columns = scalar(
+        db, QStringLiteral("SELECT group_concat(name, ',') FROM pragma_index_info('idxDocumentsDWNDCN')"));
+    EXPECT_EQ(columns, QStringLiteral("DWN,DCN,DDT"));
+}

@@ -2,6 +2,7 @@
 // calendar pop-ups, the account and contact creation.
 #include "gui/accounts/account_create.h"
 #include "gui/accounts/account_dialog.h"
+#include "gui/documents/company_modify.h"
 #include "gui/documents/document_modify_seams.h"
 #include "gui/pickers/pickers.h"
 #include "gui/planning/restrict_rule_dialog.h"
@@ -37,6 +38,7 @@ void InstallAreaLinks()
         else
             ShowNotYetAvailable();
     };
+    DocumentModifyHooks().createContact = CreateContact;
     TfrmRestrictRule::calculatorHook() = pickInto;
     TAccountDialog::amountPicker() = pickInto;
     DocumentModifyHooks().createAccount = [](QWidget *parent) { return ShowAccountCreateInterface(parent); };

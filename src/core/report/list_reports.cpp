@@ -113,7 +113,24 @@ TfrmDocumentOutput::TfrmDocumentOutput(const QList<Line> &lines, const QString &
     addDetailField(QStringLiteral("lblValue"), {kWidth - 210, 4, 210, 0}, false, Qt::AlignRight);
     for (const Line &line : lines) {
         AddNamedValue(QStringLiteral("lblName"), line.name);
-        AddNamedValue(QStringLiteral("lblType"), QStringLiteral("?"));
+        AddNamedValue(QStringLiteral("lblType"), line.type);
         AddNamedValue(QStringLiteral("lblValue"), line.value);
     }
+}
+
+TfrmContactOutput::TfrmContactOutput(const QList<QList<std::pair<QString, QString>>> &contacts,
+                                     const QString &header, const QDate &today)
+    : TListReportForm(QStringLiteral("TfrmContactOutput"), QStringLiteral("Kontakty - Kasomir"),
+                      QStringLiteral("Kontakty"), header, today)
+{
+    bndDetail->Height = 66;
+    addDetailField(QStringLiteral("lblName"), {0, 4, 460, 0}, true);
+    addDetailField(QStringLiteral("lblAddress1"), {0, 22, 460, 0});
+    addDetailField(QStringLiteral("lblAddress2"), {0, 40, 460, 0});
+    addDetailField(QStringLiteral("lblPhoneNumber"), {kWidth - 260, 4, 260, 0}, false, Qt::AlignRight);
+    addDetailField(QStringLiteral("lblFaxNumber"), {kWidth - 260, 22, 260, 0}, false, Qt::AlignRight);
+    addDetailField(QStringLiteral("lblEMailbox"), {kWidth - 260, 40, 260, 0}, false, Qt::AlignRight);
+    for (const auto &values : contacts)
+        for (const auto &[name, value] : values)
+            AddNamedValue(name, value);
 }

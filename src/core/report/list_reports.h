@@ -50,7 +50,17 @@ public:
     struct Line {
         QString name;
         QString value;
+        QString type = QStringLiteral("?"); // the contact history gives its method line
     };
     TfrmDocumentOutput(const QList<Line> &lines, const QString &header, const QString &summary,
                        const QDate &today = QDate::currentDate());
+};
+
+// "Kontakty - Kasomir": per contact the named values of ContactPrintValues (lblName, lblAddress1,
+// lblAddress2, lblPhoneNumber, lblFaxNumber, lblEMailbox), in the order given.
+class TfrmContactOutput : public TListReportForm
+{
+public:
+    TfrmContactOutput(const QList<QList<std::pair<QString, QString>>> &contacts, const QString &header,
+                      const QDate &today = QDate::currentDate());
 };

@@ -336,6 +336,64 @@ StoreResult DocumentStore::removeOfCategory(const QString &profile, int category
     return exec(QStringLiteral("DELETE FROM Documents WHERE (DWN=?) AND (DCT=?)"), {profile, category});
 }
 
+namespace
+{
+QList<QVariant> contactValues(const ContactRow &c)
+{
+    return {notNull(c.name),    notNull(c.full1),      notNull(c.full2),    notNull(c.city),
+            notNull(c.address), notNull(c.postalCode), notNull(c.phone),    notNull(c.fax),
+            notNull(c.email),   notNull(c.taxNumber),  notNull(c.bankName), notNull(c.bankAccount)};
+}
+} // namespace
+
+StoreResult DocumentStore::insertContact(ContactRow &row)
+{
+    if (row.profile.trimmed().isEmpty() || row.name.trimmed().isEmpty()) {
+        StoreResult r;
+        r.code = StoreCode::Invalid;
+        r.message = QStringLiteral("Sprecyzowana nazwa kontrahenta jest nieprawidłowa");
+        return r;
+    }
+    QList<QVariant> values = contactValues(row);
+    values.prepend(row.profile);
+    StoreResult r = exec(QStringLiteral("INSERT INTO Contacts (CWN, CSN, CF1, CF2, CCN, CAS, CPC, CPN, CFN, "
+                                        "CEA, CTC, CBN, CBA) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                         values);
+    if (r.ok()) {
+        row.id = r.id;
+        m_contacts.insert(row.profile + u'\n' + row.name, r.id);
+    }
+    return r;
+}
+
+StoreResult DocumentStore::updateContact(const ContactRow &row)
+{
+    QList<QVariant> values = contactValues(row);
+    values << row.id << notNull(row.profile);
+    StoreResult r =
+        exec(QStringLiteral("UPDATE Contacts SET CSN=?, CF1=?, CF2=?, CCN=?, CAS=?, CPC=?, CPN=?, "
+                            "CFN=?, CEA=?, CTC=?, CBN=?, CBA=? WHERE (ID=?) AND (CWN=?)"),
+             values, true);
+    // A remembered key of the old name would now find a row of another name.
+    m_contacts.clear();
+    r.id = row.id;
+    return r;
+}
+
+StoreResult DocumentStore::removeContact(const QString &profile, qint64 id)
+{
+    m_contacts.clear();
+    StoreResult r =
+        exec(QStringLiteral("DELETE FROM Contacts WHERE (ID=?) AND (CWN=?)"), {id, profile}, true);
+    r.id = id;
+    return r;
+}
+
+StoreResult DocumentStore::removeOfContact(const QString &profile, qint64 contact)
+{
+    return exec(QStringLiteral("DELETE FROM Documents WHERE (DWN=?) AND (DCN=?)"), {profile, contact});
+}
+
 StoreResult DocumentStore::findOrCreateContact(const QString &profile, const QString &name,
                                                const QString &fallback)
 {

@@ -81,6 +81,17 @@ double FactorBySign(Money value, const std::function<double()> &buy, const std::
 // width and trimmed again.
 QString CleanContactName(const QString &name);
 
+// A contact row with every column, as the contact dialog gives it (texts stored as they stand).
+struct ContactRow {
+    qint64 id = 0;                     // set by insertContact
+    QString profile;                   // CWN
+    QString name;                      // CSN
+    QString full1, full2, taxNumber;   // CF1, CF2, CTC
+    QString city, address, postalCode; // CCN, CAS, CPC
+    QString phone, fax, email;         // CPN, CFN, CEA
+    QString bankName, bankAccount;     // CBN (bank and branch joined), CBA
+};
+
 enum class StoreCode {
     Ok,
     NoTransaction, // the caller's transaction never began: nothing was written
@@ -146,6 +157,16 @@ public:
     // batch asks the database once per distinct name. result.id is the key.
     StoreResult findOrCreateContact(const QString &profile, const QString &name,
                                     const QString &fallback = {});
+
+    // A contact row with all its columns (no check of the name: the caller looks first); row.id
+    // receives its key.
+    StoreResult insertContact(ContactRow &row);
+    // Every column but ID and CWN of the profile's contact row.id.
+    StoreResult updateContact(const ContactRow &row);
+    // The profile's contact row of that key (its documents are the caller's: removeOfContact).
+    StoreResult removeContact(const QString &profile, qint64 id);
+    // Every document of the profile that refers to the contact.
+    StoreResult removeOfContact(const QString &profile, qint64 contact);
 
     // The insert as statement text with its values (for the details of an error box).
     static QString InsertText(const DocumentRow &row);

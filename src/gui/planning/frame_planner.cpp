@@ -13,6 +13,7 @@
 #include "gui/documents/document_modify.h"
 #include "gui/pickers/date_button.h"
 #include "gui/pickers/pickers.h"
+#include "gui/planning/history_menu.h"
 #include "gui/report/report_output.h"
 #include "gui/shell/view_registry.h"
 
@@ -543,53 +544,13 @@ TfrmPlannerBrowse::TfrmPlannerBrowse(const QDate &first, const QDate &last, QWid
     resize(760, 480);
     auto *menuBar = new QMenuBar(this);
     QMenu *menu = menuBar->addMenu(QStringLiteral("Widok"));
-    auto *kinds = new QActionGroup(this);
-    auto *orders = new QActionGroup(this);
-    const auto radio = [&](QActionGroup *group, const char *name, const QString &text, bool checked,
-                           auto apply) {
-        QAction *a = menu->addAction(text);
-        a->setObjectName(QString::fromLatin1(name));
-        a->setCheckable(true);
-        a->setChecked(checked);
-        group->addAction(a);
-        connect(a, &QAction::triggered, this, [this, apply] {
-            apply();
-            BusyCursor busy;
-            RefreshHistory();
-        });
-    };
-    using K = HistoryKind;
-    using O = HistoryOrder;
-    radio(kinds, "mnuViewAll", QStringLiteral("Przeglądaj wszystkie"), true, [this] { m_kind = K::All; });
-    radio(kinds, "mnuViewIncomes", QStringLiteral("Przeglądaj dochody"), false,
-          [this] { m_kind = K::Incomes; });
-    radio(kinds, "mnuViewExpenses", QStringLiteral("Przeglądaj wydatki"), false,
-          [this] { m_kind = K::Expenses; });
-    menu->addSeparator();
-    radio(orders, "mnuOrderName", QStringLiteral("Sortuj według nazwy"), false,
-          [this] { m_order = O::ByName; });
-    radio(orders, "mnuOrderDate", QStringLiteral("Sortuj według daty"), true,
-          [this] { m_order = O::ByDate; });
-    radio(orders, "mnuOrderValue", QStringLiteral("Sortuj według wartości"), false,
-          [this] { m_order = O::ByValue; });
+    AddHistoryChoices(menu, this, &m_kind, &m_order, [this] { RefreshHistory(); });
     menu->addSeparator();
     QAction *print = menu->addAction(QStringLiteral("Drukuj płatności"));
     print->setObjectName(QStringLiteral("mnuPrint"));
     connect(print, &QAction::triggered, this, &TfrmPlannerBrowse::btnPrintClick);
     QAction *close = menu->addAction(QStringLiteral("Zamknij"));
     connect(close, &QAction::triggered, this, &QDialog::accept);
-
-    m_lblHeader = new QLabel(this);
-    m_lblHeader->setObjectName(QStringLiteral("lblHeader"));
-    QFont bold = m_lblHeader->font();
-    bold.setBold(true);
-    m_lblHeader->setFont(bold);
-    m_btnFirst = new TDateButton(first, this);
-    m_btnFirst->setObjectName(QStringLiteral("btnFirstDate"));
-    m_btnLast = new TDateButton(last, this);
-    m_btnLast->setObjectName(QStringLiteral("btnLastDate"));
-    for (TDateButton *b : {m_btnFirst, m_btnLast})
-        connect(b, &TDateButton::dateChanged, this, &TfrmPlannerBrowse::RefreshHistory);
 
     m_grdBrowse = new QTableWidget(0, 6, this);
     m_grdBrowse->setObjectName(QStringLiteral("grdBrowse"));
@@ -602,35 +563,15 @@ TfrmPlannerBrowse::TfrmPlannerBrowse(const QDate &first, const QDate &last, QWid
     m_grdBrowse->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grdBrowse->verticalHeader()->hide();
     m_grdBrowse->setSortingEnabled(true);
-    m_grdBrowse->setContextMenuPolicy(Qt::ActionsContextMenu);
-    QAction *modify = new QAction(QStringLiteral("Zmień płatność"), m_grdBrowse);
-    modify->setObjectName(QStringLiteral("popModify"));
-    connect(modify, &QAction::triggered, this, &TfrmPlannerBrowse::btnModifyClick);
-    QAction *remove = new QAction(QStringLiteral("Usuń płatność"), m_grdBrowse);
-    remove->setObjectName(QStringLiteral("popDelete"));
-    connect(remove, &QAction::triggered, this, &TfrmPlannerBrowse::btnDeleteClick);
-    m_grdBrowse->addActions({modify, remove});
     connect(m_grdBrowse, &QTableWidget::cellDoubleClicked, this, &TfrmPlannerBrowse::btnModifyClick);
 
-    m_lblSummary = new QLabel(this);
-    m_lblSummary->setObjectName(QStringLiteral("lblSummary"));
-    m_lblSummary->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto *btnClose = new QPushButton(QStringLiteral("Zamknij"), this);
-    btnClose->setObjectName(QStringLiteral("btnClose"));
-    connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto *dates = new QHBoxLayout;
-    dates->addWidget(m_lblHeader, 1);
-    dates->addWidget(new QLabel(QStringLiteral("Od:"), this));
-    dates->addWidget(m_btnFirst);
-    dates->addWidget(new QLabel(QStringLiteral("Do:"), this));
-    dates->addWidget(m_btnLast);
-    auto *layout = new QVBoxLayout(this);
-    layout->setMenuBar(menuBar);
-    layout->addLayout(dates);
-    layout->addWidget(m_grdBrowse, 1);
-    layout->addWidget(m_lblSummary);
-    layout->addWidget(btnClose, 0, Qt::AlignRight);
+    const HistoryWindowParts parts = LayOutHistoryWindow(
+        this, menuBar, m_grdBrowse, first, last, [this] { RefreshHistory(); }, [this] { btnModifyClick(); },
+        [this] { btnDeleteClick(); });
+    m_lblHeader = parts.header;
+    m_btnFirst = parts.first;
+    m_btnLast = parts.last;
+    m_lblSummary = parts.summary;
     RefreshHistory();
 }
 
@@ -683,18 +624,9 @@ void TfrmPlannerBrowse::btnModifyClick()
 
 void TfrmPlannerBrowse::btnDeleteClick()
 {
-    const int id = currentId();
-    if (id <= 0) {
-        ShowMessageDialog(QStringLiteral("Nieprawidłowa płatność"),
-                          QStringLiteral("Aby usunąć istniejącą płatność, musisz zaznaczyć płatność."),
-                          mkMessage);
-        return;
-    }
-    if (!ConfirmDocumentDelete())
-        return;
-    BusyCursor busy;
-    DocumentRoutines::DeleteDocument(id);
-    RefreshHistory();
+    if (DeleteHistoryDocument(currentId(),
+                              QStringLiteral("Aby usunąć istniejącą płatność, musisz zaznaczyć płatność.")))
+        RefreshHistory();
 }
 
 void TfrmPlannerBrowse::btnPrintClick()

@@ -261,6 +261,59 @@ TEST_F(StoreTest, AStoreOnATransactionThatNeverBeganWritesNothing)
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Contacts")).toInt(), 0);
 }
 
+// Contact rows: every column written, changed by key within the profile only, removed with or
+// without their documents.
+TEST_F(StoreTest, ContactRowsAreWrittenChangedAndRemovedWithinTheirProfile)
+{
+    TransactionGuard transaction(App().db());
+    ASSERT_TRUE(transaction.ok());
+    DocumentStore store(transaction);
+    ContactRow c;
+    c.profile = QStringLiteral("Dom");
+    c.name = QStringLiteral("Sklep");
+    c.address = QStringLiteral("ul. Długa 5/7");
+    c.bankName = QStringLiteral("Bank Śląski/Oddział 2");
+    ASSERT_TRUE(store.insertContact(c).ok());
+    ASSERT_GT(c.id, 0);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT CAS || '|' || CBN || '|' || CF1 FROM Contacts WHERE ID=?"), {c.id})
+            .toString(),
+        QStringLiteral("ul. Długa 5/7|Bank Śląski/Oddział 2|"));
+    // The name is known to the store's lookup at once.
+    EXPECT_EQ(store.findOrCreateContact(QStringLiteral("Dom"), QStringLiteral("Sklep")).id, c.id);
+
+    c.name = QStringLiteral("Piekarnia");
+    c.city = QStringLiteral("Łódź");
+    ASSERT_TRUE(store.updateContact(c).ok());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CSN || '|' || CCN FROM Contacts WHERE ID=?"), {c.id}).toString(),
+              QStringLiteral("Piekarnia|Łódź"));
+    // The renamed row is no longer found by its old name.
+    EXPECT_NE(store.findOrCreateContact(QStringLiteral("Dom"), QStringLiteral("Sklep")).id, c.id);
+    ContactRow foreign = c;
+    foreign.profile = QStringLiteral("Obcy");
+    EXPECT_EQ(store.updateContact(foreign).code, StoreCode::NotFound);
+    EXPECT_EQ(store.removeContact(QStringLiteral("Obcy"), c.id).code, StoreCode::NotFound);
+
+    DocumentRow mine = row(QStringLiteral("a"), QDate(2024, 2, 1), "-5");
+    mine.contact = int(c.id);
+    DocumentRow other = row(QStringLiteral("b"), QDate(2024, 2, 1), "-6");
+    other.contact = int(c.id) + 100;
+    ASSERT_TRUE(store.insert(mine).ok());
+    ASSERT_TRUE(store.insert(other).ok());
+    const StoreResult removed = store.removeOfContact(QStringLiteral("Dom"), c.id);
+    ASSERT_TRUE(removed.ok());
+    EXPECT_EQ(removed.inserted, 1);
+    EXPECT_EQ(documents(), 1);
+    EXPECT_TRUE(store.removeContact(QStringLiteral("Dom"), c.id).ok());
+    ASSERT_TRUE(transaction.commit());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Contacts WHERE ID=?"), {c.id}).toInt(), 0);
+
+    TransactionGuard never{QSqlDatabase()};
+    DocumentStore refused(never);
+    EXPECT_EQ(refused.insertContact(c).code, StoreCode::NoTransaction);
+    EXPECT_EQ(refused.removeOfContact(QStringLiteral("Dom"), 1).code, StoreCode::NoTransaction);
+}
+
 // Every document and contact is written through the store: no other source file inserts them.
 TEST(StoreSources, NoInsertOfDocumentsOrContactsOutsideTheStore)
 {
