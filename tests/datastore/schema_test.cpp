@@ -101,29 +101,27 @@ TEST(Schema, NamedIndexesExist)
             << index;
 }
 
-TEST(Schema, VersionFourFileLosesTheNumberIndexAndNumberQueriesUseTheDay)
+TEST(Schema, VersionFourFileKeepsOneNumberIndexAndMarkerQueriesUseIt)
 {
     TempHome home;
     ASSERT_TRUE(home.ok());
     QSqlDatabase db = home.db();
     QSqlQuery q(db);
+    ASSERT_TRUE(q.exec(QStringLiteral("DROP INDEX IF EXISTS idxDocumentsDWNDNB")));
     ASSERT_TRUE(q.exec(QStringLiteral("CREATE INDEX idxDocumentsDWNDNB ON Documents (DWN, DNB)")));
     ASSERT_TRUE(q.exec(QStringLiteral("DELETE FROM SchemaVersion")));
     ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO SchemaVersion (SVN) VALUES (4)")));
     q.finish();
     ASSERT_TRUE(InitializeDatabase(db.connectionName()));
-    EXPECT_EQ(StoredSchemaVersion(db), 5);
-    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name='idxDocumentsDWNDNB'")), 0);
-    // The statements by number (a transfer's stamp, a device payment) are answered by the day's index.
-    for (const char *sql : {"SELECT ID FROM Documents WHERE (DWN = '1') AND (DDT = '1') AND (DNB = '1')",
-                            "SELECT ID FROM Documents WHERE (DWN='1') AND (DNB='1') AND (DDT='1') AND (DVL=1) ORDER BY ID"}) {
-        QSqlQuery plan(db);
-        ASSERT_TRUE(plan.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + QString::fromLatin1(sql)));
-        QString text;
-        while (plan.next())
-            text += plan.value(3).toString() + u'\n';
-        EXPECT_TRUE(text.contains(QStringLiteral("USING INDEX idxDocumentsDWNDDT"))) << text.toStdString();
-    }
+    EXPECT_EQ(StoredSchemaVersion(db), kSchemaVersion);
+    // Step 5 dropped it, step 15 brings it back for the documents of a credit's marker (any day).
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name='idxDocumentsDWNDNB'")), 1);
+    QSqlQuery plan(db);
+    ASSERT_TRUE(plan.exec(QStringLiteral("EXPLAIN QUERY PLAN DELETE FROM Documents WHERE (DWN = '1') AND (DNB = '1')")));
+    QString text;
+    while (plan.next())
+        text += plan.value(3).toString() + u'\n';
+    EXPECT_TRUE(text.contains(QStringLiteral("idxDocumentsDWNDNB"))) << text.toStdString();
 }
 
 TEST(Schema, ReferenceRowsArePresent)

@@ -2,6 +2,7 @@
 // calendar pop-ups, the account and contact creation.
 #include "gui/accounts/account_create.h"
 #include "gui/accounts/account_dialog.h"
+#include "gui/credit/credit_dialogs.h"
 #include "gui/documents/document_modify_seams.h"
 #include "gui/pickers/pickers.h"
 #include "gui/planning/restrict_rule_dialog.h"
@@ -32,6 +33,12 @@ void InstallAreaLinks()
     ScheduleDialogs().createAccount = [](QWidget *parent) { ShowAccountCreateInterface(parent); };
     // The contact dialog is the one the document dialog opens, looked up when the button is used.
     ScheduleDialogs().createContact = [](QWidget *parent) {
+        if (DocumentModifyHooks().createContact)
+            DocumentModifyHooks().createContact(parent);
+        else
+            ShowNotYetAvailable();
+    };
+    CreditDialogs().createContact = [](QWidget *parent) {
         if (DocumentModifyHooks().createContact)
             DocumentModifyHooks().createContact(parent);
         else
