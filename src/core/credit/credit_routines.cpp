@@ -14,6 +14,7 @@
 #include <QSqlRecord>
 #include <QHash>
 #include <QVariant>
+#include <algorithm>
 #include <cmath>
 
 namespace Credit
@@ -663,7 +664,8 @@ LeasingRecord FindLeasing(QSqlDatabase db, const QString &profile, const QString
 {
     QSqlQuery q(db);
     if (!run(q,
-             QStringLiteral("SELECT L.ID, L.LNM, L.LAI, L.LSD, L.LED, L.LCM, '' FROM Leasings L WHERE (L.LWN = ?) "
+             QStringLiteral("SELECT L.ID, L.LNM, L.LAI, L.LSD, L.LED, L.LCM, COALESCE(A.ANS, '') FROM Leasings L "
+                            "LEFT JOIN Accounts A ON A.ID = L.LAI WHERE (L.LWN = ?) "
                             "AND (UPPER(TRIM(L.LNM)) = UPPER(?)) ORDER BY L.ID"),
              {profile, name.trimmed()})) {
         if (result)
@@ -690,10 +692,11 @@ QList<Repayment> LoadRepayments(QSqlDatabase db, const QString &profile, const Q
 {
     QList<Repayment> out;
     QSqlQuery q(db);
-    // The marker by "=" on the (DWN, DNB) index.
+    // The marker by "=" on the (DWN, DNB) index. The rows are put in date order here: an ORDER BY
+    // on DDT would let the engine walk the profile's date index instead.
     if (!run(q,
              QStringLiteral("SELECT D.ID, D.DDT, D.DVL, A.ACR FROM Documents D JOIN Accounts A ON A.ID = D.DAI "
-                            "WHERE (D.DWN = ?) AND (D.DNB = ?) AND (D.DVL < 0) ORDER BY D.DDT, D.ID"),
+                            "WHERE (D.DWN = ?) AND (D.DNB = ?) AND (D.DVL < 0)"),
              {profile, LeasingMarker(leasingName)})) {
         if (result)
             *result = queryFailed(q, kDocumentsFailed);
@@ -708,6 +711,11 @@ QList<Repayment> LoadRepayments(QSqlDatabase db, const QString &profile, const Q
         r.currency = q.value(3).toString().trimmed().toUpper();
         out.append(r);
     }
+    std::sort(out.begin(), out.end(), [](const Repayment &a, const Repayment &b) {
+        return a.date != b.date ? a.date < b.date : a.documentId < b.documentId;
+    });
+    for (int i = 0; i < out.size(); ++i)
+        out[i].number = i + 1;
     if (result)
         *result = {};
     return out;

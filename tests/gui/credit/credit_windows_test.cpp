@@ -130,7 +130,8 @@ TEST_F(CreditWindows, RegisterListsEditsAndDeletes)
     QWidget *ui = &w;
     ASSERT_EQ(C<THtmlListBox>(ui, "lsvLeasing")->count(), 1);
     EXPECT_FALSE(C<QPushButton>(ui, "btnModify")->isEnabled());
-    C<QPushButton>(ui, "btnModify")->click();
+    w.mnuLeasingModifyClick();
+    ASSERT_FALSE(prompt.calls().isEmpty());
     EXPECT_EQ(prompt.calls().last().text, QStringLiteral("Nie zaznaczono kredytu do zmienienia."));
     C<THtmlListBox>(ui, "lsvLeasing")->setCurrentRow(0);
     EXPECT_TRUE(C<QPushButton>(ui, "btnModify")->isEnabled());
