@@ -41,7 +41,8 @@ void BM_Credit_ListRepayments(benchmark::State &state)
 {
     GeneratedProfile &p = SharedDocumentProfile();
     const QString name = QStringLiteral("Hipoteka");
-    if (!p.ok() || (FindLeasing(App().db(), p.shape.profile, name, nullptr).id == 0 && !saveCredit(p, name))) {
+    if (!p.ok() ||
+        (FindLeasing(App().db(), p.shape.profile, name, nullptr).id == 0 && !saveCredit(p, name))) {
         state.SkipWithError("no generated profile or no credit");
         return;
     }

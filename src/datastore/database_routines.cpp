@@ -704,9 +704,9 @@ bool UpgradeSchema(QSqlDatabase &db, int fromVersion, QString *error)
     if (fromVersion < 15) {
         // A credit's documents are found by their marker alone (its repayments may lie on any day):
         // deleting a credit and listing its repayments need the number's index back.
-        if (!ExecuteSqlScript(db,
-                              QStringLiteral("CREATE INDEX IF NOT EXISTS idxDocumentsDWNDNB ON Documents (DWN, DNB);"),
-                              error))
+        if (!ExecuteSqlScript(
+                db, QStringLiteral("CREATE INDEX IF NOT EXISTS idxDocumentsDWNDNB ON Documents (DWN, DNB);"),
+                error))
             return false;
         fromVersion = 15;
     }

@@ -115,9 +115,11 @@ TEST(Schema, VersionFourFileKeepsOneNumberIndexAndMarkerQueriesUseIt)
     ASSERT_TRUE(InitializeDatabase(db.connectionName()));
     EXPECT_EQ(StoredSchemaVersion(db), kSchemaVersion);
     // Step 5 dropped it, step 15 brings it back for the documents of a credit's marker (any day).
-    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name='idxDocumentsDWNDNB'")), 1);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name='idxDocumentsDWNDNB'")),
+              1);
     QSqlQuery plan(db);
-    ASSERT_TRUE(plan.exec(QStringLiteral("EXPLAIN QUERY PLAN DELETE FROM Documents WHERE (DWN = '1') AND (DNB = '1')")));
+    ASSERT_TRUE(plan.exec(
+        QStringLiteral("EXPLAIN QUERY PLAN DELETE FROM Documents WHERE (DWN = '1') AND (DNB = '1')")));
     QString text;
     while (plan.next())
         text += plan.value(3).toString() + u'\n';

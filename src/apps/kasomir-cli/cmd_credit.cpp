@@ -27,18 +27,20 @@ void emitDocuments(const cli::Context &ctx, const QList<qint64> &ids)
 {
     for (const qint64 id : ids) {
         QSqlQuery q(App().db());
-        q.prepare(QStringLiteral("SELECT D.ID, D.DDT, D.DNM, COALESCE(C.CNM, ''), D.DVL, D.DPD, D.DCF FROM Documents D "
-                                 "LEFT JOIN Categories C ON C.ID = D.DCT WHERE D.ID = ?"));
+        q.prepare(QStringLiteral(
+            "SELECT D.ID, D.DDT, D.DNM, COALESCE(C.CNM, ''), D.DVL, D.DPD, D.DCF FROM Documents D "
+            "LEFT JOIN Categories C ON C.ID = D.DCT WHERE D.ID = ?"));
         q.addBindValue(id);
         if (!q.exec() || !q.next())
             continue;
-        cli::emitRecord(ctx, {{QStringLiteral("id"), q.value(0).toLongLong()},
-                              {QStringLiteral("date"), q.value(1).toString()},
-                              {QStringLiteral("name"), q.value(2).toString()},
-                              {QStringLiteral("category"), q.value(3).toString()},
-                              {QStringLiteral("value"), Money::fromRaw(q.value(4).toLongLong()).toDecimalText(4)},
-                              {QStringLiteral("paid"), Money::fromRaw(q.value(5).toLongLong()).toDecimalText(4)},
-                              {QStringLiteral("factor"), factorText(q.value(6).toDouble())}});
+        cli::emitRecord(ctx,
+                        {{QStringLiteral("id"), q.value(0).toLongLong()},
+                         {QStringLiteral("date"), q.value(1).toString()},
+                         {QStringLiteral("name"), q.value(2).toString()},
+                         {QStringLiteral("category"), q.value(3).toString()},
+                         {QStringLiteral("value"), Money::fromRaw(q.value(4).toLongLong()).toDecimalText(4)},
+                         {QStringLiteral("paid"), Money::fromRaw(q.value(5).toLongLong()).toDecimalText(4)},
+                         {QStringLiteral("factor"), factorText(q.value(6).toDouble())}});
     }
 }
 
@@ -47,9 +49,10 @@ bool readDate(const QString &text, QDate &date)
     return cli::dateValue(text, date);
 }
 
-const QString kLoanUsage = QStringLiteral(
-    "loan add --name N --value V [--paid P] --contact C --account A [--method \"Płatność gotówką\"|\"Płatność "
-    "przelewem\"] [--date D] [--return D] [--month YYYY-MM] [--today D]");
+const QString kLoanUsage =
+    QStringLiteral("loan add --name N --value V [--paid P] --contact C --account A [--method \"Płatność "
+                   "gotówką\"|\"Płatność "
+                   "przelewem\"] [--date D] [--return D] [--month YYYY-MM] [--today D]");
 
 int loanAdd(cli::Context &ctx)
 {
@@ -97,16 +100,18 @@ int loanAdd(cli::Context &ctx)
     if (!account.isEmpty())
         form.account = account;
     if (valueText.trimmed().size() > kLoanAmountLength)
-        return cli::fail(QStringLiteral("Nieprawidłowe dane"),
-                         QStringLiteral("Kwota pożyczki może mieć najwyżej %1 znaków.").arg(kLoanAmountLength));
+        return cli::fail(
+            QStringLiteral("Nieprawidłowe dane"),
+            QStringLiteral("Kwota pożyczki może mieć najwyżej %1 znaków.").arg(kLoanAmountLength));
     form.setValue(*value);
     if (paid)
         form.paid = form.borrowing ? paid->abs() : -paid->abs();
     const QDate start = LoanStartDate(monthFirst, today);
     form.startDate = dateText.isEmpty() ? DateToSQL(start) : dateText;
     const QDate loanDate = SQLToDate(form.startDate);
-    form.finishDate = !returnText.isEmpty() ? returnText : loanDate.isValid() ? DateToSQL(LoanReturnDate(loanDate))
-                                                                             : QString();
+    form.finishDate = !returnText.isEmpty() ? returnText
+                      : loanDate.isValid()  ? DateToSQL(LoanReturnDate(loanDate))
+                                            : QString();
     if (!(r = form.confirm(db, profile)).ok())
         return failWith(r);
     LoanDocuments written;
@@ -116,8 +121,9 @@ int loanAdd(cli::Context &ctx)
     return cli::Ok;
 }
 
-const QString kPlanOptions = QStringLiteral(
-    "--value P --rate R --months Q --every miesiąc|kwartał|półrocze|rok --kind decreasing|equal|single --start D");
+const QString kPlanOptions =
+    QStringLiteral("--value P --rate R --months Q --every miesiąc|kwartał|półrocze|rok --kind "
+                   "decreasing|equal|single --start D");
 
 // The plan options into the form; a usage text when one is wrong.
 QString readPlan(cli::Context &ctx, LeasingForm &form)
@@ -165,7 +171,8 @@ CreditResult checkPlan(const LeasingForm &form)
     if (m.amount)
         return bad(QStringLiteral("Kwota kredytu musi być większa od zera."));
     if (m.rate)
-        return bad(QStringLiteral("Oprocentowanie musi mieścić się w przedziale od 0 do %1.").arg(kLeasingRateMax));
+        return bad(
+            QStringLiteral("Oprocentowanie musi mieścić się w przedziale od 0 do %1.").arg(kLeasingRateMax));
     if (m.months)
         return bad(QStringLiteral("Okres kredytowania musi mieścić się w przedziale od 1 do %1 miesięcy.")
                        .arg(kLeasingMonthsMax));
@@ -174,7 +181,8 @@ CreditResult checkPlan(const LeasingForm &form)
     if (m.interval)
         return bad(QStringLiteral("Częstotliwość spłat: miesiąc, kwartał, półrocze albo rok."));
     if (form.months % IntervalMonths(form.interval) != 0)
-        return bad(QStringLiteral("Częstotliwość spłat kredytu powinna być wielokrotnością okresu kredytowania."));
+        return bad(
+            QStringLiteral("Częstotliwość spłat kredytu powinna być wielokrotnością okresu kredytowania."));
     return {};
 }
 
@@ -186,8 +194,9 @@ int creditPlan(cli::Context &ctx)
         return cli::usage(QStringLiteral("credit plan ") + kPlanOptions);
     if (const CreditResult r = checkPlan(form); !r.ok())
         return failWith(r);
-    const SchedulePlan plan = ComputeSchedule(form.amount, form.rate, form.months, IntervalMonths(form.interval),
-                                              form.kind(), SQLToDate(form.startDate));
+    const SchedulePlan plan =
+        ComputeSchedule(form.amount, form.rate, form.months, IntervalMonths(form.interval), form.kind(),
+                        SQLToDate(form.startDate));
     for (const ScheduleEntry &e : plan.entries)
         cli::emitRecord(ctx, {{QStringLiteral("number"), e.number},
                               {QStringLiteral("date"), DateToSQL(e.date)},
@@ -206,8 +215,8 @@ cli::Record leasingRecord(const LeasingRecord &l)
             {QStringLiteral("LED"), DateToSQL(l.end)}};
 }
 
-const QString kAddUsage = QStringLiteral("credit add --name N --lender C --category K --account A [--comment T] ") +
-                          kPlanOptions;
+const QString kAddUsage =
+    QStringLiteral("credit add --name N --lender C --category K --account A [--comment T] ") + kPlanOptions;
 
 int creditAdd(cli::Context &ctx)
 {
@@ -242,7 +251,7 @@ int creditAdd(cli::Context &ctx)
     LeasingSaved saved;
     if (!(r = SaveLeasing(db, profile, form, &saved)).ok())
         return failWith(r);
-    cli::emitRecord(ctx, leasingRecord(FindLeasing(db, profile, form.name, nullptr)) );
+    cli::emitRecord(ctx, leasingRecord(FindLeasing(db, profile, form.name, nullptr)));
     emitDocuments(ctx, saved.documents);
     return cli::Ok;
 }
@@ -255,7 +264,8 @@ int creditList(cli::Context &ctx)
     if (!cli::openProfileDatabase(ctx))
         return cli::Failure;
     CreditResult r;
-    const QList<LeasingRecord> list = LoadLeasings(App().db(), App().profile, order == QLatin1String("name"), &r);
+    const QList<LeasingRecord> list =
+        LoadLeasings(App().db(), App().profile, order == QLatin1String("name"), &r);
     if (!r.ok())
         return failWith(r);
     for (const LeasingRecord &l : list)
@@ -271,7 +281,8 @@ LeasingRecord namedCredit(const cli::Context &ctx)
     if (!r.ok())
         failWith(r);
     else if (l.id <= 0)
-        cli::fail(QStringLiteral("Nieprawidłowe zaznaczenie"), QStringLiteral("Nie odnaleziono kredytu: ") + ctx.arg(0));
+        cli::fail(QStringLiteral("Nieprawidłowe zaznaczenie"),
+                  QStringLiteral("Nie odnaleziono kredytu: ") + ctx.arg(0));
     return l;
 }
 
@@ -317,7 +328,9 @@ int creditRepayment(cli::Context &ctx)
         return cli::fail(QStringLiteral("Nieprawidłowe zaznaczenie"),
                          QStringLiteral("Kredyt nie ma spłaty numer %1.").arg(rowText));
     Repayment changed;
-    if (!(r = ChangeRepayment(App().db(), App().profile, l.name, list.at(row - 1).date, date, value, &changed)).ok())
+    if (!(r = ChangeRepayment(App().db(), App().profile, l.name, list.at(row - 1).date, date, value,
+                              &changed))
+             .ok())
         return failWith(r);
     if (changed.documentId > 0)
         cli::emitRecord(ctx, {{QStringLiteral("id"), changed.documentId},
@@ -343,16 +356,18 @@ int creditDelete(cli::Context &ctx)
     return cli::Ok;
 }
 
-KASOMIR_CLI_COMMAND({QStringLiteral("loan add"), kLoanUsage, QStringLiteral("nowa pożyczka (dwa dokumenty)"), loanAdd});
+KASOMIR_CLI_COMMAND({QStringLiteral("loan add"), kLoanUsage, QStringLiteral("nowa pożyczka (dwa dokumenty)"),
+                     loanAdd});
 KASOMIR_CLI_COMMAND({QStringLiteral("credit plan"), QStringLiteral("credit plan ") + kPlanOptions,
                      QStringLiteral("harmonogram spłat kredytu (nic nie zapisuje)"), creditPlan});
-KASOMIR_CLI_COMMAND({QStringLiteral("credit add"), kAddUsage, QStringLiteral("nowy kredyt z harmonogramem spłat"),
-                     creditAdd});
+KASOMIR_CLI_COMMAND({QStringLiteral("credit add"), kAddUsage,
+                     QStringLiteral("nowy kredyt z harmonogramem spłat"), creditAdd});
 KASOMIR_CLI_COMMAND({QStringLiteral("credit list"), QStringLiteral("credit list [--order name|date]"),
                      QStringLiteral("kartoteka kredytów"), creditList});
 KASOMIR_CLI_COMMAND({QStringLiteral("credit repayments"), QStringLiteral("credit repayments NAME"),
                      QStringLiteral("spłaty kredytu"), creditRepayments});
-KASOMIR_CLI_COMMAND({QStringLiteral("credit repayment"), QStringLiteral("credit repayment NAME --row N --date D --value V"),
+KASOMIR_CLI_COMMAND({QStringLiteral("credit repayment"),
+                     QStringLiteral("credit repayment NAME --row N --date D --value V"),
                      QStringLiteral("zmiana spłaty kredytu (wartość 0 ją usuwa)"), creditRepayment});
 KASOMIR_CLI_COMMAND({QStringLiteral("credit delete"), QStringLiteral("credit delete NAME"),
                      QStringLiteral("usunięcie kredytu wraz z jego płatnościami"), creditDelete});

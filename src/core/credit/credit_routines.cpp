@@ -9,10 +9,10 @@
 #include "datastore/settings_file.h"
 #include "datastore/transaction_guard.h"
 
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QHash>
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
@@ -108,11 +108,13 @@ struct Rate {
     double sell = 0;
 };
 
-bool readRate(QSqlDatabase db, const QString &profile, const QString &currency, Rate &rate, CreditResult *failure)
+bool readRate(QSqlDatabase db, const QString &profile, const QString &currency, Rate &rate,
+              CreditResult *failure)
 {
     QSqlQuery q(db);
     if (!run(q,
-             QStringLiteral("SELECT CBV, CSV FROM CurrencyRates WHERE (CWN = ?) AND (UPPER(CNM) = ?) ORDER BY ID"),
+             QStringLiteral(
+                 "SELECT CBV, CSV FROM CurrencyRates WHERE (CWN = ?) AND (UPPER(CNM) = ?) ORDER BY ID"),
              {profile, currency.trimmed().toUpper()})) {
         if (failure)
             *failure = queryFailed(q, kRatesFailed);
@@ -127,11 +129,13 @@ bool readRate(QSqlDatabase db, const QString &profile, const QString &currency, 
     return true;
 }
 
-QString accountCurrency(QSqlDatabase db, const QString &profile, int accountId, bool *found, CreditResult *failure)
+QString accountCurrency(QSqlDatabase db, const QString &profile, int accountId, bool *found,
+                        CreditResult *failure)
 {
     QSqlQuery q(db);
     *found = false;
-    if (!run(q, QStringLiteral("SELECT ACR FROM Accounts WHERE (ID = ?) AND (AWN = ?)"), {accountId, profile})) {
+    if (!run(q, QStringLiteral("SELECT ACR FROM Accounts WHERE (ID = ?) AND (AWN = ?)"),
+             {accountId, profile})) {
         if (failure)
             *failure = queryFailed(q, kAccountsFailed);
         return {};
@@ -146,7 +150,9 @@ QString accountCurrency(QSqlDatabase db, const QString &profile, int accountId, 
 int categoryByName(QSqlDatabase db, const QString &profile, const QString &name)
 {
     QSqlQuery q(db);
-    if (!run(q, QStringLiteral("SELECT ID FROM Categories WHERE (CWN = ?) AND (UPPER(CNM) = UPPER(?)) ORDER BY ID"),
+    if (!run(q,
+             QStringLiteral(
+                 "SELECT ID FROM Categories WHERE (CWN = ?) AND (UPPER(CNM) = UPPER(?)) ORDER BY ID"),
              {profile, name}) ||
         !q.next())
         return 0;
@@ -200,11 +206,13 @@ CreditResult LoanForm::loadLists(QSqlDatabase db, const QString &profile)
 {
     CreditResult r;
     const int kind = method.trimmed() == kTransferPayment ? 1 : 6;
-    if (!loadChoices(db, QStringLiteral("SELECT ID, ANS, ACR FROM Accounts WHERE (AWN = ?) AND (ATI = ?) ORDER BY ANS"),
-                     {profile, kind}, m_accounts, &r, QStringLiteral("Wystąpił problem wykonywania kwerendy")))
+    if (!loadChoices(
+            db,
+            QStringLiteral("SELECT ID, ANS, ACR FROM Accounts WHERE (AWN = ?) AND (ATI = ?) ORDER BY ANS"),
+            {profile, kind}, m_accounts, &r, QStringLiteral("Wystąpił problem wykonywania kwerendy")))
         return r;
-    if (!loadChoices(db, QStringLiteral("SELECT ID, CSN FROM Contacts WHERE (CWN = ?) ORDER BY CSN"), {profile},
-                     m_contacts, &r, QStringLiteral("Wystąpił problem wykonywania kwerendy")))
+    if (!loadChoices(db, QStringLiteral("SELECT ID, CSN FROM Contacts WHERE (CWN = ?) ORDER BY CSN"),
+                     {profile}, m_contacts, &r, QStringLiteral("Wystąpił problem wykonywania kwerendy")))
         return r;
     if (kind == 1 && !IsListEntry(m_accounts, account) && !m_accounts.isEmpty())
         account = m_accounts.first().name;
@@ -213,18 +221,21 @@ CreditResult LoanForm::loadLists(QSqlDatabase db, const QString &profile)
 
 bool LoanForm::defaultAccount(QSqlDatabase db, const QString &profile, Choice *account, CreditResult *failure)
 {
-    const QString sql = QStringLiteral("SELECT ID, ANS FROM Accounts WHERE (AWN = ?) AND (ADF <> 0) ORDER BY ID");
+    const QString sql =
+        QStringLiteral("SELECT ID, ANS FROM Accounts WHERE (AWN = ?) AND (ADF <> 0) ORDER BY ID");
     WriteLog(QStringLiteral("CreateLoanDirect: [%1]").arg(sql));
     QList<Choice> found;
     if (!loadChoices(db, sql, {CleanName(profile)}, found, failure,
                      QStringLiteral("Wystąpił problem wykonywania kwerendy")))
         return false;
     if (found.isEmpty()) {
-        WriteLog(QStringLiteral("CreateLoanDirect: <-- %1").arg(QStringLiteral("could not find default account")));
+        WriteLog(
+            QStringLiteral("CreateLoanDirect: <-- %1").arg(QStringLiteral("could not find default account")));
         if (failure)
-            *failure = fail(CreditCode::NotFound, QStringLiteral("Nieprawidłowe konto"),
-                            QStringLiteral("Nie zaznaczono żadnego konta jako domyślne. Ustaw domyślne konto w "
-                                           "module \"Konta\" i spróbuj ponownie."));
+            *failure =
+                fail(CreditCode::NotFound, QStringLiteral("Nieprawidłowe konto"),
+                     QStringLiteral("Nie zaznaczono żadnego konta jako domyślne. Ustaw domyślne konto w "
+                                    "module \"Konta\" i spróbuj ponownie."));
         return false;
     }
     if (account)
@@ -272,11 +283,13 @@ CreditResult LoanForm::confirm(QSqlDatabase db, const QString &profile)
 {
     const bool valid = !name.trimmed().isEmpty() && SQLToDate(startDate.trimmed()).isValid() &&
                        SQLToDate(finishDate.trimmed()).isValid() && IsListEntry(m_accounts, account) &&
-                       !contact.trimmed().isEmpty() && methods().contains(method.trimmed()) && !value.isZero();
+                       !contact.trimmed().isEmpty() && methods().contains(method.trimmed()) &&
+                       !value.isZero();
     if (!valid)
-        return fail(CreditCode::Invalid, QStringLiteral("Nieprawidłowe dane"),
-                    QStringLiteral("Wprowadzone parametry pożyczki są nieprawidłowe.\r\n\r\nPopraw pola oznaczone "
-                                   "gwiazdkami i ponownie zatwierdź zmiany."));
+        return fail(
+            CreditCode::Invalid, QStringLiteral("Nieprawidłowe dane"),
+            QStringLiteral("Wprowadzone parametry pożyczki są nieprawidłowe.\r\n\r\nPopraw pola oznaczone "
+                           "gwiazdkami i ponownie zatwierdź zmiany."));
     method = cleaned(method);
     account = cleaned(account);
     name = cleaned(name);
@@ -284,13 +297,16 @@ CreditResult LoanForm::confirm(QSqlDatabase db, const QString &profile)
     startDate = cleaned(startDate);
     finishDate = cleaned(finishDate);
     QSqlQuery q(db);
-    if (!run(q, QStringLiteral("SELECT ID FROM Accounts WHERE (AWN = ?) AND (UPPER(ANS) = UPPER(?)) ORDER BY ID"),
-             {profile, account}))
+    if (!run(
+            q,
+            QStringLiteral("SELECT ID FROM Accounts WHERE (AWN = ?) AND (UPPER(ANS) = UPPER(?)) ORDER BY ID"),
+            {profile, account}))
         return queryFailed(q, QStringLiteral("Wystąpił problem wykonywania kwerendy"));
     if (!q.next() || name.isEmpty() || contact.isEmpty())
-        return fail(CreditCode::Invalid, QStringLiteral("Wystąpił problem dostępu do bazy danych"),
-                    QStringLiteral("Wprowadzone oznaczenie konta jest nieprawidłowe.\r\n\r\nUpewnij się że nazwa "
-                                   "konta została podana prawidłowo oraz że nie została wcześniej wykorzystana."));
+        return fail(
+            CreditCode::Invalid, QStringLiteral("Wystąpił problem dostępu do bazy danych"),
+            QStringLiteral("Wprowadzone oznaczenie konta jest nieprawidłowe.\r\n\r\nUpewnij się że nazwa "
+                           "konta została podana prawidłowo oraz że nie została wcześniej wykorzystana."));
     accountId = q.value(0).toInt();
     return {};
 }
@@ -311,7 +327,8 @@ CreditResult SaveLoan(QSqlDatabase db, const QString &profile, LoanForm &form, L
     bool found = false;
     const QString currency = accountCurrency(db, profile, form.accountId, &found, &rateFailure);
     if (!found)
-        return failed(rateFailure.ok() ? fail(CreditCode::NotFound, kQueryProblem, kAccountsFailed) : rateFailure);
+        return failed(rateFailure.ok() ? fail(CreditCode::NotFound, kQueryProblem, kAccountsFailed)
+                                       : rateFailure);
     Rate rate;
     if (currency != kBaseCurrency && !readRate(db, profile, currency, rate, &rateFailure))
         return failed(rateFailure);
@@ -458,12 +475,12 @@ CreditResult LeasingForm::loadLists(QSqlDatabase db, const QString &profile)
 {
     CreditResult r;
     const QString message = QStringLiteral("Wystąpił problem wykonywania kwerendy");
-    if (!loadChoices(db, QStringLiteral("SELECT ID, CSN FROM Contacts WHERE (CWN = ?) ORDER BY CSN"), {profile},
-                     m_lenders, &r, message) ||
+    if (!loadChoices(db, QStringLiteral("SELECT ID, CSN FROM Contacts WHERE (CWN = ?) ORDER BY CSN"),
+                     {profile}, m_lenders, &r, message) ||
         !loadChoices(db, QStringLiteral("SELECT ID, CNM FROM Categories WHERE (CWN = ?) ORDER BY CNM ASC"),
                      {profile}, m_categories, &r, message) ||
-        !loadChoices(db, QStringLiteral("SELECT ID, ANS, ACR FROM Accounts WHERE (AWN = ?) ORDER BY ANS"), {profile},
-                     m_accounts, &r, message))
+        !loadChoices(db, QStringLiteral("SELECT ID, ANS, ACR FROM Accounts WHERE (AWN = ?) ORDER BY ANS"),
+                     {profile}, m_accounts, &r, message))
         return r;
     m_usedNames = LeasingNames(db, profile);
     return r;
@@ -480,8 +497,7 @@ LeasingMarks LeasingForm::marks() const
 {
     LeasingMarks m;
     const QString n = name.trimmed();
-    m.name = n.isEmpty() || n.size() > kLeasingNameWidth ||
-             m_usedNames.contains(n, Qt::CaseInsensitive);
+    m.name = n.isEmpty() || n.size() > kLeasingNameWidth || m_usedNames.contains(n, Qt::CaseInsensitive);
     m.lender = !IsListEntry(m_lenders, lender);
     m.category = !IsListEntry(m_categories, category);
     m.account = !IsListEntry(m_accounts, account);
@@ -511,8 +527,9 @@ CreditResult LeasingForm::leaveStep(int step)
         return {};
     const int every = IntervalMonths(interval);
     if (months % every != 0)
-        return fail(CreditCode::Invalid, kBadInformation,
-                    QStringLiteral("Częstotliwość spłat kredytu powinna być wielokrotnością okresu kredytowania."));
+        return fail(
+            CreditCode::Invalid, kBadInformation,
+            QStringLiteral("Częstotliwość spłat kredytu powinna być wielokrotnością okresu kredytowania."));
     // The names must still be entries of their lists: otherwise no schedule, and the wizard stays.
     m_plan = SchedulePlan();
     const Choice *acc = FindEntry(m_accounts, account);
@@ -530,7 +547,8 @@ CreditResult LeasingForm::leaveStep(int step)
     return {};
 }
 
-CreditResult SaveLeasing(QSqlDatabase db, const QString &profile, const LeasingForm &form, LeasingSaved *saved)
+CreditResult SaveLeasing(QSqlDatabase db, const QString &profile, const LeasingForm &form,
+                         LeasingSaved *saved)
 {
     const QString name = form.name.trimmed();
     const QDate start = SQLToDate(form.startDate.trimmed());
@@ -540,15 +558,17 @@ CreditResult SaveLeasing(QSqlDatabase db, const QString &profile, const LeasingF
                                    "wypełnionych."));
     if (name.isEmpty() || name.size() > kLeasingNameWidth)
         return fail(CreditCode::Invalid, kBadInformation,
-                    QStringLiteral("Oznaczenie kredytu jest puste albo dłuższe niż %1 znaki.").arg(kLeasingNameWidth));
+                    QStringLiteral("Oznaczenie kredytu jest puste albo dłuższe niż %1 znaki.")
+                        .arg(kLeasingNameWidth));
     TransactionGuard tx(db);
     if (!tx.ok())
         return guardFailed(tx);
     // Checked inside the transaction, so two programs cannot both take the name.
     CreditResult found;
     if (FindLeasing(db, profile, name, &found).id > 0)
-        return fail(CreditCode::Invalid, kBadInformation,
-                    QStringLiteral("Kredyt o podanym oznaczeniu już istnieje. Wprowadź inne oznaczenie kredytu."));
+        return fail(
+            CreditCode::Invalid, kBadInformation,
+            QStringLiteral("Kredyt o podanym oznaczeniu już istnieje. Wprowadź inne oznaczenie kredytu."));
     if (!found.ok())
         return found;
     Rate rate;
@@ -571,7 +591,8 @@ CreditResult SaveLeasing(QSqlDatabase db, const QString &profile, const LeasingF
     inflow.date = start;
     inflow.value = form.amount;
     inflow.paid = form.amount;
-    inflow.factor = Ledger::FactorBySign(inflow.value, [&] { return buy; }, [&] { return sell; });
+    inflow.factor = Ledger::FactorBySign(
+        inflow.value, [&] { return buy; }, [&] { return sell; });
     rows.append(inflow);
     for (const ScheduleEntry &e : form.plan().entries) {
         Ledger::DocumentRow r = inflow;
@@ -579,7 +600,8 @@ CreditResult SaveLeasing(QSqlDatabase db, const QString &profile, const LeasingF
         r.date = e.date;
         r.value = -e.amount.abs();
         r.paid = Money();
-        r.factor = Ledger::FactorBySign(r.value, [&] { return buy; }, [&] { return sell; });
+        r.factor = Ledger::FactorBySign(
+            r.value, [&] { return buy; }, [&] { return sell; });
         rows.append(r);
     }
     Ledger::DocumentStore store(tx);
@@ -594,9 +616,10 @@ CreditResult SaveLeasing(QSqlDatabase db, const QString &profile, const LeasingF
         result.documents.append(r.id);
     }
     QSqlQuery q(db);
-    if (!run(q, QStringLiteral("INSERT INTO Leasings (LWN, LNM, LAI, LSD, LED, LCM) VALUES (?, ?, ?, ?, ?, ?)"),
-             {profile, name, form.accountId(), DateToSQL(start), DateToSQL(LeasingEndDate(start, form.months)),
-              form.comment.trimmed().left(255)})) {
+    if (!run(q,
+             QStringLiteral("INSERT INTO Leasings (LWN, LNM, LAI, LSD, LED, LCM) VALUES (?, ?, ?, ?, ?, ?)"),
+             {profile, name, form.accountId(), DateToSQL(start),
+              DateToSQL(LeasingEndDate(start, form.months)), form.comment.trimmed().left(255)})) {
         CreditResult f = queryFailed(q, kLeasingsFailed);
         f.title = kBadInformation;
         return f;
@@ -625,8 +648,9 @@ LeasingRecord readRecord(const QSqlQuery &q)
     return r;
 }
 
-const QString kLeasingColumns = QStringLiteral("SELECT L.ID, L.LNM, L.LAI, L.LSD, L.LED, L.LCM, A.ANS FROM Leasings L "
-                                               "JOIN Accounts A ON A.ID = L.LAI WHERE (L.LWN = ?)");
+const QString kLeasingColumns =
+    QStringLiteral("SELECT L.ID, L.LNM, L.LAI, L.LSD, L.LED, L.LCM, A.ANS FROM Leasings L "
+                   "JOIN Accounts A ON A.ID = L.LAI WHERE (L.LWN = ?)");
 
 } // namespace
 
@@ -634,7 +658,9 @@ QList<LeasingRecord> LoadLeasings(QSqlDatabase db, const QString &profile, bool 
 {
     QList<LeasingRecord> out;
     QSqlQuery q(db);
-    if (!run(q, kLeasingColumns + (byName ? QStringLiteral(" ORDER BY L.LNM, L.ID") : QStringLiteral(" ORDER BY L.LSD, L.ID")),
+    if (!run(q,
+             kLeasingColumns +
+                 (byName ? QStringLiteral(" ORDER BY L.LNM, L.ID") : QStringLiteral(" ORDER BY L.LSD, L.ID")),
              {profile})) {
         if (result)
             *result = queryFailed(q, kLeasingsFailed);
@@ -653,10 +679,12 @@ QStringList LeasingItems(const QList<LeasingRecord> &records)
     for (const LeasingRecord &r : records)
         items << QStringLiteral("<:%1:><b>Kredyt %2</b> Zaciągnięty z rachunku: %3 Od dnia %4 do dnia %5")
                      .arg(r.id)
-                     .arg(r.name.toHtmlEscaped(), r.account.toHtmlEscaped(), DateToSQL(r.start), DateToSQL(r.end));
+                     .arg(r.name.toHtmlEscaped(), r.account.toHtmlEscaped(), DateToSQL(r.start),
+                          DateToSQL(r.end));
     if (items.isEmpty())
-        items << QStringLiteral("<:-1:>Kartoteka nie zawiera żadnych kredytów. Kredyt możesz utworzyć za pomocą "
-                                "<a href=\"leasing-create\">polecenie</a>");
+        items << QStringLiteral(
+            "<:-1:>Kartoteka nie zawiera żadnych kredytów. Kredyt możesz utworzyć za pomocą "
+            "<a href=\"leasing-create\">polecenie</a>");
     return items;
 }
 
@@ -664,9 +692,10 @@ LeasingRecord FindLeasing(QSqlDatabase db, const QString &profile, const QString
 {
     QSqlQuery q(db);
     if (!run(q,
-             QStringLiteral("SELECT L.ID, L.LNM, L.LAI, L.LSD, L.LED, L.LCM, COALESCE(A.ANS, '') FROM Leasings L "
-                            "LEFT JOIN Accounts A ON A.ID = L.LAI WHERE (L.LWN = ?) "
-                            "AND (UPPER(TRIM(L.LNM)) = UPPER(?)) ORDER BY L.ID"),
+             QStringLiteral(
+                 "SELECT L.ID, L.LNM, L.LAI, L.LSD, L.LED, L.LCM, COALESCE(A.ANS, '') FROM Leasings L "
+                 "LEFT JOIN Accounts A ON A.ID = L.LAI WHERE (L.LWN = ?) "
+                 "AND (UPPER(TRIM(L.LNM)) = UPPER(?)) ORDER BY L.ID"),
              {profile, name.trimmed()})) {
         if (result)
             *result = queryFailed(q, kLeasingsFailed);
@@ -695,8 +724,9 @@ QList<Repayment> LoadRepayments(QSqlDatabase db, const QString &profile, const Q
     // The marker by "=" on the (DWN, DNB) index. The rows are put in date order here: an ORDER BY
     // on DDT would let the engine walk the profile's date index instead.
     if (!run(q,
-             QStringLiteral("SELECT D.ID, D.DDT, D.DVL, A.ACR FROM Documents D JOIN Accounts A ON A.ID = D.DAI "
-                            "WHERE (D.DWN = ?) AND (D.DNB = ?) AND (D.DVL < 0)"),
+             QStringLiteral(
+                 "SELECT D.ID, D.DDT, D.DVL, A.ACR FROM Documents D JOIN Accounts A ON A.ID = D.DAI "
+                 "WHERE (D.DWN = ?) AND (D.DNB = ?) AND (D.DVL < 0)"),
              {profile, LeasingMarker(leasingName)})) {
         if (result)
             *result = queryFailed(q, kDocumentsFailed);
@@ -732,18 +762,21 @@ CreditResult ChangeRepayment(QSqlDatabase db, const QString &profile, const QStr
 {
     const QDate date = SQLToDate(dateText.trimmed());
     if (!date.isValid())
-        return fail(CreditCode::Invalid, kBadInformation, QStringLiteral("Data spłaty kredytu jest nieprawidłowa."));
+        return fail(CreditCode::Invalid, kBadInformation,
+                    QStringLiteral("Data spłaty kredytu jest nieprawidłowa."));
     const std::optional<Money> value = ReadAmountMoney(valueText.trimmed());
     if (!value || value->isNegative())
-        return fail(CreditCode::Invalid, kBadInformation, QStringLiteral("Wartość spłaty kredytu jest nieprawidłowa."));
+        return fail(CreditCode::Invalid, kBadInformation,
+                    QStringLiteral("Wartość spłaty kredytu jest nieprawidłowa."));
     TransactionGuard tx(db);
     if (!tx.ok())
         return guardFailed(tx);
     // The row's own repayment: the marker, an expense and the day the row shows.
     QSqlQuery q(db);
     if (!run(q,
-             QStringLiteral("SELECT ID, DAI FROM Documents WHERE (DWN = ?) AND (DNB = ?) AND (DVL < 0) AND (DDT = ?) "
-                            "ORDER BY ID"),
+             QStringLiteral(
+                 "SELECT ID, DAI FROM Documents WHERE (DWN = ?) AND (DNB = ?) AND (DVL < 0) AND (DDT = ?) "
+                 "ORDER BY ID"),
              {profile, LeasingMarker(leasingName), DateToSQL(shownDate)}))
         return queryFailed(q, kDocumentsFailed);
     if (!q.next())
@@ -771,7 +804,8 @@ CreditResult ChangeRepayment(QSqlDatabase db, const QString &profile, const QStr
             return failure;
         const Money newValue = -*value;
         const double factor = Ledger::FactorBySign(
-            newValue, [&] { return rate.found ? rate.buy : 1.0; }, [&] { return rate.found ? rate.sell : 1.0; });
+            newValue, [&] { return rate.found ? rate.buy : 1.0; },
+            [&] { return rate.found ? rate.sell : 1.0; });
         const Ledger::StoreResult s =
             store.updateDateValue(id, profile, date, newValue, factor, Ledger::DocumentOrigin::Edited);
         if (!s.ok())
@@ -794,7 +828,8 @@ CreditResult DeleteLeasing(QSqlDatabase db, const QString &profile, int leasingI
     if (!tx.ok())
         return guardFailed(tx);
     QSqlQuery q(db);
-    if (!run(q, QStringLiteral("SELECT LNM FROM Leasings WHERE (ID = ?) AND (LWN = ?)"), {leasingId, profile}))
+    if (!run(q, QStringLiteral("SELECT LNM FROM Leasings WHERE (ID = ?) AND (LWN = ?)"),
+             {leasingId, profile}))
         return queryFailed(q, kLeasingsFailed);
     if (!q.next())
         return fail(CreditCode::NotFound, QStringLiteral("Usuwanie kredytu"),
@@ -835,20 +870,24 @@ QString LeasingFieldHint(const QString &field)
 {
     static const QHash<QString, QString> hints{
         {QStringLiteral("name"),
-         QStringLiteral("Wprowadź w to pole nazwę kredytu, którą będziesz posługiwał się w przyszłości. Możesz "
-                        "wpisać na przykład nazwę celu kredytu.")},
+         QStringLiteral(
+             "Wprowadź w to pole nazwę kredytu, którą będziesz posługiwał się w przyszłości. Możesz "
+             "wpisać na przykład nazwę celu kredytu.")},
         {QStringLiteral("comment"),
          QStringLiteral("Wprowadź w to pole opcjonalny komentarz dla kredytu, który pozwoli na szybsze "
                         "identyfikowanie niniejszego kredytu.")},
         {QStringLiteral("lender"),
-         QStringLiteral("Wprowadź w to pole podmiot udzielający kredytu. Jeżeli podmiot nie istnieje wprowadź nowy "
-                        "za pomocą przycisku po prawej stronie.")},
+         QStringLiteral(
+             "Wprowadź w to pole podmiot udzielający kredytu. Jeżeli podmiot nie istnieje wprowadź nowy "
+             "za pomocą przycisku po prawej stronie.")},
         {QStringLiteral("category"),
-         QStringLiteral("Wprowadź w to pole kategorię rejestrowania kredytu. Jeżeli kategoria nie istnieje utwórz "
-                        "nową za pomocą przycisku po prawej stronie.")},
+         QStringLiteral(
+             "Wprowadź w to pole kategorię rejestrowania kredytu. Jeżeli kategoria nie istnieje utwórz "
+             "nową za pomocą przycisku po prawej stronie.")},
         {QStringLiteral("account"),
-         QStringLiteral("Wprowadź w to pole nazwę konta, w którym zaciągasz kredyt. Jeżeli konto nie istnieje, "
-                        "utwórz nowe za pomocą przycisku po prawej stronie.")},
+         QStringLiteral(
+             "Wprowadź w to pole nazwę konta, w którym zaciągasz kredyt. Jeżeli konto nie istnieje, "
+             "utwórz nowe za pomocą przycisku po prawej stronie.")},
         {QStringLiteral("amount"),
          QStringLiteral("Wprowadź w to pole kwotę pobieranego kredytu nie zawierającą kosztów kredytu oraz "
                         "prowizji operacyjnych.")},
@@ -856,10 +895,12 @@ QString LeasingFieldHint(const QString &field)
          QStringLiteral("Wprowadź nominalne oprocentowanie, czyli oprocentowanie w skali roku, na które "
                         "udzielony został kredyt.")},
         {QStringLiteral("months"),
-         QStringLiteral("Wprowadź w to pole ilość miesięcy, podczas których zaciągnięty kredyt będzie spłacany.")},
+         QStringLiteral(
+             "Wprowadź w to pole ilość miesięcy, podczas których zaciągnięty kredyt będzie spłacany.")},
         {QStringLiteral("startDate"),
-         QStringLiteral("Wprowadź w to pole datę rozpoczęcia, czyli od kiedy otrzymasz kredyt oraz rozpoczniesz "
-                        "jego spłacanie. Możesz wpisać na przykład nazwę datę dzisiejszą.")},
+         QStringLiteral(
+             "Wprowadź w to pole datę rozpoczęcia, czyli od kiedy otrzymasz kredyt oraz rozpoczniesz "
+             "jego spłacanie. Możesz wpisać na przykład nazwę datę dzisiejszą.")},
         {QStringLiteral("interval"),
          QStringLiteral("Wprowadź w to pole okres kapitalizacji kredytu, czyli przedział czasu co który "
                         "kredytujący będzie naliczał odsetki od kredytu.")},

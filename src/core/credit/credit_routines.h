@@ -89,7 +89,8 @@ public:
     QStringList contactNames() const;
     static QStringList methods() { return {kCashPayment, kTransferPayment}; }
     // The profile's default account (ADF); false when none.
-    static bool defaultAccount(QSqlDatabase db, const QString &profile, Choice *account, CreditResult *failure);
+    static bool defaultAccount(QSqlDatabase db, const QString &profile, Choice *account,
+                               CreditResult *failure);
 
     // A payment form chosen: the account list is rebuilt; for the transfer form an account not in
     // the list becomes the list's first entry.
@@ -118,7 +119,8 @@ struct LoanDocuments {
 // Writes the loan and its repayment, and the contact when it is new, in one transaction: both or
 // nothing. Each document takes the factor of its own sign (buy for an expense, sell for an
 // income; 0 for the base currency or without a rate row). The form must be confirmed.
-CreditResult SaveLoan(QSqlDatabase db, const QString &profile, LoanForm &form, LoanDocuments *written = nullptr);
+CreditResult SaveLoan(QSqlDatabase db, const QString &profile, LoanForm &form,
+                      LoanDocuments *written = nullptr);
 
 // ---- Credits ------------------------------------------------------------------------------------
 

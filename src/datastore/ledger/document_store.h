@@ -140,8 +140,8 @@ public:
     StoreResult removeOfReference(const QString &profile, const QString &reference);
     // Moves one document of the profile to another day with another value and factor (stored by the
     // origin's rules); the paid part and the other columns stay.
-    StoreResult updateDateValue(qint64 id, const QString &profile, const QDate &date, Money value, double factor,
-                                DocumentOrigin origin);
+    StoreResult updateDateValue(qint64 id, const QString &profile, const QDate &date, Money value,
+                                double factor, DocumentOrigin origin);
     // Every document of the profile on the account / card / in the category (the delete cascades).
     StoreResult removeOfAccount(const QString &profile, int account);
     StoreResult removeOfCard(const QString &profile, int card);

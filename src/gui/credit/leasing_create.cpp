@@ -38,7 +38,8 @@ void fillCombo(QComboBox *combo, const QStringList &names)
 
 } // namespace
 
-TfrmLeasingCreate::TfrmLeasingCreate(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmLeasingCreate>())
+TfrmLeasingCreate::TfrmLeasingCreate(QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmLeasingCreate>())
 {
     ui->setupUi(this);
     resize(640, 420);
@@ -108,10 +109,10 @@ TfrmLeasingCreate::TfrmLeasingCreate(QWidget *parent) : QDialog(parent), ui(std:
             ui->txtStartDate->setText(DateToSQL(d));
     });
     const QList<QPair<QWidget *, QString>> hinted{
-        {ui->txtName, QStringLiteral("name")},         {ui->txtComment, QStringLiteral("comment")},
-        {ui->txtLender, QStringLiteral("lender")},     {ui->txtCategory, QStringLiteral("category")},
-        {ui->txtAccount, QStringLiteral("account")},   {ui->txtAmount, QStringLiteral("amount")},
-        {ui->txtRate, QStringLiteral("rate")},         {ui->txtMonths, QStringLiteral("months")},
+        {ui->txtName, QStringLiteral("name")},           {ui->txtComment, QStringLiteral("comment")},
+        {ui->txtLender, QStringLiteral("lender")},       {ui->txtCategory, QStringLiteral("category")},
+        {ui->txtAccount, QStringLiteral("account")},     {ui->txtAmount, QStringLiteral("amount")},
+        {ui->txtRate, QStringLiteral("rate")},           {ui->txtMonths, QStringLiteral("months")},
         {ui->txtStartDate, QStringLiteral("startDate")}, {ui->txtInterval, QStringLiteral("interval")}};
     for (const auto &[widget, field] : hinted) {
         widget->setProperty("leasingHint", field);
@@ -251,7 +252,7 @@ void TfrmLeasingCreate::btnBackClick()
 
 void TfrmLeasingCreate::btnCancelClick()
 {
-    if (ShowMessageDialog(QStringLiteral("Anulowanie kredytu"), QStringLiteral("Anulować wprowadzanie kredytu?"),
-                          mkQuestion) == mrYes)
+    if (ShowMessageDialog(QStringLiteral("Anulowanie kredytu"),
+                          QStringLiteral("Anulować wprowadzanie kredytu?"), mkQuestion) == mrYes)
         reject();
 }

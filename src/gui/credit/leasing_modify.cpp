@@ -72,8 +72,8 @@ void TfrmLeasingModify::refreshList()
     ShowCreditResult(r);
     ui->lsvRepayments->clear();
     for (const Repayment &p : m_rows)
-        ui->lsvRepayments->addTopLevelItem(new QTreeWidgetItem(
-            {QString::number(p.number), DateToSQL(p.date), RepaymentValueText(p)}));
+        ui->lsvRepayments->addTopLevelItem(
+            new QTreeWidgetItem({QString::number(p.number), DateToSQL(p.date), RepaymentValueText(p)}));
 }
 
 void TfrmLeasingModify::lsvRepaymentsClick()
@@ -98,8 +98,8 @@ void TfrmLeasingModify::btnOKClick()
     if (row < 0 || row >= m_rows.size())
         return;
     Repayment changed;
-    const CreditResult r = ChangeRepayment(App().db(), App().profile, m_name, m_rows[row].date, ui->txtDate->text(),
-                                           ui->txtValue->text(), &changed);
+    const CreditResult r = ChangeRepayment(App().db(), App().profile, m_name, m_rows[row].date,
+                                           ui->txtDate->text(), ui->txtValue->text(), &changed);
     if (!r.ok()) {
         ShowCreditResult(r);
         if (r.code == CreditCode::Invalid)

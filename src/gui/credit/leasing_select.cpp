@@ -18,7 +18,8 @@
 
 using namespace Credit;
 
-TfrmLeasingSelect::TfrmLeasingSelect(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TfrmLeasingSelect>())
+TfrmLeasingSelect::TfrmLeasingSelect(QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfrmLeasingSelect>())
 {
     ui->setupUi(this);
     resize(560, 420);
@@ -118,8 +119,9 @@ void TfrmLeasingSelect::updateCommands()
 void TfrmLeasingSelect::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    AssistantThink(QStringLiteral("Tutaj zarządzasz zaciągniętymi kredytami. Wprowadzone kredyty nie mogą zostać "
-                                  "zmienione, możesz jednak dodać nowy lub usunąć istniejący kredyt."));
+    AssistantThink(
+        QStringLiteral("Tutaj zarządzasz zaciągniętymi kredytami. Wprowadzone kredyty nie mogą zostać "
+                       "zmienione, możesz jednak dodać nowy lub usunąć istniejący kredyt."));
 }
 
 void TfrmLeasingSelect::done(int result)
@@ -142,8 +144,8 @@ void TfrmLeasingSelect::mnuLeasingModifyClick()
 {
     const int id = selectedId();
     if (id <= 0) {
-        ShowMessageDialog(QStringLiteral("Nieprawidłowe zaznaczenie"), QStringLiteral("Nie zaznaczono kredytu do zmienienia."),
-                          mkMessage);
+        ShowMessageDialog(QStringLiteral("Nieprawidłowe zaznaczenie"),
+                          QStringLiteral("Nie zaznaczono kredytu do zmienienia."), mkMessage);
         return;
     }
     CreditResult r;
@@ -168,10 +170,11 @@ void TfrmLeasingSelect::mnuLeasingDeleteClick()
         ShowMessageDialog(title, QStringLiteral("Nie zaznaczono kredytu do usunięcia."), mkMessage);
         return;
     }
-    if (ShowMessageDialog(title,
-                          QStringLiteral("Czy chcesz usunąć zaznaczony kredyt?\r\n\r\nUsunięcie wybranego kredytu "
-                                         "spowoduje usunięcie wszystkich płatności powiązanych z usuwanym kredytem."),
-                          mkQuestion) != mrYes)
+    if (ShowMessageDialog(
+            title,
+            QStringLiteral("Czy chcesz usunąć zaznaczony kredyt?\r\n\r\nUsunięcie wybranego kredytu "
+                           "spowoduje usunięcie wszystkich płatności powiązanych z usuwanym kredytem."),
+            mkQuestion) != mrYes)
         return;
     const CreditResult r = DeleteLeasing(App().db(), App().profile, id);
     if (r.code != CreditCode::NotFound)

@@ -52,7 +52,8 @@ TfrmLoanDirectModify::TfrmLoanDirectModify(QWidget *parent)
     connect(ui->btnLoanValue, &QToolButton::clicked, this, &TfrmLoanDirectModify::btnLoanValueClick);
     connect(ui->btnLoanPaid, &QToolButton::clicked, this, &TfrmLoanDirectModify::btnLoanPaidClick);
     connect(ui->btnLoanStartDate, &QToolButton::clicked, this, &TfrmLoanDirectModify::btnLoanStartDateClick);
-    connect(ui->btnLoanFinishDate, &QToolButton::clicked, this, &TfrmLoanDirectModify::btnLoanFinishDateClick);
+    connect(ui->btnLoanFinishDate, &QToolButton::clicked, this,
+            &TfrmLoanDirectModify::btnLoanFinishDateClick);
     auto changed = [this] {
         if (!m_filling)
             readFields();

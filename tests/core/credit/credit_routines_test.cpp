@@ -54,17 +54,38 @@ TEST(CreditSchedule, TheDescribedCases)
 {
     const QDate start = D("2008-01-15");
     const PlanCase cases[] = {
-        {"decreasing monthly", "12000", 12, 12, 1, RepaymentKind::Decreasing,
-         {"1120.0000", "1110.0000", "1100.0000", "1090.0000", "1080.0000", "1070.0000", "1060.0000", "1050.0000",
-          "1040.0000", "1030.0000", "1020.0000", "1010.0000"},
-         12, "12780.0000"},
+        {"decreasing monthly",
+         "12000",
+         12,
+         12,
+         1,
+         RepaymentKind::Decreasing,
+         {"1120.0000", "1110.0000", "1100.0000", "1090.0000", "1080.0000", "1070.0000", "1060.0000",
+          "1050.0000", "1040.0000", "1030.0000", "1020.0000", "1010.0000"},
+         12,
+         "12780.0000"},
         {"equal monthly", "12000", 12, 12, 1, RepaymentKind::Equal, {"1066.1855"}, 12, "12794.2260"},
         {"equal quarterly", "12000", 12, 12, 3, RepaymentKind::Equal, {"3228.3245"}, 4, "12913.2980"},
-        {"decreasing quarterly", "12000", 12, 12, 3, RepaymentKind::Decreasing,
-         {"3360.0000", "3270.0000", "3180.0000", "3090.0000"}, 4, "12900.0000"},
+        {"decreasing quarterly",
+         "12000",
+         12,
+         12,
+         3,
+         RepaymentKind::Decreasing,
+         {"3360.0000", "3270.0000", "3180.0000", "3090.0000"},
+         4,
+         "12900.0000"},
         {"single quarterly", "10000", 6, 12, 3, RepaymentKind::Single, {"10613.6355"}, 1, "10613.6355"},
         {"equal at 0 %", "1000", 0, 12, 1, RepaymentKind::Equal, {"83.3333"}, 12, "999.9996"},
-        {"decreasing at 0 %", "1200", 0, 12, 6, RepaymentKind::Decreasing, {"600.0000", "600.0000"}, 2, "1200.0000"},
+        {"decreasing at 0 %",
+         "1200",
+         0,
+         12,
+         6,
+         RepaymentKind::Decreasing,
+         {"600.0000", "600.0000"},
+         2,
+         "1200.0000"},
         {"single at 0 %", "500", 0, 12, 12, RepaymentKind::Single, {"500.0000"}, 1, "500.0000"},
     };
     for (const PlanCase &c : cases) {
@@ -94,7 +115,8 @@ TEST(CreditSchedule, DatesFollowThePreviousDueDateAndTheEndIsThirtyDaysAMonth)
     EXPECT_EQ(ComputeSchedule(M("1200"), 5, 12, 1, RepaymentKind::Equal, D("2008-01-15")).entries.last().date,
               D("2009-01-15"));
     // A length that is no multiple of the interval gives no schedule.
-    EXPECT_TRUE(ComputeSchedule(M("1200"), 5, 10, 3, RepaymentKind::Equal, D("2008-01-15")).entries.isEmpty());
+    EXPECT_TRUE(
+        ComputeSchedule(M("1200"), 5, 10, 3, RepaymentKind::Equal, D("2008-01-15")).entries.isEmpty());
     EXPECT_EQ(IntervalMonths(QStringLiteral("półrocze")), 6);
     EXPECT_EQ(IntervalMonths(QStringLiteral("tydzień")), 0);
 }
@@ -130,8 +152,9 @@ protected:
 
     int account(const char *name, int kind, const char *currency, bool isDefault)
     {
-        QSqlQuery q = run("INSERT INTO Accounts (ATI, AWN, ANS, ACR, ADF) VALUES (?, ?, ?, ?, ?)",
-                          {kind, profile, QString::fromUtf8(name), QString::fromLatin1(currency), isDefault ? 1 : 0});
+        QSqlQuery q =
+            run("INSERT INTO Accounts (ATI, AWN, ANS, ACR, ADF) VALUES (?, ?, ?, ?, ?)",
+                {kind, profile, QString::fromUtf8(name), QString::fromLatin1(currency), isDefault ? 1 : 0});
         return lastId(q);
     }
 
@@ -154,7 +177,8 @@ protected:
         return f;
     }
 
-    LeasingForm credit(const char *name, RepaymentKind kind = RepaymentKind::Equal, const char *accountName = "Rachunek")
+    LeasingForm credit(const char *name, RepaymentKind kind = RepaymentKind::Equal,
+                       const char *accountName = "Rachunek")
     {
         LeasingForm f;
         EXPECT_TRUE(f.loadLists(db, profile).ok());
@@ -219,7 +243,8 @@ TEST_F(CreditDb, LoanBothDirectionsWithTheFactorOfEachSign)
         EXPECT_EQ(q.value(5).toString(), QStringLiteral("Wydatki"));
     }
     // The new contact was created once, with its name only.
-    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Contacts WHERE CWN = ? AND CSN = 'Jan Nowak'", {profile}).toInt(), 1);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Contacts WHERE CWN = ? AND CSN = 'Jan Nowak'", {profile}).toInt(),
+              1);
 }
 
 TEST_F(CreditDb, LoanKeepsFourDecimalsAndThePaidPart)
@@ -307,7 +332,8 @@ TEST_F(CreditDb, CreditSaveWritesTwoDecimalsAndTheFactorOfEachSign)
     LeasingSaved saved;
     ASSERT_TRUE(SaveLeasing(db, profile, f, &saved).ok());
     ASSERT_EQ(saved.documents.size(), 13);
-    QSqlQuery q = run("SELECT DNM, DNB, DDT, DVL, DPD, DCF, DPT FROM Documents WHERE DWN = ? ORDER BY ID", {profile});
+    QSqlQuery q =
+        run("SELECT DNM, DNB, DDT, DVL, DPD, DCF, DPT FROM Documents WHERE DWN = ? ORDER BY ID", {profile});
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), QStringLiteral("Kredyt Auto"));
     EXPECT_EQ(q.value(1).toString(), QStringLiteral("LEASE Auto"));
@@ -438,8 +464,8 @@ TEST_F(CreditDb, RepaymentChangeAndDelete)
 
     // A change keeps full precision and takes the buy factor of the expense.
     Repayment changed;
-    ASSERT_TRUE(ChangeRepayment(db, profile, QStringLiteral("Auto"), list[0].date, QStringLiteral("2008-02-20"),
-                                QStringLiteral("1000.1234"), &changed)
+    ASSERT_TRUE(ChangeRepayment(db, profile, QStringLiteral("Auto"), list[0].date,
+                                QStringLiteral("2008-02-20"), QStringLiteral("1000.1234"), &changed)
                     .ok());
     EXPECT_EQ(changed.date, D("2008-02-20"));
     QSqlQuery q = run("SELECT DDT, DVL, DCF FROM Documents WHERE ID = ?", {list[0].documentId});
@@ -449,8 +475,8 @@ TEST_F(CreditDb, RepaymentChangeAndDelete)
     EXPECT_DOUBLE_EQ(q.value(2).toDouble(), 4.3);
 
     // Typing the start date with 0 no longer deletes the inflow: only the row's own repayment goes.
-    ASSERT_TRUE(ChangeRepayment(db, profile, QStringLiteral("Auto"), list[1].date, QStringLiteral("2008-01-15"),
-                                QStringLiteral("0"))
+    ASSERT_TRUE(ChangeRepayment(db, profile, QStringLiteral("Auto"), list[1].date,
+                                QStringLiteral("2008-01-15"), QStringLiteral("0"))
                     .ok());
     EXPECT_EQ(count("DNB = 'LEASE Auto' AND DVL > 0"), 1);
     EXPECT_EQ(count("DNB = 'LEASE Auto' AND DVL < 0"), 11);

@@ -145,7 +145,8 @@ TEST_F(CreditWindows, RegisterListsEditsAndDeletes)
     QWidget *eui = &editor;
     ASSERT_EQ(C<QTreeWidget>(eui, "lsvRepayments")->topLevelItemCount(), 12);
     EXPECT_FALSE(editor.editing());
-    C<QTreeWidget>(eui, "lsvRepayments")->setCurrentItem(C<QTreeWidget>(eui, "lsvRepayments")->topLevelItem(2));
+    C<QTreeWidget>(eui, "lsvRepayments")
+        ->setCurrentItem(C<QTreeWidget>(eui, "lsvRepayments")->topLevelItem(2));
     editor.lsvRepaymentsDblClick();
     EXPECT_TRUE(editor.editing());
     EXPECT_EQ(C<QLineEdit>(eui, "txtDate")->text(), QStringLiteral("2008-04-15"));
