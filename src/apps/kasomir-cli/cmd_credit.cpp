@@ -286,19 +286,27 @@ LeasingRecord namedCredit(const cli::Context &ctx)
     return l;
 }
 
+// The database, the named credit and its repayments; 0 when all are there, else the exit code.
+int openRepayments(cli::Context &ctx, LeasingRecord &credit, QList<Repayment> &list)
+{
+    if (!cli::openProfileDatabase(ctx))
+        return cli::Failure;
+    credit = namedCredit(ctx);
+    if (credit.id <= 0)
+        return cli::Failure;
+    CreditResult r;
+    list = LoadRepayments(App().db(), App().profile, credit.name, &r);
+    return r.ok() ? 0 : failWith(r);
+}
+
 int creditRepayments(cli::Context &ctx)
 {
     if (ctx.args.size() != 1)
         return cli::usage(QStringLiteral("credit repayments NAME"));
-    if (!cli::openProfileDatabase(ctx))
-        return cli::Failure;
-    const LeasingRecord l = namedCredit(ctx);
-    if (l.id <= 0)
-        return cli::Failure;
-    CreditResult r;
-    const QList<Repayment> list = LoadRepayments(App().db(), App().profile, l.name, &r);
-    if (!r.ok())
-        return failWith(r);
+    LeasingRecord l;
+    QList<Repayment> list;
+    if (const int failed = openRepayments(ctx, l, list))
+        return failed;
     for (const Repayment &p : list)
         cli::emitRecord(ctx, {{QStringLiteral("number"), p.number},
                               {QStringLiteral("date"), DateToSQL(p.date)},
@@ -315,19 +323,15 @@ int creditRepayment(cli::Context &ctx)
     const int row = rowText.toInt(&rowOk);
     if (ctx.args.size() != 1 || !rowOk || date.isEmpty() || value.isEmpty())
         return cli::usage(QStringLiteral("credit repayment NAME --row N --date D --value V"));
-    if (!cli::openProfileDatabase(ctx))
-        return cli::Failure;
-    const LeasingRecord l = namedCredit(ctx);
-    if (l.id <= 0)
-        return cli::Failure;
-    CreditResult r;
-    const QList<Repayment> list = LoadRepayments(App().db(), App().profile, l.name, &r);
-    if (!r.ok())
-        return failWith(r);
+    LeasingRecord l;
+    QList<Repayment> list;
+    if (const int failed = openRepayments(ctx, l, list))
+        return failed;
     if (row < 1 || row > list.size())
         return cli::fail(QStringLiteral("Nieprawidłowe zaznaczenie"),
                          QStringLiteral("Kredyt nie ma spłaty numer %1.").arg(rowText));
     Repayment changed;
+    CreditResult r;
     if (!(r = ChangeRepayment(App().db(), App().profile, l.name, list.at(row - 1).date, date, value,
                               &changed))
              .ok())

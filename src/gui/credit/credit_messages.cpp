@@ -2,6 +2,8 @@
 
 #include "common/message_routines.h"
 
+#include <QComboBox>
+
 void ShowCreditResult(const Credit::CreditResult &result)
 {
     if (result.ok())
@@ -10,4 +12,13 @@ void ShowCreditResult(const Credit::CreditResult &result)
         ShowInfoDialog(result.title, result.message, result.details);
     else
         ShowMessageDialog(result.title, result.message, mkMessage);
+}
+
+void FillCreditList(QComboBox *combo, const QStringList &names)
+{
+    const QString text = combo->currentText();
+    combo->clear();
+    combo->addItems(names);
+    combo->setCurrentIndex(-1);
+    combo->setEditText(text);
 }

@@ -5,3 +5,8 @@
 #include "core/credit/credit_routines.h"
 
 void ShowCreditResult(const Credit::CreditResult &result);
+
+class QComboBox;
+#include <QStringList>
+// Refills an editable list with the names and keeps the text typed in it.
+void FillCreditList(QComboBox *combo, const QStringList &names);

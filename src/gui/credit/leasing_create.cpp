@@ -24,20 +24,6 @@
 
 using namespace Credit;
 
-namespace
-{
-
-void fillCombo(QComboBox *combo, const QStringList &names)
-{
-    const QString text = combo->currentText();
-    combo->clear();
-    combo->addItems(names);
-    combo->setCurrentIndex(-1);
-    combo->setEditText(text);
-}
-
-} // namespace
-
 TfrmLeasingCreate::TfrmLeasingCreate(QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfrmLeasingCreate>())
 {
@@ -149,9 +135,9 @@ void TfrmLeasingCreate::reloadLists()
 {
     ShowCreditResult(m_form.loadLists(App().db(), App().profile));
     m_filling = true;
-    fillCombo(ui->txtLender, LeasingForm::names(m_form.lenders()));
-    fillCombo(ui->txtCategory, LeasingForm::names(m_form.categories()));
-    fillCombo(ui->txtAccount, LeasingForm::names(m_form.accountList()));
+    FillCreditList(ui->txtLender, LeasingForm::names(m_form.lenders()));
+    FillCreditList(ui->txtCategory, LeasingForm::names(m_form.categories()));
+    FillCreditList(ui->txtAccount, LeasingForm::names(m_form.accountList()));
     m_filling = false;
     readFields();
 }

@@ -19,15 +19,6 @@ using namespace Credit;
 namespace
 {
 
-void fillCombo(QComboBox *combo, const QStringList &names)
-{
-    const QString text = combo->currentText();
-    combo->clear();
-    combo->addItems(names);
-    combo->setCurrentIndex(-1);
-    combo->setEditText(text);
-}
-
 QString amountText(Money m)
 {
     return m.toDecimalText(2);
@@ -94,8 +85,8 @@ void TfrmLoanDirectModify::reloadLists()
 {
     ShowCreditResult(m_form.loadLists(App().db(), App().profile));
     m_filling = true;
-    fillCombo(ui->txtLoanAccount, m_form.accountNames());
-    fillCombo(ui->txtLoanContact, m_form.contactNames());
+    FillCreditList(ui->txtLoanAccount, m_form.accountNames());
+    FillCreditList(ui->txtLoanContact, m_form.contactNames());
     m_filling = false;
 }
 
@@ -110,7 +101,7 @@ void TfrmLoanDirectModify::writeFields()
         ui->txtLoanPaid->setText(amountText(m_form.paid));
     ui->txtLoanContact->setEditText(m_form.contact);
     ui->txtLoanMethod->setCurrentText(m_form.method);
-    fillCombo(ui->txtLoanAccount, m_form.accountNames());
+    FillCreditList(ui->txtLoanAccount, m_form.accountNames());
     ui->txtLoanAccount->setEditText(m_form.account);
     ui->txtLoanStartDate->setText(m_form.startDate);
     ui->txtLoanFinishDate->setText(m_form.finishDate);
