@@ -723,6 +723,13 @@ bool UpgradeSchema(QSqlDatabase &db, int fromVersion, QString *error)
             return false;
         fromVersion = 11;
     }
+    if (fromVersion < 15) {
+        // A credit's documents are found by their marker alone (its repayments may lie on any day);
+        // only those documents are in this index, so imports do not pay for it.
+        if (!ExecuteSqlScript(db, QString::fromLatin1(kCreditDocumentsIndex), error))
+            return false;
+        fromVersion = 15;
+    }
     if (fromVersion < 16) {
         // The balance of a security sums the documents marked with its name; only the transaction
         // documents are in this index, so no other document becomes dearer to write.

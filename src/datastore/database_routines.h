@@ -18,6 +18,11 @@ inline constexpr int kSchemaVersion = 16;
 inline constexpr const char *kExchangeDocumentsIndex =
     "CREATE INDEX IF NOT EXISTS idxDocumentsExchange ON Documents (DWN, DNB) WHERE DNB LIKE 'EXCHANGE=%';";
 inline constexpr const char *kExchangeDocumentsCondition = "(DNB LIKE 'EXCHANGE=%')";
+// The index of a credit's documents (by profile and marker "LEASE " + name), partial like the one of
+// the investment documents: a statement uses it when it names kCreditDocumentsCondition.
+inline constexpr const char *kCreditDocumentsIndex =
+    "CREATE INDEX IF NOT EXISTS idxDocumentsCredit ON Documents (DWN, DNB) WHERE DNB LIKE 'LEASE %';";
+inline constexpr const char *kCreditDocumentsCondition = "(DNB LIKE 'LEASE %')";
 // Busy time-out of every connection: a writer waits this long for another program's lock (a
 // long import or a backup of the other program may hold it for many seconds). Readers of a WAL
 // file never wait.

@@ -13,7 +13,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 int count(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
 {
@@ -43,7 +44,8 @@ struct TableColumns {
 };
 
 const TableColumns kTables[] = {
-    {"Accounts", "ID ATI AWN ANS ACR ACS ADF ABN ABC ADV ACV ASNIC ASNIH ASNOC ASNOH ATNOC ATNOH ATFOC ATFOH"},
+    {"Accounts",
+     "ID ATI AWN ANS ACR ACS ADF ABN ABC ADV ACV ASNIC ASNIH ASNOC ASNOH ATNOC ATNOH ATFOC ATFOH"},
     {"AccountTypes", "ID ANS"},
     {"Paycards", "ID CWN CNM CAI CNB CTP CDL CML CRD CRI CNOC CNOH CFOC CFOH CEOC CEOH CCM"},
     {"Documents", "ID DWN DAI DPI DCT DNM DNB DCN DDT DVL DPD DCF DPT DCM"},
@@ -95,34 +97,50 @@ TEST(Schema, NamedIndexesExist)
     ASSERT_TRUE(home.ok());
     for (const char *index : {"idxDocumentsBudget", "idxDocumentsDWNDCT", "idxDocumentsBalance",
                               "idxDocumentsDWNDCN", "idxCategoriesCWN", "idxKeywordsKWN", "idxAccountsAWN"})
-        EXPECT_EQ(count(home.db(), QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND name=?"),
+        EXPECT_EQ(count(home.db(),
+                        QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND name=?"),
                         {QString::fromLatin1(index)}),
                   1)
             << index;
 }
 
-TEST(Schema, VersionFourFileLosesTheNumberIndexAndNumberQueriesUseTheDay)
+TEST(Schema, VersionFourFileKeepsOneNumberIndexAndMarkerQueriesUseIt)
 {
     TempHome home;
     ASSERT_TRUE(home.ok());
     QSqlDatabase db = home.db();
     QSqlQuery q(db);
+    ASSERT_TRUE(q.exec(QStringLiteral("DROP INDEX IF EXISTS idxDocumentsDWNDNB")));
     ASSERT_TRUE(q.exec(QStringLiteral("CREATE INDEX idxDocumentsDWNDNB ON Documents (DWN, DNB)")));
     ASSERT_TRUE(q.exec(QStringLiteral("DELETE FROM SchemaVersion")));
     ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO SchemaVersion (SVN) VALUES (4)")));
     q.finish();
     ASSERT_TRUE(InitializeDatabase(db.connectionName()));
     EXPECT_EQ(StoredSchemaVersion(db), kSchemaVersion);
-    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name='idxDocumentsDWNDNB'")), 0);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name='idxDocumentsDWNDNB'")),
+              0);
     // The statements by number (a transfer's stamp, a device payment) are answered by the day's index.
-    for (const char *sql : {"SELECT ID FROM Documents WHERE (DWN = '1') AND (DDT = '1') AND (DNB = '1')",
-                            "SELECT ID FROM Documents WHERE (DWN='1') AND (DNB='1') AND (DDT='1') AND (DVL=1) ORDER BY ID"}) {
+    for (const char *sql :
+         {"SELECT ID FROM Documents WHERE (DWN = '1') AND (DDT = '1') AND (DNB = '1')",
+          "SELECT ID FROM Documents WHERE (DWN='1') AND (DNB='1') AND (DDT='1') AND (DVL=1) ORDER BY ID"}) {
         QSqlQuery plan(db);
         ASSERT_TRUE(plan.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + QString::fromLatin1(sql)));
         QString text;
         while (plan.next())
             text += plan.value(3).toString() + u'\n';
         EXPECT_TRUE(text.contains(QStringLiteral("USING INDEX idxDocumentsBudget"))) << text.toStdString();
+    }
+    // A credit's documents by their marker go through the partial index of the credit documents.
+    {
+        QSqlQuery creditPlan(db);
+        ASSERT_TRUE(
+            creditPlan.exec(QStringLiteral("EXPLAIN QUERY PLAN DELETE FROM Documents WHERE (DWN = '1') AND "
+                                           "(DNB = 'LEASE x') AND ") +
+                            QString::fromLatin1(kCreditDocumentsCondition)));
+        QString text;
+        while (creditPlan.next())
+            text += creditPlan.value(3).toString() + u'\n';
+        EXPECT_TRUE(text.contains(QStringLiteral("idxDocumentsCredit"))) << text.toStdString();
     }
 }
 
@@ -131,17 +149,28 @@ TEST(Schema, ReferenceRowsArePresent)
     TempHome home;
     ASSERT_TRUE(home.ok());
     const QSqlDatabase db = home.db();
-    EXPECT_EQ(scalar(db, QStringLiteral("SELECT ANS FROM AccountTypes WHERE ID=?"), {1}), QStringLiteral("rachunek bankowy"));
-    EXPECT_EQ(scalar(db, QStringLiteral("SELECT ANS FROM AccountTypes WHERE ID=?"), {6}), QStringLiteral("budżet domowy"));
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT ANS FROM AccountTypes WHERE ID=?"), {1}),
+              QStringLiteral("rachunek bankowy"));
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT ANS FROM AccountTypes WHERE ID=?"), {6}),
+              QStringLiteral("budżet domowy"));
     for (const char *symbol : {"PLN", "EUR", "USD", "GBP", "CHF", "CZK"})
-        EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM Currencies WHERE CSM=?"), {QString::fromLatin1(symbol)}), 1)
+        EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM Currencies WHERE CSM=?"),
+                        {QString::fromLatin1(symbol)}),
+                  1)
             << symbol;
     EXPECT_GE(count(db, QStringLiteral("SELECT COUNT(*) FROM Banknames")), 15);
-    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM Banknames WHERE BNM=?"), {QStringLiteral("PKO Bank Polski")}), 1);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM Banknames WHERE BNM=?"),
+                    {QStringLiteral("PKO Bank Polski")}),
+              1);
     EXPECT_GE(count(db, QStringLiteral("SELECT COUNT(*) FROM Locations")), 80);
-    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM Locations WHERE LNM=?"), {QStringLiteral("Łódź")}), 1);
-    EXPECT_GE(count(db, QStringLiteral("SELECT COUNT(*) FROM Supports WHERE SLI=?"), {QString::fromLatin1(kHintSetName)}), 24);
-    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM Supports WHERE SLI<>?"), {QString::fromLatin1(kHintSetName)}), 0);
+    EXPECT_EQ(
+        count(db, QStringLiteral("SELECT COUNT(*) FROM Locations WHERE LNM=?"), {QStringLiteral("Łódź")}), 1);
+    EXPECT_GE(count(db, QStringLiteral("SELECT COUNT(*) FROM Supports WHERE SLI=?"),
+                    {QString::fromLatin1(kHintSetName)}),
+              24);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM Supports WHERE SLI<>?"),
+                    {QString::fromLatin1(kHintSetName)}),
+              0);
 }
 
 TEST(Schema, DemonstrationCategoryTreeIsConsistent)
@@ -151,17 +180,23 @@ TEST(Schema, DemonstrationCategoryTreeIsConsistent)
     const QSqlDatabase db = home.db();
     const QString demo = QString::fromLatin1(kDemonstrationProfile);
     for (const char *top : {"Dochody", "Wydatki"})
-        EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM Categories WHERE CWN=? AND CNM=? AND CLV=0 AND CCN=''"),
+        EXPECT_EQ(count(db,
+                        QStringLiteral(
+                            "SELECT COUNT(*) FROM Categories WHERE CWN=? AND CNM=? AND CLV=0 AND CCN=''"),
                         {demo, QString::fromUtf8(top)}),
                   1)
             << top;
     EXPECT_GE(count(db, QStringLiteral("SELECT COUNT(*) FROM Categories WHERE CWN=?"), {demo}), 40);
     // Every non-top category names an existing parent one level up; names are unique.
-    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM Categories c WHERE c.CWN=? AND c.CLV>0 AND NOT EXISTS "
-                                       "(SELECT 1 FROM Categories p WHERE p.CWN=c.CWN AND p.CNM=c.CCN AND p.CLV=c.CLV-1)"),
+    EXPECT_EQ(count(db,
+                    QStringLiteral(
+                        "SELECT COUNT(*) FROM Categories c WHERE c.CWN=? AND c.CLV>0 AND NOT EXISTS "
+                        "(SELECT 1 FROM Categories p WHERE p.CWN=c.CWN AND p.CNM=c.CCN AND p.CLV=c.CLV-1)"),
                     {demo}),
               0);
-    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) - COUNT(DISTINCT CNM) FROM Categories WHERE CWN=?"), {demo}), 0);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) - COUNT(DISTINCT CNM) FROM Categories WHERE CWN=?"),
+                    {demo}),
+              0);
     EXPECT_EQ(count(db, QStringLiteral("SELECT MAX(CLV) FROM Categories WHERE CWN=?"), {demo}), 2);
 }
 
@@ -181,17 +216,20 @@ TEST(Schema, OlderFileWithoutTypeColumnIsUpgraded)
     TempHome home(QStringLiteral("Test"), false);
     ASSERT_TRUE(home.ok());
     QString error;
-    ASSERT_TRUE(OpenDatabase(App().connectionName, home.databaseFile(), false, &error)) << error.toStdString();
+    ASSERT_TRUE(OpenDatabase(App().connectionName, home.databaseFile(), false, &error))
+        << error.toStdString();
     QSqlDatabase db = home.db();
     {
         // A file of the older generation: no version table, quotes without ETP, a clear password.
         QSqlQuery q(db);
         ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE ExchangeRates (ID INTEGER PRIMARY KEY AUTOINCREMENT, "
                                           "EWN VARCHAR(255), ENM VARCHAR(255), EDT TEXT, EVL INTEGER)")));
-        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO ExchangeRates (EWN, ENM, EDT, EVL) VALUES ('Dom', 'KGHM', '2006-01-31', 1234500)")));
-        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE Managers (MSN VARCHAR(255), MFI VARCHAR(255), MLA VARCHAR(255), "
-                                          "MTC VARCHAR(255), MSP VARCHAR(255), MCI VARCHAR(255), MAD VARCHAR(255), "
-                                          "MPC VARCHAR(255), MPN VARCHAR(255), MFN VARCHAR(255), MEM VARCHAR(255))")));
+        ASSERT_TRUE(q.exec(QStringLiteral(
+            "INSERT INTO ExchangeRates (EWN, ENM, EDT, EVL) VALUES ('Dom', 'KGHM', '2006-01-31', 1234500)")));
+        ASSERT_TRUE(q.exec(
+            QStringLiteral("CREATE TABLE Managers (MSN VARCHAR(255), MFI VARCHAR(255), MLA VARCHAR(255), "
+                           "MTC VARCHAR(255), MSP VARCHAR(255), MCI VARCHAR(255), MAD VARCHAR(255), "
+                           "MPC VARCHAR(255), MPN VARCHAR(255), MFN VARCHAR(255), MEM VARCHAR(255))")));
         ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Managers (MSN, MSP) VALUES ('Dom', 'Tajne')")));
     }
     ASSERT_FALSE(TableHasColumn(db, QStringLiteral("ExchangeRates"), QStringLiteral("ETP")));
@@ -202,7 +240,8 @@ TEST(Schema, OlderFileWithoutTypeColumnIsUpgraded)
     EXPECT_EQ(StoredSchemaVersion(db), kSchemaVersion);
     EXPECT_TRUE(db.tables().contains(QStringLiteral("Documents")));
     EXPECT_EQ(scalar(db, QStringLiteral("SELECT ENM FROM ExchangeRates")), QStringLiteral("KGHM"));
-    const QString stored = scalar(db, QStringLiteral("SELECT MSP FROM Managers WHERE MSN=?"), {QStringLiteral("Dom")});
+    const QString stored =
+        scalar(db, QStringLiteral("SELECT MSP FROM Managers WHERE MSN=?"), {QStringLiteral("Dom")});
     EXPECT_TRUE(stored.startsWith(QLatin1String("$argon2"))) << stored.toStdString();
     // The upgrade is done once; a second run is a no-op.
     EXPECT_TRUE(InitializeDatabase(App().connectionName, &error));
@@ -269,11 +308,17 @@ TEST(Schema, UpperAndLowerKnowPolishLetters)
     TempHome home;
     ASSERT_TRUE(home.ok());
     const QSqlDatabase db = home.db();
-    EXPECT_EQ(scalar(db, QStringLiteral("SELECT UPPER(?)"), {QStringLiteral("żółw ąćęłńśźż")}), QStringLiteral("ŻÓŁW ĄĆĘŁŃŚŹŻ"));
-    EXPECT_EQ(scalar(db, QStringLiteral("SELECT LOWER(?)"), {QStringLiteral("ŻÓŁW")}), QStringLiteral("żółw"));
-    EXPECT_EQ(count(db, QStringLiteral("SELECT UPPER(?)=UPPER(?)"), {QStringLiteral("żółw"), QStringLiteral("ŻÓŁW")}), 1);
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT UPPER(?)"), {QStringLiteral("żółw ąćęłńśźż")}),
+              QStringLiteral("ŻÓŁW ĄĆĘŁŃŚŹŻ"));
+    EXPECT_EQ(scalar(db, QStringLiteral("SELECT LOWER(?)"), {QStringLiteral("ŻÓŁW")}),
+              QStringLiteral("żółw"));
+    EXPECT_EQ(count(db, QStringLiteral("SELECT UPPER(?)=UPPER(?)"),
+                    {QStringLiteral("żółw"), QStringLiteral("ŻÓŁW")}),
+              1);
     EXPECT_EQ(count(db, QStringLiteral("SELECT UPPER(NULL) IS NULL")), 1);
-    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM Locations WHERE UPPER(LNM)=UPPER(?)"), {QStringLiteral("ŁÓDŹ")}), 1);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM Locations WHERE UPPER(LNM)=UPPER(?)"),
+                    {QStringLiteral("ŁÓDŹ")}),
+              1);
 }
 
 TEST(Schema, PolishCollationSortsLettersInPlace)
@@ -281,14 +326,15 @@ TEST(Schema, PolishCollationSortsLettersInPlace)
     TempHome home;
     ASSERT_TRUE(home.ok());
     QSqlQuery q(home.db());
-    ASSERT_TRUE(q.exec(QStringLiteral("SELECT LNM FROM Locations WHERE LNM IN ('Łódź','Lublin','Opole','Oświęcim','Zakopane','Żory','Zabrze') "
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT LNM FROM Locations WHERE LNM IN "
+                                      "('Łódź','Lublin','Opole','Oświęcim','Zakopane','Żory','Zabrze') "
                                       "ORDER BY LNM COLLATE POLISH")));
     QStringList order;
     while (q.next())
         order << q.value(0).toString();
     EXPECT_EQ(order, (QStringList{QStringLiteral("Lublin"), QStringLiteral("Łódź"), QStringLiteral("Opole"),
-                                  QStringLiteral("Oświęcim"), QStringLiteral("Zabrze"), QStringLiteral("Zakopane"),
-                                  QStringLiteral("Żory")}));
+                                  QStringLiteral("Oświęcim"), QStringLiteral("Zabrze"),
+                                  QStringLiteral("Zakopane"), QStringLiteral("Żory")}));
 }
 
 TEST(Schema, SplitSqlScriptKeepsQuotedSemicolons)

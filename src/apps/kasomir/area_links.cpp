@@ -2,6 +2,7 @@
 // calendar pop-ups, the account and contact creation.
 #include "gui/accounts/account_create.h"
 #include "gui/accounts/account_dialog.h"
+#include "gui/credit/credit_dialogs.h"
 #include "gui/documents/company_modify.h"
 #include "gui/documents/document_modify_seams.h"
 #include "gui/pickers/pickers.h"
@@ -10,7 +11,8 @@
 #include "gui/shell/command_map.h"
 #include "gui/shell/shell_area.h"
 
-namespace {
+namespace
+{
 
 // The calculator over the field's button; true when it gave another amount.
 bool pickInto(QWidget *button, Money &value)
@@ -28,7 +30,8 @@ void InstallAreaLinks()
         return pickInto(anchor, value) ? std::optional<Money>(value) : std::nullopt;
     };
     ScheduleDialogs().pickDate = [](QWidget *anchor, const QDate &date) -> std::optional<QDate> {
-        return Pickers().pickCalendar ? Pickers().pickCalendar(anchor, date) : ShowCalendarPopup(anchor, date);
+        return Pickers().pickCalendar ? Pickers().pickCalendar(anchor, date)
+                                      : ShowCalendarPopup(anchor, date);
     };
     ScheduleDialogs().createAccount = [](QWidget *parent) { ShowAccountCreateInterface(parent); };
     // The contact dialog is the one the document dialog opens, looked up when the button is used.
@@ -39,6 +42,12 @@ void InstallAreaLinks()
             ShowNotYetAvailable();
     };
     DocumentModifyHooks().createContact = CreateContact;
+    CreditDialogs().createContact = [](QWidget *parent) {
+        if (DocumentModifyHooks().createContact)
+            DocumentModifyHooks().createContact(parent);
+        else
+            ShowNotYetAvailable();
+    };
     TfrmRestrictRule::calculatorHook() = pickInto;
     TAccountDialog::amountPicker() = pickInto;
     DocumentModifyHooks().createAccount = [](QWidget *parent) { return ShowAccountCreateInterface(parent); };

@@ -131,6 +131,7 @@ Money StoredValue(Money value, DocumentOrigin origin)
     switch (origin) {
     case DocumentOrigin::Scheduled:
     case DocumentOrigin::OpeningBalance:
+    case DocumentOrigin::Credit:
         return value.roundedToCents();
     default:
         return value;
@@ -139,7 +140,7 @@ Money StoredValue(Money value, DocumentOrigin origin)
 
 int FactorDecimals(DocumentOrigin origin)
 {
-    return origin == DocumentOrigin::OpeningBalance ? 2 : 4;
+    return origin == DocumentOrigin::OpeningBalance || origin == DocumentOrigin::Credit ? 2 : 4;
 }
 
 double StoredFactor(double factor, DocumentOrigin origin)
@@ -152,6 +153,7 @@ double StoredFactor(double factor, DocumentOrigin origin)
         return 0.0;
     case DocumentOrigin::Scheduled:
     case DocumentOrigin::OpeningBalance:
+    case DocumentOrigin::Credit:
         return roundTo(factor, FactorDecimals(origin));
     default:
         return factor;
@@ -319,6 +321,32 @@ StoreResult DocumentStore::setDate(qint64 id, const QString &profile, const QDat
 StoreResult DocumentStore::remove(qint64 id)
 {
     return exec(QStringLiteral("DELETE FROM Documents WHERE ID=?"), {id});
+}
+
+StoreResult DocumentStore::removeOfReference(const QString &profile, const QString &reference,
+                                             const QString &indexCondition)
+{
+    QString sql = QStringLiteral("DELETE FROM Documents WHERE (DWN = ?) AND (DNB = ?)");
+    if (!indexCondition.isEmpty())
+        sql += QStringLiteral(" AND ") + indexCondition;
+    return exec(sql, {profile, reference});
+}
+
+StoreResult DocumentStore::updateDateValue(qint64 id, const QString &profile, const QDate &date, Money value,
+                                           double factor, DocumentOrigin origin)
+{
+    if (!date.isValid()) {
+        StoreResult r;
+        r.code = StoreCode::Invalid;
+        r.message = QStringLiteral("Płatność bez daty nie może zostać zapisana.");
+        return r;
+    }
+    StoreResult r = exec(QStringLiteral("UPDATE Documents SET DDT=?, DVL=?, DCF=? WHERE (ID=?) AND (DWN=?)"),
+                         {DateToSQL(date), StoredValue(value, origin).raw(), StoredFactor(factor, origin), id,
+                          notNull(profile)},
+                         true);
+    r.id = id;
+    return r;
 }
 
 StoreResult DocumentStore::removeOfAccount(const QString &profile, int account)

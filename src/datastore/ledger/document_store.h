@@ -40,6 +40,8 @@ enum class DocumentOrigin {
     OpeningBalance, // "Zasilenie konta" of a new account: two decimals, the factor with two
     Transfer,       // a half of a transfer between own accounts: four decimals, factor 0
     Correction,     // "Korekta salda": four decimals, factor 0
+    Loan,           // both documents of a private loan: four decimals, the factor as given
+    Credit,         // a credit's inflow and repayments: two decimals, the factor with two
 };
 
 struct DocumentRow {
@@ -147,6 +149,15 @@ public:
     // Moves the profile's document to another day (the planner); NotFound for another profile's.
     StoreResult setDate(qint64 id, const QString &profile, const QDate &date);
     StoreResult remove(qint64 id);
+    // Every document of the profile carrying that marker (DNB), paid or not.
+    // `indexCondition`, when given, is added to the statement so that a partial index of such
+    // documents answers it (it must be the index's own condition, word for word).
+    StoreResult removeOfReference(const QString &profile, const QString &reference,
+                                  const QString &indexCondition = QString());
+    // Moves one document of the profile to another day with another value and factor (stored by the
+    // origin's rules); the paid part and the other columns stay.
+    StoreResult updateDateValue(qint64 id, const QString &profile, const QDate &date, Money value,
+                                double factor, DocumentOrigin origin);
     // Every document of the profile on the account / card / in the category (the delete cascades).
     StoreResult removeOfAccount(const QString &profile, int account);
     StoreResult removeOfCard(const QString &profile, int card);

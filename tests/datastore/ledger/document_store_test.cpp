@@ -87,6 +87,7 @@ TEST_F(StoreTest, ValuesAndFactorsAreStoredByOrigin)
         {DocumentOrigin::Imported, -123456, 0.0},     {DocumentOrigin::Device, -123456, 0.0},
         {DocumentOrigin::Scheduled, -123500, 4.3568}, {DocumentOrigin::OpeningBalance, -123500, 4.36},
         {DocumentOrigin::Transfer, -123456, 0.0},     {DocumentOrigin::Correction, -123456, 0.0},
+        {DocumentOrigin::Loan, -123456, 4.35678},     {DocumentOrigin::Credit, -123500, 4.36},
     };
     DocumentStore store(App().db());
     for (const Case &c : cases) {
@@ -105,6 +106,40 @@ TEST_F(StoreTest, ValuesAndFactorsAreStoredByOrigin)
     EXPECT_DOUBLE_EQ(StoredFactor(4.3567, DocumentOrigin::Scheduled), 4.3567);
     EXPECT_DOUBLE_EQ(StoredFactor(4.3567, DocumentOrigin::OpeningBalance), 4.36);
     EXPECT_EQ(StoredValue(money("0.125"), DocumentOrigin::Scheduled), money("0.12")); // halves to even
+}
+
+TEST_F(StoreTest, MarkerDeleteAndMoveTouchOnlyTheirRows)
+{
+    DocumentStore store(App().db());
+    DocumentRow a = row(QStringLiteral("a"), QDate(2024, 5, 1), "-10");
+    a.reference = QStringLiteral("LEASE A");
+    DocumentRow b = a;
+    b.name = QStringLiteral("b");
+    DocumentRow other = a;
+    other.profile = QStringLiteral("Inny");
+    DocumentRow c = row(QStringLiteral("c"), QDate(2024, 5, 1), "-10");
+    c.reference = QStringLiteral("LEASE AB");
+    for (DocumentRow *r : {&a, &b, &other, &c})
+        ASSERT_TRUE(store.insert(*r).ok());
+    // A move keeps the paid part and stores the value and factor by the origin.
+    ASSERT_TRUE(store
+                    .updateDateValue(a.id, QStringLiteral("Dom"), QDate(2024, 6, 2), money("-7.12345"),
+                                     4.12345, DocumentOrigin::Credit)
+                    .ok());
+    QSqlQuery q(App().db());
+    q.exec(QStringLiteral("SELECT DDT, DVL, DPD, DCF FROM Documents WHERE ID=%1").arg(a.id));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("2024-06-02"));
+    EXPECT_EQ(q.value(1).toLongLong(), -71200);
+    EXPECT_EQ(q.value(2).toLongLong(), -100000);
+    EXPECT_DOUBLE_EQ(q.value(3).toDouble(), 4.12);
+    EXPECT_EQ(store
+                  .updateDateValue(a.id, QStringLiteral("Inny"), QDate(2024, 6, 2), money("-1"), 1,
+                                   DocumentOrigin::Edited)
+                  .code,
+              StoreCode::NotFound);
+    ASSERT_TRUE(store.removeOfReference(QStringLiteral("Dom"), QStringLiteral("LEASE A")).ok());
+    EXPECT_EQ(documents(), 2); // the other profile's and the longer marker's stay
 }
 
 TEST_F(StoreTest, FactorBySignAsksOnlyForTheOneNeeded)

@@ -1,0 +1,7 @@
+#include "credit_dialogs.h"
+
+CreditDialogHooks &CreditDialogs()
+{
+    static CreditDialogHooks hooks;
+    return hooks;
+}
