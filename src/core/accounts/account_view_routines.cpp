@@ -696,9 +696,9 @@ bool ChooseEntryImportFormat(const QString &key, ImportChoice &choice)
         choice.routine = QStringLiteral("ImportAccountPEKAO");
         break;
     case 5:
+        choice.routine = QStringLiteral("ImportAccount");
         WriteLog(QStringLiteral("ShowAccountImportInterface: Using ImportAccount (CAMT053)"));
-        opened = AccountRoutines::ImportAccount(key, 5);
-        break;
+        return true;
     default:
         choice.routine = QStringLiteral("ImportAccount");
         WriteLog(QStringLiteral("ShowAccountImportInterface: Using ImportAccount (unknown)"));
@@ -722,6 +722,8 @@ bool ShowAccountImportInterface(const QString &key)
         return AccountRoutines::ImportAccountMBank(key);
     case 3:
         return AccountRoutines::ImportAccountPEKAO(key);
+    case 5:
+        return AccountRoutines::ImportAccount(key, 5);
     default:
         // No account and no preselected format.
         return AccountRoutines::ImportAccount(QStringLiteral("Unknown"), 0);
