@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 #include <exception>
 
@@ -53,15 +54,6 @@ const QList<ReportEntry> &Reports()
     };
     return reports;
 }
-
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
 
 QString currentMonthText()
 {
@@ -145,7 +137,8 @@ bool ShowStatisticWindow(StatisticKind kind, StatisticSign sign, const QString &
         window.setMonthText(monthText);
     window.selectEntry(selection);
     {
-        WaitCursor wait;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
         if (!window.PrepareShow() && window.statementFailed()) {
             reportProblem(QStringLiteral("Odświeżenie statystyki nie powiodło się."));
             return false;

@@ -32,6 +32,7 @@
 #include <QPieSlice>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -41,15 +42,6 @@ using namespace Statistics;
 
 namespace
 {
-
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
 
 QString objectNameOf(StatisticKind kind)
 {
@@ -356,7 +348,8 @@ bool TfrmStatistic::PrepareShow()
 
 void TfrmStatistic::refreshWithCursor()
 {
-    WaitCursor wait;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     RecalculateStatistic();
 }
 
