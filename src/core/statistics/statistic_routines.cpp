@@ -4,6 +4,7 @@
 #include "common/date_routines.h"
 #include "common/string_routines.h"
 #include "core/documents/category_routines.h"
+#include "datastore/sql_dialect.h"
 
 #include <QHash>
 #include <QSqlError>
@@ -403,128 +404,148 @@ StatisticList LoadStatisticSelection(const QSqlDatabase &db, const QString &prof
     }
 }
 
+namespace
+{
+
+using Label = std::function<QString(const QString &)>;
+
+// A month-by-dimension window: buckets from `buckets`, absolute amounts of the period and sign
+// summed per `key` of the documents joined to `table`, labelled by `label` of `column`.
+struct DimensionWindow {
+    Statement buckets;
+    QString column;
+    QString table;
+    QString join;
+    QString key;
+    Label label;
+};
+
+bool monthByDimension(const QSqlDatabase &db, const QString &profile, const StatisticRequest &request,
+                      StatisticResult &result, const DimensionWindow &w)
+{
+    if (!loadBuckets(db, w.buckets, result, w.label))
+        return false;
+    // Summed per key first and joined to the few dimension rows after; over all months one scan.
+    const QString owner = request.period == StatisticPeriod::All
+                              ? SqlDialect::scannedColumn(db, QStringLiteral("Documents.DWN"))
+                              : QStringLiteral("Documents.DWN");
+    Statement st{QStringLiteral("SELECT ") + w.column + QStringLiteral(", Totals.Amount FROM (SELECT ") +
+                     w.key + QStringLiteral(" AS DocumentKey, ") + kAbsAmount +
+                     QStringLiteral(" AS Amount FROM Documents WHERE (") + owner +
+                     QStringLiteral(" = ?) AND "),
+                 {profile}};
+    addPeriod(st, request);
+    st.sql += signCondition(request) + QStringLiteral(" GROUP BY ") + w.key + QStringLiteral(") Totals, ") +
+              w.table + QStringLiteral(" WHERE (") + w.join + QStringLiteral(")");
+    if (!addTotals(db, st, result, w.label))
+        return false;
+    plot(result, request.kind, true);
+    return true;
+}
+
+// A dimension-by-month window: every month of the profile, `amount` summed per month of the
+// documents `from` the tables (joined by `join`, may be empty), restricted by `condition` (bound
+// `values`) when it is given.
+bool dimensionByMonth(const QSqlDatabase &db, const QString &profile, const StatisticRequest &request,
+                      StatisticResult &result, const QString &amount, const QString &from,
+                      const QString &join, const QString &condition = QString(),
+                      const QVariantList &values = {})
+{
+    if (!loadMonthBuckets(db, profile, result))
+        return false;
+    Statement st{QStringLiteral("SELECT substr(Documents.DDT, 1, 7), ") + amount + QStringLiteral(" FROM ") +
+                     from + QStringLiteral(" WHERE ") + join + QStringLiteral("(") +
+                     SqlDialect::scannedColumn(db, QStringLiteral("Documents.DWN")) +
+                     QStringLiteral(" = ?) "),
+                 {profile}};
+    if (!condition.isEmpty()) {
+        st.sql += QStringLiteral("AND ") + condition + QStringLiteral(" ");
+        st.values += values;
+    }
+    st.sql += QStringLiteral("GROUP BY substr(Documents.DDT, 1, 7)");
+    if (!addTotals(db, st, result, monthLabelOfKey))
+        return false;
+    plot(result, request.kind, false);
+    return true;
+}
+
+} // namespace
+
 StatisticResult RecalculateStatistic(const QSqlDatabase &db, const QString &profile,
                                      const StatisticRequest &request)
 {
     StatisticResult result;
-    const auto monthOfDay = [](const QString &day) { return monthLabelOfKey(day); };
+    const bool all = request.selection.isEmpty();
+    bool ok = false;
     switch (request.kind) {
-    case StatisticKind::Category: {
-        if (!loadBuckets(db,
-                         {QStringLiteral("SELECT CNM FROM Categories WHERE (CWN=?) ORDER BY ID"), {profile}},
-                         result, ShortCategoryName))
-            return result;
-        Statement st{
-            QStringLiteral("SELECT Categories.CNM, ") + kAbsAmount +
-                QStringLiteral(" FROM Documents, Categories WHERE (Documents.DCT = Categories.ID) AND "
-                               "(Documents.DWN = ?) AND "),
-            {profile}};
-        addPeriod(st, request);
-        st.sql += signCondition(request) + QStringLiteral(" GROUP BY Documents.DCT");
-        if (!addTotals(db, st, result, ShortCategoryName))
-            return result;
-        plot(result, request.kind, true);
+    case StatisticKind::Category:
+        ok = monthByDimension(
+            db, profile, request, result,
+            {{QStringLiteral("SELECT CNM FROM Categories WHERE (CWN=?) ORDER BY ID"), {profile}},
+             QStringLiteral("Categories.CNM"),
+             QStringLiteral("Categories"),
+             QStringLiteral("Totals.DocumentKey = Categories.ID"),
+             QStringLiteral("Documents.DCT"),
+             ShortCategoryName});
         break;
-    }
-    case StatisticKind::Company: {
-        if (!loadBuckets(db,
-                         {QStringLiteral("SELECT CSN FROM Contacts WHERE (CWN=?) ORDER BY ID"), {profile}},
-                         result, identity))
-            return result;
-        Statement st{QStringLiteral("SELECT Contacts.CSN, ") + kAbsAmount +
-                         QStringLiteral(" FROM Documents, Contacts WHERE (Documents.DCN = Contacts.ID) AND "
-                                        "(Documents.DWN = ?) AND "),
-                     {profile}};
-        addPeriod(st, request);
-        st.sql += signCondition(request) + QStringLiteral(" GROUP BY Documents.DCN");
-        if (!addTotals(db, st, result, identity))
-            return result;
-        plot(result, request.kind, true);
+    case StatisticKind::Company:
+        ok = monthByDimension(
+            db, profile, request, result,
+            {{QStringLiteral("SELECT CSN FROM Contacts WHERE (CWN=?) ORDER BY ID"), {profile}},
+             QStringLiteral("Contacts.CSN"),
+             QStringLiteral("Contacts"),
+             QStringLiteral("Totals.DocumentKey = Contacts.ID"),
+             QStringLiteral("Documents.DCN"),
+             identity});
         break;
-    }
-    case StatisticKind::Location: {
+    case StatisticKind::Location:
         // Towns of all profiles, each at its first contact.
-        if (!loadBuckets(db, {QStringLiteral("SELECT CCN FROM Contacts GROUP BY CCN ORDER BY MIN(ID)"), {}},
-                         result, TownLabel))
-            return result;
-        Statement st{QStringLiteral("SELECT Contacts.CCN, ") + kAbsAmount +
-                         QStringLiteral(" FROM Documents, Contacts WHERE (Documents.DCN = Contacts.ID) AND "
-                                        "(Documents.DWN = ?) AND "),
-                     {profile}};
-        addPeriod(st, request);
-        st.sql += signCondition(request) + QStringLiteral(" GROUP BY Documents.DCN");
-        if (!addTotals(db, st, result, TownLabel))
-            return result;
-        plot(result, request.kind, true);
+        ok = monthByDimension(db, profile, request, result,
+                              {{QStringLiteral("SELECT CCN FROM Contacts GROUP BY CCN ORDER BY MIN(ID)"), {}},
+                               QStringLiteral("Contacts.CCN"),
+                               QStringLiteral("Contacts"),
+                               QStringLiteral("Totals.DocumentKey = Contacts.ID"),
+                               QStringLiteral("Documents.DCN"),
+                               TownLabel});
         break;
-    }
     case StatisticKind::Month: {
-        if (!loadMonthBuckets(db, profile, result))
-            return result;
-        Statement st{
-            QStringLiteral("SELECT substr(Documents.DDT, 1, 7), ") + kAbsAmount +
-                QStringLiteral(" FROM Categories, Documents WHERE (Documents.DCT = Categories.ID) AND "
-                               "(Documents.DWN = ?) "),
-            {profile}};
-        if (!request.selection.isEmpty()) {
-            bool ok = true;
-            const QStringList names = categorySubtree(db, profile, request.selection, result, ok);
-            if (!ok)
-                return result;
-            QStringList conditions;
-            for (const QString &name : names) {
+        QStringList conditions;
+        QVariantList names;
+        if (!all) {
+            bool read = true;
+            for (const QString &name : categorySubtree(db, profile, request.selection, result, read)) {
                 conditions << QStringLiteral("(Categories.CNM = ?)");
-                st.values << name;
+                names << name;
             }
-            st.sql +=
-                QStringLiteral("AND (") + conditions.join(QStringLiteral(" OR ")) + QStringLiteral(") ");
+            if (!read)
+                return result;
         }
-        st.sql += QStringLiteral("GROUP BY substr(Documents.DDT, 1, 7)");
-        if (!addTotals(db, st, result, monthOfDay))
-            return result;
-        plot(result, request.kind, false);
+        ok = dimensionByMonth(
+            db, profile, request, result, kAbsAmount, QStringLiteral("Categories, Documents"),
+            QStringLiteral("(Documents.DCT = Categories.ID) AND "),
+            all ? QString() : QStringLiteral("(") + conditions.join(QStringLiteral(" OR ")) + ")", names);
         break;
     }
-    case StatisticKind::Contact: {
-        if (!loadMonthBuckets(db, profile, result))
-            return result;
-        Statement st{QStringLiteral("SELECT substr(Documents.DDT, 1, 7), ") + kSignedAmount +
-                         QStringLiteral(" FROM Contacts, Documents WHERE (Documents.DCN = Contacts.ID) AND "
-                                        "(Documents.DWN = ?) "),
-                     {profile}};
-        if (!request.selection.isEmpty()) {
-            st.sql += QStringLiteral("AND (Contacts.CSN = ?) ");
-            st.values << request.selection;
-        }
-        st.sql += QStringLiteral("GROUP BY substr(Documents.DDT, 1, 7)");
-        if (!addTotals(db, st, result, monthOfDay))
-            return result;
-        plot(result, request.kind, false);
+    case StatisticKind::Contact:
+        ok = dimensionByMonth(db, profile, request, result, kSignedAmount,
+                              QStringLiteral("Contacts, Documents"),
+                              QStringLiteral("(Documents.DCN = Contacts.ID) AND "),
+                              all ? QString() : QStringLiteral("(Contacts.CSN = ?)"), {request.selection});
         break;
-    }
-    case StatisticKind::Event: {
-        if (!loadMonthBuckets(db, profile, result))
-            return result;
-        Statement st{QStringLiteral("SELECT substr(Documents.DDT, 1, 7), ") + kAbsAmount +
-                         QStringLiteral(" FROM Documents WHERE (Documents.DWN = ?) "),
-                     {profile}};
-        if (!request.selection.isEmpty()) {
-            st.sql += QStringLiteral("AND (Documents.DNM = ?) ");
-            st.values << request.selection;
-        }
-        st.sql += QStringLiteral("GROUP BY substr(Documents.DDT, 1, 7)");
-        if (!addTotals(db, st, result, monthOfDay))
-            return result;
-        plot(result, request.kind, false);
+    case StatisticKind::Event:
+        ok =
+            dimensionByMonth(db, profile, request, result, kAbsAmount, QStringLiteral("Documents"), QString(),
+                             all ? QString() : QStringLiteral("(Documents.DNM = ?)"), {request.selection});
         break;
-    }
     case StatisticKind::Summary: {
         result.buckets = {{QStringLiteral("Budżety domowe"), Money()},
                           {QStringLiteral("Rachunki bankowe"), Money()}};
         const Statement st{
             QStringLiteral("SELECT Accounts.ATI, SUM(amount_pln(Documents.DPD, Documents.DCF)) FROM "
                            "Accounts, Documents WHERE (Accounts.ID = Documents.DAI) AND "
-                           "(Documents.DWN = ?) AND (Documents.DDT <= ?) GROUP BY Accounts.ATI"),
+                           "(") +
+                SqlDialect::scannedColumn(db, QStringLiteral("Documents.DWN")) +
+                QStringLiteral(" = ?) AND (Documents.DDT <= ?) GROUP BY Accounts.ATI"),
             {profile, DateToSQL(request.today.isValid() ? request.today : QDate::currentDate())}};
         QSqlQuery q;
         QString details;
@@ -544,10 +565,11 @@ StatisticResult RecalculateStatistic(const QSqlDatabase &db, const QString &prof
         result.summaryText =
             QStringLiteral("Aktualne saldo na wszystkich kontach: ") + CurrencyToText(result.summaryTotal);
         plot(result, request.kind, true);
+        ok = true;
         break;
     }
     }
-    result.ok = true;
+    result.ok = ok;
     return result;
 }
 
