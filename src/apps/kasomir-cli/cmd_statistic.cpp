@@ -11,9 +11,12 @@ using namespace Statistics;
 namespace
 {
 
-const QString kPeriodUsage = QStringLiteral(
-    "statistic category|company|location --sign incomes|expenses (--month YYYY-MM | --from D --to D | "
-    "--all) [--xml FILE] [--json]");
+QString periodUsage(const QString &window)
+{
+    return QStringLiteral("statistic ") + window +
+           QStringLiteral(" --sign incomes|expenses (--month YYYY-MM | --from D --to D | --all) [--xml FILE] "
+                          "[--json]");
+}
 const QString kMonthUsage = QStringLiteral("statistic month [--category NAME] [--xml FILE] [--json]");
 const QString kContactUsage = QStringLiteral("statistic contact [--contact NAME] [--xml FILE] [--json]");
 const QString kEventUsage = QStringLiteral("statistic event [--name NAME] [--xml FILE] [--json]");
@@ -61,6 +64,9 @@ bool inList(StatisticKind kind, const QString &name)
 
 int periodCommand(cli::Context &ctx, StatisticKind kind)
 {
+    const QString usageText = periodUsage(kind == StatisticKind::Category  ? QStringLiteral("category")
+                                          : kind == StatisticKind::Company ? QStringLiteral("company")
+                                                                           : QStringLiteral("location"));
     StatisticRequest request;
     request.kind = kind;
     const QString sign = ctx.option(QStringLiteral("sign"));
@@ -70,15 +76,15 @@ int periodCommand(cli::Context &ctx, StatisticKind kind)
     const bool all = ctx.flag(QStringLiteral("all"));
     const QString xml = ctx.option(QStringLiteral("xml"));
     if (!ctx.args.isEmpty() || (sign != QLatin1String("incomes") && sign != QLatin1String("expenses")))
-        return cli::usage(kPeriodUsage);
+        return cli::usage(usageText);
     request.sign = sign == QLatin1String("incomes") ? StatisticSign::Incomes : StatisticSign::Expenses;
     const int periods = int(!month.isEmpty()) + int(!from.isEmpty() || !to.isEmpty()) + int(all);
     if (periods != 1)
-        return cli::usage(kPeriodUsage);
+        return cli::usage(usageText);
     if (!month.isEmpty()) {
         const QDate first = QDate::fromString(month + QStringLiteral("-01"), QStringLiteral("yyyy-MM-dd"));
         if (!first.isValid() || month.size() != 7)
-            return cli::usage(kPeriodUsage);
+            return cli::usage(usageText);
         if (!cli::openProfileDatabase(ctx))
             return cli::Failure;
         const StatisticList months = LoadStatisticMonths(App().db(), App().profile);
@@ -87,7 +93,7 @@ int periodCommand(cli::Context &ctx, StatisticKind kind)
                              months.message + QStringLiteral(" ") + months.details);
         if (!months.months.contains(first))
             return cli::usage(QStringLiteral("Miesiąc %1 nie należy do miesięcy profilu.\n").arg(month) +
-                              kPeriodUsage);
+                              usageText);
         request.period = StatisticPeriod::Month;
         request.first = first;
         request.last = first.addMonths(1).addDays(-1);
@@ -98,7 +104,7 @@ int periodCommand(cli::Context &ctx, StatisticKind kind)
     } else {
         request.period = StatisticPeriod::Range;
         if (!cli::dateValue(from, request.first) || !cli::dateValue(to, request.last))
-            return cli::usage(kPeriodUsage);
+            return cli::usage(usageText);
     }
     if (!cli::openProfileDatabase(ctx))
         return cli::Failure;
@@ -137,14 +143,14 @@ int summaryCommand(cli::Context &ctx)
 
 } // namespace
 
-KASOMIR_CLI_COMMAND({QStringLiteral("statistic category"), kPeriodUsage,
+KASOMIR_CLI_COMMAND({QStringLiteral("statistic category"), periodUsage(QStringLiteral("category")),
                      QStringLiteral("sumy płatności w kategoriach (statystyka \"Miesiąc w kategoriach\")"),
                      [](cli::Context &ctx) { return periodCommand(ctx, StatisticKind::Category); }});
-KASOMIR_CLI_COMMAND({QStringLiteral("statistic company"), kPeriodUsage,
+KASOMIR_CLI_COMMAND({QStringLiteral("statistic company"), periodUsage(QStringLiteral("company")),
                      QStringLiteral("sumy płatności podmiotów (statystyka \"Miesiąc w podmiotach\")"),
                      [](cli::Context &ctx) { return periodCommand(ctx, StatisticKind::Company); }});
 KASOMIR_CLI_COMMAND(
-    {QStringLiteral("statistic location"), kPeriodUsage,
+    {QStringLiteral("statistic location"), periodUsage(QStringLiteral("location")),
      QStringLiteral("sumy płatności w miejscowościach (statystyka \"Miesiąc w lokalizacjach\")"),
      [](cli::Context &ctx) { return periodCommand(ctx, StatisticKind::Location); }});
 KASOMIR_CLI_COMMAND({QStringLiteral("statistic month"), kMonthUsage,
