@@ -11,6 +11,7 @@
 #include "common/folder_routines.h"
 #include "common/log_routines.h"
 #include "common/message_routines.h"
+#include "common/money.h"
 
 #include <QCollator>
 #include <QDir>
@@ -79,6 +80,19 @@ void sqlLower(sqlite3_context *context, int, sqlite3_value **argv)
         return;
     }
     resultText(context, valueText(argv[0]).toLower());
+}
+
+// amount_pln(value, factor): a stored money value (ten-thousandths) times its currency factor, 0
+// counting as 1, rounded to the unit halves to even, so totals add up exactly per document.
+void sqlAmountPln(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_int64(context, 0);
+        return;
+    }
+    const Money value = Money::fromRaw(sqlite3_value_int64(argv[0]));
+    const double factor = sqlite3_value_type(argv[1]) == SQLITE_NULL ? 0.0 : sqlite3_value_double(argv[1]);
+    sqlite3_result_int64(context, (factor == 0.0 ? value : value * factor).raw());
 }
 
 int polishCompare(void *arg, int length1, const void *text1, int length2, const void *text2)
@@ -418,6 +432,9 @@ bool RegisterSqlFunctions(const QSqlDatabase &db)
                                          nullptr) == SQLITE_OK;
     ok = sqlite3_create_function_v2(handle, "lower", 1, flags, nullptr, sqlLower, nullptr, nullptr,
                                     nullptr) == SQLITE_OK &&
+         ok;
+    ok = sqlite3_create_function_v2(handle, "amount_pln", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                    sqlAmountPln, nullptr, nullptr, nullptr) == SQLITE_OK &&
          ok;
     auto *collator = new QCollator(QLocale(QLocale::Polish, QLocale::Poland));
     collator->setCaseSensitivity(Qt::CaseInsensitive);

@@ -45,8 +45,9 @@ bool OpenDatabase(const QString &connectionName, const QString &file, bool readO
 // Closes and removes the connection (no statement object of it may be alive).
 void CloseDatabase(const QString &connectionName);
 
-// Replaces UPPER/LOWER by Unicode-aware ones and adds the collation POLISH on a SQLite
-// connection. OpenDatabase calls it; false when the driver gives no handle.
+// Replaces UPPER/LOWER by Unicode-aware ones and adds the collation POLISH and the money function
+// amount_pln(value, factor) on a SQLite connection. OpenDatabase calls it; false when the driver
+// gives no handle.
 bool RegisterSqlFunctions(const QSqlDatabase &db);
 
 // On an empty database: the schema and the reference rows, in one transaction. On an older

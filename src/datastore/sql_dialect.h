@@ -26,6 +26,13 @@ inline QString textOrder(const QSqlDatabase &db, const QString &column)
     return isSqlite(db) ? column + QStringLiteral(" COLLATE POLISH") : column;
 }
 
+// A column compared so that SQLite takes no index for it: a statement that reads most rows of a
+// profile is faster as one scan of the table than through an index that fetches each row apart.
+inline QString scannedColumn(const QSqlDatabase &db, const QString &column)
+{
+    return isSqlite(db) ? QStringLiteral("+") + column : column;
+}
+
 // " LIMIT n" appended to a SELECT.
 inline QString limit(int rows) { return QStringLiteral(" LIMIT ") + QString::number(rows); }
 
