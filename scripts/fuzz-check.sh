@@ -9,7 +9,7 @@ ROOT=$PWD
 BUILD=${FUZZ_BUILD_DIR:-build-fuzz}
 EACH=${FUZZ_SECONDS:-20}
 JOBS=${KASOMIR_JOBS:-$(nproc)}
-KEYS=(ofx qif kb24 mt940 mbank multibank bph inteligo pekao ipko bzwbk xls)
+KEYS=(ofx qif kb24 mt940 mbank multibank bph inteligo pekao ipko bzwbk xls camt053 csv)
 
 CC=clang CXX=clang++ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKASOMIR_FUZZ=ON -DKASOMIR_BUILD_TESTS=OFF -DKASOMIR_BUILD_BENCH=OFF >/dev/null
