@@ -17,7 +17,8 @@ struct CliRun {
 
 // kasomir-cli ARGS under `env`; `input` is written to its standard input, which is then closed.
 // Waits up to a minute.
-CliRun RunCli(const QStringList &args, const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment(),
+CliRun RunCli(const QStringList &args,
+              const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment(),
               const QByteArray &input = QByteArray());
 // This process's environment without KASOMIR_HOME, for a run that names its own --home.
 QProcessEnvironment CliEnvironmentWithoutHome();
@@ -26,3 +27,8 @@ CliRun RunCliOnHome(const QString &home, const QString &profile, const QStringLi
 // Runs the statements on the database of a home made by "init" (its own connection, closed after).
 // False when the file cannot be opened or a statement fails.
 bool SeedHomeDatabase(const QString &home, const QStringList &statements);
+// The words of a command line typed with single blanks between them.
+inline QStringList CliWords(const QString &line)
+{
+    return line.split(u' ', Qt::SkipEmptyParts);
+}

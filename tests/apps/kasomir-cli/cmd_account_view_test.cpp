@@ -12,11 +12,6 @@ CliRun cli(const QString &home, const QStringList &args)
     return RunCliOnHome(home, QStringLiteral("Jan"), args);
 }
 
-QStringList words(const QString &line)
-{
-    return line.split(u' ', Qt::SkipEmptyParts);
-}
-
 } // namespace
 
 TEST(CliAccountView, ViewCorrectDelete)
@@ -24,27 +19,27 @@ TEST(CliAccountView, ViewCorrectDelete)
     QTemporaryDir dir;
     const QString home = dir.path();
     ASSERT_EQ(cli(home, {QStringLiteral("init")}).code, 0);
-    ASSERT_EQ(cli(home, words(QStringLiteral(
+    ASSERT_EQ(cli(home, CliWords(QStringLiteral(
                             "account add bank --name Konto --bank PKO --balance 100 --date 2026-01-01")))
                   .code,
               0);
-    ASSERT_EQ(cli(home, words(QStringLiteral("account add cash --name Portfel"))).code, 0);
-    ASSERT_EQ(cli(home, words(QStringLiteral("account card add --account Konto --name Visa"))).code, 0);
+    ASSERT_EQ(cli(home, CliWords(QStringLiteral("account add cash --name Portfel"))).code, 0);
+    ASSERT_EQ(cli(home, CliWords(QStringLiteral("account card add --account Konto --name Visa"))).code, 0);
 
-    CliRun r = cli(home, words(QStringLiteral("account correct Konto --balance 250.5 --date 2026-01-10")));
+    CliRun r = cli(home, CliWords(QStringLiteral("account correct Konto --balance 250.5 --date 2026-01-10")));
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.startsWith(QStringLiteral("Konto\t2026-01-10\t100.0000\t150.5000\t250.5000\t")))
         << r.out.toStdString();
-    r = cli(home, words(QStringLiteral("account balance Konto --date 2026-01-10")));
+    r = cli(home, CliWords(QStringLiteral("account balance Konto --date 2026-01-10")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("250.5000"))) << r.out.toStdString();
-    EXPECT_EQ(cli(home, words(QStringLiteral("account correct Konto --balance abc"))).code, 2);
-    EXPECT_EQ(cli(home, words(QStringLiteral("account correct Konto --balance 1 --date 2026-13-01"))).code,
+    EXPECT_EQ(cli(home, CliWords(QStringLiteral("account correct Konto --balance abc"))).code, 2);
+    EXPECT_EQ(cli(home, CliWords(QStringLiteral("account correct Konto --balance 1 --date 2026-13-01"))).code,
               2);
-    r = cli(home, words(QStringLiteral("account correct Brak --balance 1")));
+    r = cli(home, CliWords(QStringLiteral("account correct Brak --balance 1")));
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("Nieprawidłowe konto")));
 
-    r = cli(home, words(QStringLiteral("account view")));
+    r = cli(home, CliWords(QStringLiteral("account view")));
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     const QStringList lines = r.out.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3) << r.out.toStdString();
@@ -53,16 +48,16 @@ TEST(CliAccountView, ViewCorrectDelete)
         << r.out.toStdString();
 
     // The account goes with its card and its documents.
-    r = cli(home, words(QStringLiteral("account delete Konto")));
+    r = cli(home, CliWords(QStringLiteral("account delete Konto")));
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
-    r = cli(home, words(QStringLiteral("account view")));
+    r = cli(home, CliWords(QStringLiteral("account view")));
     EXPECT_TRUE(r.out.trimmed().startsWith(
         QStringLiteral("APortfel\tPortfel\tPieniądze w postaci gotówki\tSaldo: 0.00 PLN\tWolne: 0.00 PLN\t")))
         << r.out.toStdString();
-    EXPECT_EQ(cli(home, words(QStringLiteral("account delete Konto"))).code, 1);
-    EXPECT_EQ(cli(home, words(QStringLiteral("account delete Portfel --card --investment"))).code, 2);
-    EXPECT_EQ(cli(home, words(QStringLiteral("account delete Portfel --card"))).code, 1);
-    EXPECT_EQ(cli(home, words(QStringLiteral("account delete Portfel"))).code, 0);
+    EXPECT_EQ(cli(home, CliWords(QStringLiteral("account delete Konto"))).code, 1);
+    EXPECT_EQ(cli(home, CliWords(QStringLiteral("account delete Portfel --card --investment"))).code, 2);
+    EXPECT_EQ(cli(home, CliWords(QStringLiteral("account delete Portfel --card"))).code, 1);
+    EXPECT_EQ(cli(home, CliWords(QStringLiteral("account delete Portfel"))).code, 0);
 }
 
 namespace
@@ -96,7 +91,7 @@ protected:
                   "doc add --account Konto --category Pensja --contact Firma --date 2026-03-10 --value 3000 "
                   "--paid 0"),
               QStringLiteral("transfer --from Konto --to Portfel --value 100 --date 2026-03-12")}) {
-            QStringList args = words(c);
+            QStringList args = CliWords(c);
             for (QString &a : args)
                 a.replace(u'_', u' ');
             const CliRun r = cli(home, args);
@@ -110,7 +105,7 @@ protected:
 TEST_F(CliAccountViewScenario, ViewChartBrowseBalances)
 {
     // A document of the next day is left out of today's balance.
-    CliRun r = cli(home, words(QStringLiteral("account view --today 2026-03-11 --json")));
+    CliRun r = cli(home, CliWords(QStringLiteral("account view --today 2026-03-11 --json")));
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     QStringList lines = outLines(r);
     ASSERT_EQ(lines.size(), 3) << r.out.toStdString();
@@ -118,11 +113,11 @@ TEST_F(CliAccountViewScenario, ViewChartBrowseBalances)
     EXPECT_TRUE(lines.at(0).contains(QStringLiteral("\"available\":\"800.00\"")));
     EXPECT_TRUE(lines.at(2).contains(QStringLiteral("\"balance\":\"\"")))
         << lines.at(2).toStdString(); // the card
-    r = cli(home, words(QStringLiteral("account view --today 2026-03-12")));
+    r = cli(home, CliWords(QStringLiteral("account view --today 2026-03-12")));
     EXPECT_TRUE(outLines(r).at(0).endsWith(QStringLiteral("\t700.00\t700.00"))) << r.out.toStdString();
 
     // Chart: the unpaid income adds nothing, the transfer's half counts on its day.
-    r = cli(home, words(QStringLiteral("account chart Konto --month 2026-03")));
+    r = cli(home, CliWords(QStringLiteral("account chart Konto --month 2026-03")));
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     lines = outLines(r);
     ASSERT_EQ(lines.size(), 31);
@@ -130,33 +125,36 @@ TEST_F(CliAccountViewScenario, ViewChartBrowseBalances)
     EXPECT_EQ(lines.at(4), QStringLiteral("2026-03-05\t5-3-2026\t800.00\t0.8000"));
     EXPECT_EQ(lines.at(10), QStringLiteral("2026-03-11\t11-3-2026\t800.00\t0.8000"));
     EXPECT_EQ(lines.at(30), QStringLiteral("2026-03-31\t31-3-2026\t700.00\t0.7000"));
-    EXPECT_EQ(cli(home, words(QStringLiteral("account chart Brak --month 2026-03"))).code, 1);
-    EXPECT_EQ(cli(home, words(QStringLiteral("account chart Konto --month 2026-13"))).code, 2);
+    EXPECT_EQ(cli(home, CliWords(QStringLiteral("account chart Brak --month 2026-03"))).code, 1);
+    EXPECT_EQ(cli(home, CliWords(QStringLiteral("account chart Konto --month 2026-13"))).code, 2);
 
     // Browse: payments with a paid part, then the transfer; the unclassified filter leaves the
     // classified payment out but not the transfer.
-    r = cli(home, words(QStringLiteral("account browse Konto --from 2026-03-01 --to 2026-03-31")));
+    r = cli(home, CliWords(QStringLiteral("account browse Konto --from 2026-03-01 --to 2026-03-31")));
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     lines = outLines(r);
     ASSERT_EQ(lines.size(), 3) << r.out.toStdString();
     EXPECT_TRUE(lines.at(0).contains(QStringLiteral("\tŻywność\t"))) << lines.at(0).toStdString();
     EXPECT_TRUE(lines.at(1).contains(QStringLiteral("2026-03-12"))) << lines.at(1).toStdString();
     EXPECT_TRUE(lines.at(2).startsWith(QStringLiteral("summary\t1\t-300.00\t"))) << lines.at(2).toStdString();
-    r = cli(home,
-            words(QStringLiteral("account browse Konto --from 2026-03-01 --to 2026-03-31 --unclassified")));
+    r = cli(home, CliWords(QStringLiteral(
+                      "account browse Konto --from 2026-03-01 --to 2026-03-31 --unclassified")));
     lines = outLines(r);
     ASSERT_EQ(lines.size(), 2) << r.out.toStdString();
     EXPECT_TRUE(lines.at(1).startsWith(QStringLiteral("summary\t0\t-100.00\t"))) << lines.at(1).toStdString();
-    EXPECT_EQ(cli(home, words(QStringLiteral("account browse Konto --from 2026-03-31 --to 2026-03-01"))).code,
-              2);
-    EXPECT_EQ(cli(home, words(QStringLiteral("account browse Konto --from 2026-03-01 --to 2026-02-30"))).code,
-              2);
     EXPECT_EQ(
-        cli(home, words(QStringLiteral("account browse --card Brak --from 2026-03-01 --to 2026-03-31"))).code,
+        cli(home, CliWords(QStringLiteral("account browse Konto --from 2026-03-31 --to 2026-03-01"))).code,
+        2);
+    EXPECT_EQ(
+        cli(home, CliWords(QStringLiteral("account browse Konto --from 2026-03-01 --to 2026-02-30"))).code,
+        2);
+    EXPECT_EQ(
+        cli(home, CliWords(QStringLiteral("account browse --card Brak --from 2026-03-01 --to 2026-03-31")))
+            .code,
         1);
 
     // Balances: the opening balance and the transfer half, each with the balance of its day.
-    r = cli(home, words(QStringLiteral("account balances Konto --from 2026-01-01 --to 2026-03-31")));
+    r = cli(home, CliWords(QStringLiteral("account balances Konto --from 2026-01-01 --to 2026-03-31")));
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     lines = outLines(r);
     ASSERT_EQ(lines.size(), 2) << r.out.toStdString();
@@ -168,26 +166,26 @@ TEST_F(CliAccountViewScenario, ViewChartBrowseBalances)
 
 TEST_F(CliAccountViewScenario, DefaultAndImportFormat)
 {
-    CliRun r = cli(home, words(QStringLiteral("account default Visa --card")));
+    CliRun r = cli(home, CliWords(QStringLiteral("account default Visa --card")));
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("jedynie dla rachunków bankowych"))) << r.err.toStdString();
-    r = cli(home, words(QStringLiteral("account default Brak")));
+    r = cli(home, CliWords(QStringLiteral("account default Brak")));
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("Nieprawidłowe konto")));
-    r = cli(home, words(QStringLiteral("account default Portfel")));
+    r = cli(home, CliWords(QStringLiteral("account default Portfel")));
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.startsWith(QStringLiteral("Ustawiono konto \"Portfel\" jako domyślne")))
         << r.out.toStdString();
 
     // The number's digits 3-10 (Inteligo) beat the bank's name (mBank).
-    r = cli(home, words(QStringLiteral("account import-format Konto")));
+    r = cli(home, CliWords(QStringLiteral("account import-format Konto")));
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(r.out.trimmed(), QStringLiteral("2\tImportAccountInteligo"));
-    r = cli(home, words(QStringLiteral("account import-format Portfel")));
+    r = cli(home, CliWords(QStringLiteral("account import-format Portfel")));
     EXPECT_EQ(r.out.trimmed(), QStringLiteral("0\tImportAccount"));
-    r = cli(home, words(QStringLiteral("account import-format Visa --card")));
+    r = cli(home, CliWords(QStringLiteral("account import-format Visa --card")));
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.err.startsWith(QStringLiteral("Importowanie wyciągów bankowych"))) << r.err.toStdString();
-    EXPECT_EQ(cli(home, words(QStringLiteral("account import-format Brak"))).code, 1);
-    EXPECT_EQ(cli(home, words(QStringLiteral("account import-format Visa --card --investment"))).code, 2);
+    EXPECT_EQ(cli(home, CliWords(QStringLiteral("account import-format Brak"))).code, 1);
+    EXPECT_EQ(cli(home, CliWords(QStringLiteral("account import-format Visa --card --investment"))).code, 2);
 }

@@ -14,10 +14,11 @@
 #include <functional>
 #include <sys/resource.h>
 
-namespace {
+namespace
+{
 
 CliRun cli(const QString &home, const QStringList &args, const QByteArray &input = QByteArray(),
-        const QString &user = QStringLiteral("jan"))
+           const QString &user = QStringLiteral("jan"))
 {
     QProcessEnvironment env = CliEnvironmentWithoutHome();
     env.insert(QStringLiteral("USER"), user);
@@ -35,27 +36,31 @@ TEST(CliDatastore, InitTwiceThenProfileAndSettings)
     EXPECT_EQ(r.out.trimmed(), home + QStringLiteral("/Shared/kasomir.sqlite"));
     EXPECT_EQ(cli(home, {QStringLiteral("init")}).code, 0);
 
-    r = cli(home, {QStringLiteral("profile"), QStringLiteral("set"), QStringLiteral("--first"), QStringLiteral("Jan"),
-                   QStringLiteral("--last"), QStringLiteral("Kowalski"), QStringLiteral("--city"), QStringLiteral("Kraków"),
-                   QStringLiteral("--address"), QStringLiteral("ul. Długa 5"), QStringLiteral("--postal"),
-                   QStringLiteral("30-001"), QStringLiteral("--tax"), QStringLiteral("85010112345"),
-                   QStringLiteral("--password"), QStringLiteral("-")},
+    r = cli(home,
+            {QStringLiteral("profile"), QStringLiteral("set"), QStringLiteral("--first"),
+             QStringLiteral("Jan"), QStringLiteral("--last"), QStringLiteral("Kowalski"),
+             QStringLiteral("--city"), QStringLiteral("Kraków"), QStringLiteral("--address"),
+             QStringLiteral("ul. Długa 5"), QStringLiteral("--postal"), QStringLiteral("30-001"),
+             QStringLiteral("--tax"), QStringLiteral("85010112345"), QStringLiteral("--password"),
+             QStringLiteral("-")},
             "Tajne\n");
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     // Without --profile the logon name is the profile.
-    EXPECT_TRUE(r.out.startsWith(QStringLiteral("jan\tJan\tKowalski\t85010112345\tKraków"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("jan\tJan\tKowalski\t85010112345\tKraków")))
+        << r.out.toStdString();
     EXPECT_TRUE(r.out.trimmed().endsWith(QStringLiteral("\ttak")));
     EXPECT_FALSE(r.out.contains(QStringLiteral("Tajne")));
 
     // The same checks as the dialog.
-    r = cli(home, {QStringLiteral("--profile"), QStringLiteral("Dom"), QStringLiteral("profile"), QStringLiteral("set"),
-                   QStringLiteral("--first"), QStringLiteral("Anna")});
+    r = cli(home, {QStringLiteral("--profile"), QStringLiteral("Dom"), QStringLiteral("profile"),
+                   QStringLiteral("set"), QStringLiteral("--first"), QStringLiteral("Anna")});
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("Nieprawidłowe informacje"))) << r.err.toStdString();
 
     r = cli(home, {QStringLiteral("profile"), QStringLiteral("list")});
     EXPECT_EQ(r.out, QStringLiteral("jan\tJan\tKowalski\n"));
-    r = cli(home, {QStringLiteral("--json"), QStringLiteral("profile"), QStringLiteral("show"), QStringLiteral("jan")});
+    r = cli(home, {QStringLiteral("--json"), QStringLiteral("profile"), QStringLiteral("show"),
+                   QStringLiteral("jan")});
     EXPECT_TRUE(r.out.contains(QStringLiteral("\"password\":\"tak\""))) << r.out.toStdString();
     EXPECT_EQ(cli(home, {QStringLiteral("profile"), QStringLiteral("show"), QStringLiteral("nikt")}).code, 1);
 
@@ -85,7 +90,8 @@ TEST(CliDatastore, InitTwiceThenProfileAndSettings)
                          QStringLiteral("brak")})
                   .code,
               1);
-    EXPECT_EQ(cli(home, {QStringLiteral("settings"), QStringLiteral("set"), QStringLiteral("Support")}).code, 2);
+    EXPECT_EQ(cli(home, {QStringLiteral("settings"), QStringLiteral("set"), QStringLiteral("Support")}).code,
+              2);
 }
 
 namespace
@@ -208,7 +214,8 @@ TEST(CliDatastore, ArchiveAndRestoreFromTheCommandLine)
     EXPECT_TRUE(QFileInfo(copy).isFile());
     // The restore holds Kasomir's lock in a runtime folder of its own (no other test's Kasomir).
     QTemporaryDir runtime;
-    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(runtime.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QProcessEnvironment env = CliEnvironmentWithoutHome();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     r = RunCli({QStringLiteral("--home"), home, QStringLiteral("restore"), copy}, env);

@@ -6,14 +6,16 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 CliRun cli(const QString &home, const QStringList &args)
 {
     return RunCliOnHome(home, QStringLiteral("Dom"), args);
 }
 
-class CliDocumentModify : public ::testing::Test {
+class CliDocumentModify : public ::testing::Test
+{
 protected:
     QTemporaryDir dir;
     QString home;
@@ -56,8 +58,8 @@ protected:
 
 TEST_F(CliDocumentModify, ChangesAsTheDialogDoes)
 {
-    CliRun r = cli(home, {"doc", "add", "--account", "Portfel", "--category", "Wydatki", "--contact", "Sklep", "--date",
-                          "2024-03-10", "--value", "-120", "--paid", "-120", "--name", "Zakupy"});
+    CliRun r = cli(home, {"doc", "add", "--account", "Portfel", "--category", "Wydatki", "--contact", "Sklep",
+                          "--date", "2024-03-10", "--value", "-120", "--paid", "-120", "--name", "Zakupy"});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     const QString id = fields(r.out).at(0);
 
@@ -72,7 +74,8 @@ TEST_F(CliDocumentModify, ChangesAsTheDialogDoes)
     EXPECT_EQ(f.at(11), QStringLiteral("paragon 7  co"));
 
     // A new value alone is paid in full; another account through its method.
-    r = cli(home, {"doc", "modify", id, "--value", "-80", "--method", "Płatność przelewem", "--account", "Konto"});
+    r = cli(home,
+            {"doc", "modify", id, "--value", "-80", "--method", "Płatność przelewem", "--account", "Konto"});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     f = fields(r.out);
     EXPECT_EQ(f.at(5), QStringLiteral("Płatność przelewem"));
@@ -82,8 +85,8 @@ TEST_F(CliDocumentModify, ChangesAsTheDialogDoes)
 
 TEST_F(CliDocumentModify, RefusalsExitWithOne)
 {
-    CliRun r = cli(home, {"doc", "add", "--account", "Portfel", "--category", "Wydatki", "--contact", "Sklep", "--date",
-                          "2024-03-10", "--value", "-10", "--name", "Chleb"});
+    CliRun r = cli(home, {"doc", "add", "--account", "Portfel", "--category", "Wydatki", "--contact", "Sklep",
+                          "--date", "2024-03-10", "--value", "-10", "--name", "Chleb"});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     const QString id = fields(r.out).at(0);
     r = cli(home, {"doc", "modify", id, "--category", "Nieznana"});

@@ -15,11 +15,6 @@ CliRun cli(const QString &home, const QStringList &args)
     return RunCliOnHome(home, QStringLiteral("Jan"), args);
 }
 
-QStringList words(const QString &line)
-{
-    return line.split(u' ', Qt::SkipEmptyParts);
-}
-
 } // namespace
 
 TEST(CliInvestments, LoadListBuySellHoldings)
@@ -27,9 +22,9 @@ TEST(CliInvestments, LoadListBuySellHoldings)
     QTemporaryDir dir;
     const QString home = dir.path();
     ASSERT_EQ(cli(home, {QStringLiteral("init")}).code, 0);
-    ASSERT_EQ(cli(home, words(QStringLiteral("account add bank --name Konto --bank PKO"))).code, 0);
-    ASSERT_EQ(cli(home, words(QStringLiteral("account investment add --name Makler --account Konto"))).code,
-              0);
+    ASSERT_EQ(cli(home, CliWords(QStringLiteral("account add bank --name Konto --bank PKO"))).code, 0);
+    ASSERT_EQ(
+        cli(home, CliWords(QStringLiteral("account investment add --name Makler --account Konto"))).code, 0);
     const QString file = dir.filePath(QStringLiteral("q.sto"));
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -43,36 +38,37 @@ TEST(CliInvestments, LoadListBuySellHoldings)
     EXPECT_EQ(r.out.count(QStringLiteral("stored")), 2) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("skipped\t11-13\t"))) << r.out.toStdString();
 
-    r = cli(home, words(QStringLiteral("quotes list --date 2008-03-05")));
+    r = cli(home, CliWords(QStringLiteral("quotes list --date 2008-03-05")));
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.startsWith(QStringLiteral("Giełda\tPKO\t0\t40.5000\t40.0000\t\t")))
         << r.out.toStdString();
 
-    r = cli(home, words(QStringLiteral("quotes chart PKO --month 2008-03")));
+    r = cli(home, CliWords(QStringLiteral("quotes chart PKO --month 2008-03")));
     EXPECT_EQ(r.out, QStringLiteral("4-3-2008\t40.0000\n5-3-2008\t40.5000\n"));
 
-    r = cli(home, words(QStringLiteral("holdings buy --investment Makler --security PKO --quantity 10 --date "
-                                       "2008-03-05")));
+    r = cli(home,
+            CliWords(QStringLiteral("holdings buy --investment Makler --security PKO --quantity 10 --date "
+                                    "2008-03-05")));
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_TRUE(
         r.out.contains(QStringLiteral("Transakcja zakupu akcji giełdowych (PKO)\tEXCHANGE=PKO\t-405.0000")))
         << r.out.toStdString();
     r = cli(home,
-            words(QStringLiteral("holdings sell --investment Makler --security PKO --quantity 11 --date "
-                                 "2008-03-05")));
+            CliWords(QStringLiteral("holdings sell --investment Makler --security PKO --quantity 11 --date "
+                                    "2008-03-05")));
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.err.startsWith(QStringLiteral("Nieprawidłowa transakcja: "))) << r.err.toStdString();
     r = cli(home,
-            words(QStringLiteral("holdings buy --investment Makler --security PKO --quantity 1.5 --date "
-                                 "2008-03-05")));
+            CliWords(QStringLiteral("holdings buy --investment Makler --security PKO --quantity 1.5 --date "
+                                    "2008-03-05")));
     EXPECT_EQ(r.code, 1);
 
-    r = cli(home, words(QStringLiteral("holdings list --investment Makler --today 2008-03-05")));
+    r = cli(home, CliWords(QStringLiteral("holdings list --investment Makler --today 2008-03-05")));
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.startsWith(QStringLiteral("S\tPKO\t10\t405.0000\t-405.0000\n"))) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("Suma wartości posiadanych walorów: 405")));
-    r = cli(home, words(QStringLiteral("holdings list --investment Makler --today 2008-03-06")));
+    r = cli(home, CliWords(QStringLiteral("holdings list --investment Makler --today 2008-03-06")));
     EXPECT_TRUE(r.out.startsWith(QStringLiteral("S\tPKO\t10\t\t-405.0000\n"))) << r.out.toStdString();
-    EXPECT_EQ(cli(home, words(QStringLiteral("holdings list --investment Brak"))).code, 1);
-    EXPECT_EQ(cli(home, words(QStringLiteral("quotes load --kind Z x"))).code, 2);
+    EXPECT_EQ(cli(home, CliWords(QStringLiteral("holdings list --investment Brak"))).code, 1);
+    EXPECT_EQ(cli(home, CliWords(QStringLiteral("quotes load --kind Z x"))).code, 2);
 }

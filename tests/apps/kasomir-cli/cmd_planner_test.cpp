@@ -12,10 +12,6 @@ CliRun cli(const QString &home, const QStringList &args)
 {
     return RunCliOnHome(home, QStringLiteral("Dom"), args);
 }
-QStringList words(const QString &line)
-{
-    return line.split(u' ', Qt::SkipEmptyParts);
-}
 QStringList lines(const CliRun &r)
 {
     return r.out.split(u'\n', Qt::SkipEmptyParts);
@@ -28,16 +24,16 @@ TEST(CliPlanner, ListMoveHistoryExport)
     QTemporaryDir dir;
     const QString home = dir.path();
     ASSERT_EQ(cli(home, {QStringLiteral("init")}).code, 0);
-    ASSERT_EQ(cli(home, words(QStringLiteral("account add cash --name Portfel"))).code, 0);
+    ASSERT_EQ(cli(home, CliWords(QStringLiteral("account add cash --name Portfel"))).code, 0);
     for (const QString &c :
          {QStringLiteral("doc add --account Portfel --category Żywność --contact Lidl --date "
                          "2026-03-03 --value -50 --paid -20 --name Zakupy"),
           QStringLiteral("doc add --account Portfel --category Pensja --contact Firma --date "
                          "2026-03-10 --value 80 --paid 80 --name Pensja")}) {
-        const CliRun r = cli(home, words(c));
+        const CliRun r = cli(home, CliWords(c));
         ASSERT_EQ(r.code, 0) << r.err.toStdString();
     }
-    CliRun r = cli(home, words(QStringLiteral("planner list --month 2026-03")));
+    CliRun r = cli(home, CliWords(QStringLiteral("planner list --month 2026-03")));
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     QStringList out = lines(r);
     ASSERT_EQ(out.size(), 2) << r.out.toStdString();
@@ -51,15 +47,17 @@ TEST(CliPlanner, ListMoveHistoryExport)
     EXPECT_EQ(cli(home, {QStringLiteral("planner"), QStringLiteral("move"), id, QStringLiteral("32")}).code,
               2);
     // March has 31 days, but a day past the month's end is refused in a shorter month too.
-    EXPECT_EQ(cli(home, words(QStringLiteral("planner move 9999 5"))).code, 1);
+    EXPECT_EQ(cli(home, CliWords(QStringLiteral("planner move 9999 5"))).code, 1);
 
-    r = cli(home, words(QStringLiteral("planner history --from 2026-03-01 --to 2026-03-31 --order value")));
+    r = cli(home,
+            CliWords(QStringLiteral("planner history --from 2026-03-01 --to 2026-03-31 --order value")));
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     out = lines(r);
     ASSERT_EQ(out.size(), 3);
     EXPECT_TRUE(out.at(0).contains(QStringLiteral("\tZakupy\tLidl\t"))) << out.at(0).toStdString();
     EXPECT_EQ(out.at(2).section(u'\t', 0, 1), QStringLiteral("summary\t30.00"));
-    EXPECT_EQ(cli(home, words(QStringLiteral("planner history --from 2026-03-31 --to 2026-03-01"))).code, 2);
+    EXPECT_EQ(cli(home, CliWords(QStringLiteral("planner history --from 2026-03-31 --to 2026-03-01"))).code,
+              2);
 
     const QString file = dir.filePath(QStringLiteral("marzec.htm"));
     ASSERT_EQ(cli(home, {QStringLiteral("planner"), QStringLiteral("export"), QStringLiteral("--month"),
@@ -80,23 +78,23 @@ TEST(CliPlanner, ListMoveHistoryExport)
 TEST(CliPlanner, Calendar)
 {
     QTemporaryDir dir;
-    CliRun r = cli(dir.path(), words(QStringLiteral("calendar grid 2008-02")));
+    CliRun r = cli(dir.path(), CliWords(QStringLiteral("calendar grid 2008-02")));
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     QStringList out = lines(r);
     ASSERT_EQ(out.size(), 50);
     EXPECT_EQ(out.at(12), QStringLiteral("12\t1"));
     EXPECT_EQ(out.at(49), QStringLiteral("12\t40"));
-    r = cli(dir.path(), words(QStringLiteral("calendar grid 2008-02 --no-day-names")));
+    r = cli(dir.path(), CliWords(QStringLiteral("calendar grid 2008-02 --no-day-names")));
     EXPECT_EQ(lines(r).last(), QStringLiteral("5\t33"));
-    EXPECT_EQ(cli(dir.path(), words(QStringLiteral("calendar step 2008-02-22 down"))).out.trimmed(),
+    EXPECT_EQ(cli(dir.path(), CliWords(QStringLiteral("calendar step 2008-02-22 down"))).out.trimmed(),
               QStringLiteral("2008-02-29"));
-    EXPECT_EQ(cli(dir.path(), words(QStringLiteral("calendar step 2008-02-23 down"))).out.trimmed(),
+    EXPECT_EQ(cli(dir.path(), CliWords(QStringLiteral("calendar step 2008-02-23 down"))).out.trimmed(),
               QStringLiteral("2008-02-23"));
-    EXPECT_EQ(cli(dir.path(), words(QStringLiteral("calendar step 2008-01-31 next"))).out.trimmed(),
+    EXPECT_EQ(cli(dir.path(), CliWords(QStringLiteral("calendar step 2008-01-31 next"))).out.trimmed(),
               QStringLiteral("2008-02-29"));
-    EXPECT_EQ(cli(dir.path(), words(QStringLiteral("calendar check 2007-02-29"))).out.trimmed(),
+    EXPECT_EQ(cli(dir.path(), CliWords(QStringLiteral("calendar check 2007-02-29"))).out.trimmed(),
               QStringLiteral("0"));
-    EXPECT_EQ(cli(dir.path(), words(QStringLiteral("calendar check 2008-02-29"))).out.trimmed(),
+    EXPECT_EQ(cli(dir.path(), CliWords(QStringLiteral("calendar check 2008-02-29"))).out.trimmed(),
               QStringLiteral("1"));
-    EXPECT_EQ(cli(dir.path(), words(QStringLiteral("calendar step 2008-02-22 sideways"))).code, 2);
+    EXPECT_EQ(cli(dir.path(), CliWords(QStringLiteral("calendar step 2008-02-22 sideways"))).code, 2);
 }

@@ -9,7 +9,8 @@
 
 using namespace reminder_fixture;
 
-namespace {
+namespace
+{
 
 CliRun reminderCli(const TempHome &home, const QStringList &args)
 {
@@ -38,7 +39,7 @@ TEST(CliReminder, RestrictionsThenOverduePayments)
     ASSERT_TRUE(writeSettings(home, "[database]\nprgmUserProfile=Dom\n"));
 
     const CliRun r = reminderCli(home, {QStringLiteral("reminder"), QStringLiteral("--today"),
-                                           QStringLiteral("2024-05-15"), QStringLiteral("--json")});
+                                        QStringLiteral("2024-05-15"), QStringLiteral("--json")});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     const QList<QJsonObject> lines = jsonLines(r.out);
     ASSERT_EQ(lines.size(), 4) << r.out.toStdString();
@@ -72,12 +73,14 @@ TEST(CliReminder, RestrictionsThenOverduePayments)
     EXPECT_EQ(lines[1][QStringLiteral("method")].toString(), QStringLiteral("Płatność przelewem"));
 
     // Tab-separated without --json.
-    const CliRun plain = reminderCli(home, {QStringLiteral("reminder"), QStringLiteral("--today"),
-                                               QStringLiteral("2024-05-15")});
+    const CliRun plain = reminderCli(
+        home, {QStringLiteral("reminder"), QStringLiteral("--today"), QStringLiteral("2024-05-15")});
     ASSERT_EQ(plain.code, 0);
     const QStringList rows = plain.out.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(rows.size(), 4);
-    EXPECT_EQ(rows[3], QStringLiteral("payment\t%1\t2024-05-15\tPłatność gotówką\tSklep\t30.00\tPLN\t0").arg(f.partlyToday));
+    EXPECT_EQ(
+        rows[3],
+        QStringLiteral("payment\t%1\t2024-05-15\tPłatność gotówką\tSklep\t30.00\tPLN\t0").arg(f.partlyToday));
 }
 
 TEST(CliReminder, NothingDueGivesTheEmptyLine)
@@ -85,20 +88,24 @@ TEST(CliReminder, NothingDueGivesTheEmptyLine)
     TempHome home(kProfile);
     ASSERT_TRUE(home.ok());
     ASSERT_TRUE(build().ok);
-    const CliRun r = reminderCli(home, {QStringLiteral("--profile"), QStringLiteral("Nikt"), QStringLiteral("reminder"),
-                                           QStringLiteral("--json")});
+    const CliRun r = reminderCli(home, {QStringLiteral("--profile"), QStringLiteral("Nikt"),
+                                        QStringLiteral("reminder"), QStringLiteral("--json")});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     const QList<QJsonObject> lines = jsonLines(r.out);
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines[0][QStringLiteral("kind")].toString(), QStringLiteral("none"));
-    EXPECT_EQ(lines[0][QStringLiteral("text")].toString(), QStringLiteral("Nie ma płatności do uregulowania"));
+    EXPECT_EQ(lines[0][QStringLiteral("text")].toString(),
+              QStringLiteral("Nie ma płatności do uregulowania"));
 }
 
 TEST(CliReminder, UsageAndConnectionErrors)
 {
     TempHome home(kProfile, false);
     ASSERT_TRUE(home.ok());
-    EXPECT_EQ(reminderCli(home, {QStringLiteral("reminder"), QStringLiteral("--today"), QStringLiteral("15.05.2024")}).code, 2);
+    EXPECT_EQ(reminderCli(
+                  home, {QStringLiteral("reminder"), QStringLiteral("--today"), QStringLiteral("15.05.2024")})
+                  .code,
+              2);
     EXPECT_EQ(reminderCli(home, {QStringLiteral("reminder"), QStringLiteral("extra")}).code, 2);
     const CliRun r = reminderCli(home, {QStringLiteral("reminder")});
     EXPECT_EQ(r.code, 1);

@@ -13,11 +13,6 @@ CliRun cli(const QString &home, const QStringList &args)
     return RunCliOnHome(home, QStringLiteral("Jan"), args);
 }
 
-QStringList words(const QString &line)
-{
-    return line.split(u' ', Qt::SkipEmptyParts);
-}
-
 } // namespace
 
 TEST(CliReport, FormsAndListReports)
@@ -25,13 +20,13 @@ TEST(CliReport, FormsAndListReports)
     QTemporaryDir dir;
     const QString home = dir.path();
     ASSERT_EQ(cli(home, {QStringLiteral("init")}).code, 0);
-    ASSERT_EQ(cli(home, words(QStringLiteral(
+    ASSERT_EQ(cli(home, CliWords(QStringLiteral(
                             "profile set --first Jan --last Kowalski --city Kraków --address Długa "
                             "--postal 30-001")))
                   .code,
               0);
     CliRun r =
-        cli(home, words(QStringLiteral("account add bank --name Konto --bank PKO --number 12-1020-5558")));
+        cli(home, CliWords(QStringLiteral("account add bank --name Konto --bank PKO --number 12-1020-5558")));
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     r = cli(home, {QStringLiteral("doc"), QStringLiteral("add"), QStringLiteral("--account"),
                    QStringLiteral("Konto"), QStringLiteral("--category"), QStringLiteral("Podatki"),
@@ -69,15 +64,15 @@ TEST(CliReport, FormsAndListReports)
     EXPECT_TRUE(r.out.contains(QStringLiteral("1\tlblCValue2\t38\t683\t174\t18\tPLN 1234,50\n")));
 
     // Refusals and wrong usage.
-    r = cli(home, words(QStringLiteral("form fields 999 --form przelew")));
+    r = cli(home, CliWords(QStringLiteral("form fields 999 --form przelew")));
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.err.contains(
         QStringLiteral("Drukowanie dokumentu: Wydrukowanie dokumentu jest niemożliwe, ponieważ "
                        "nie odnaleziono rekordu dokumentu: Document.ID=999")))
         << r.err.toStdString();
-    EXPECT_EQ(cli(home, words(QStringLiteral("form fields 1 --form czek"))).code, 2);
-    EXPECT_EQ(cli(home, words(QStringLiteral("form fields x --form przelew"))).code, 2);
-    EXPECT_EQ(cli(home, words(QStringLiteral("form pdf 1 --form przelew"))).code, 2);
+    EXPECT_EQ(cli(home, CliWords(QStringLiteral("form fields 1 --form czek"))).code, 2);
+    EXPECT_EQ(cli(home, CliWords(QStringLiteral("form fields x --form przelew"))).code, 2);
+    EXPECT_EQ(cli(home, CliWords(QStringLiteral("form pdf 1 --form przelew"))).code, 2);
 
     const QString list = home + QStringLiteral("/konta.pdf");
     r = cli(home, {QStringLiteral("report"), QStringLiteral("pdf"), QStringLiteral("accounts"), list,
@@ -91,7 +86,7 @@ TEST(CliReport, FormsAndListReports)
                    home + QStringLiteral("/ograniczenia.pdf")});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.trimmed().endsWith(QStringLiteral("ograniczenia.pdf")));
-    EXPECT_EQ(cli(home, words(QStringLiteral("report pdf budget x.pdf"))).code, 2);
+    EXPECT_EQ(cli(home, CliWords(QStringLiteral("report pdf budget x.pdf"))).code, 2);
     r = cli(home, {QStringLiteral("report"), QStringLiteral("pdf"), QStringLiteral("accounts"),
                    home + QStringLiteral("/brak/folderu/x.pdf")});
     EXPECT_EQ(r.code, 1);

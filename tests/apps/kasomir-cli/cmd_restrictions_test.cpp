@@ -8,7 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 CliRun restrictionCli(const QString &home, const QStringList &args)
 {
@@ -28,11 +29,16 @@ bool seed(const QString &home)
             "INSERT INTO Accounts (AWN, ANS, ACR) VALUES ('Dom', 'Dolary', 'USD')",
             "INSERT INTO Categories (CWN, CNM) VALUES ('Dom', 'Jedzenie')",
             // 620 PLN spent in May; 50 USD at 4.0 in the same category.
-            "INSERT INTO Documents (DWN, DAI, DCT, DDT, DVL, DCF) VALUES ('Dom', 1, -1, '2024-05-01', -4000000, 0)",
-            "INSERT INTO Documents (DWN, DAI, DCT, DDT, DVL, DCF) VALUES ('Dom', 1, -1, '2024-05-31', -2200000, 0)",
-            "INSERT INTO Documents (DWN, DAI, DCT, DDT, DVL, DCF) VALUES ('Dom', 1, -1, '2024-06-01', -9990000, 0)",
-            "INSERT INTO Documents (DWN, DAI, DCT, DDT, DVL, DCF) VALUES ('Dom', 1, (SELECT ID FROM Categories WHERE CWN = 'Dom'), '2024-05-13', -1000000, 0)",
-            "INSERT INTO Documents (DWN, DAI, DCT, DDT, DVL, DCF) VALUES ('Dom', 2, (SELECT ID FROM Categories WHERE CWN = 'Dom'), '2024-05-19', -500000, 4.0)",
+            "INSERT INTO Documents (DWN, DAI, DCT, DDT, DVL, DCF) VALUES ('Dom', 1, -1, '2024-05-01', "
+            "-4000000, 0)",
+            "INSERT INTO Documents (DWN, DAI, DCT, DDT, DVL, DCF) VALUES ('Dom', 1, -1, '2024-05-31', "
+            "-2200000, 0)",
+            "INSERT INTO Documents (DWN, DAI, DCT, DDT, DVL, DCF) VALUES ('Dom', 1, -1, '2024-06-01', "
+            "-9990000, 0)",
+            "INSERT INTO Documents (DWN, DAI, DCT, DDT, DVL, DCF) VALUES ('Dom', 1, (SELECT ID FROM "
+            "Categories WHERE CWN = 'Dom'), '2024-05-13', -1000000, 0)",
+            "INSERT INTO Documents (DWN, DAI, DCT, DDT, DVL, DCF) VALUES ('Dom', 2, (SELECT ID FROM "
+            "Categories WHERE CWN = 'Dom'), '2024-05-19', -500000, 4.0)",
         };
         for (const char *s : statements)
             ok = ok && q.exec(QString::fromUtf8(s));
@@ -50,15 +56,17 @@ TEST(CliRestrictions, AddListDelete)
     ASSERT_EQ(restrictionCli(home, {QStringLiteral("init")}).code, 0);
     ASSERT_TRUE(seed(home));
 
-    CliRun r = restrictionCli(home, {QStringLiteral("restriction"), QStringLiteral("add"), QStringLiteral("--name"),
-                                  QStringLiteral("Za dużo"), QStringLiteral("--account"), QStringLiteral("Portfel"),
-                                  QStringLiteral("--period"), QStringLiteral("month"), QStringLiteral("--kind"),
-                                  QStringLiteral("more"), QStringLiteral("--limit"), QStringLiteral("500")});
+    CliRun r = restrictionCli(
+        home, {QStringLiteral("restriction"), QStringLiteral("add"), QStringLiteral("--name"),
+               QStringLiteral("Za dużo"), QStringLiteral("--account"), QStringLiteral("Portfel"),
+               QStringLiteral("--period"), QStringLiteral("month"), QStringLiteral("--kind"),
+               QStringLiteral("more"), QStringLiteral("--limit"), QStringLiteral("500")});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
-    r = restrictionCli(home, {QStringLiteral("restriction"), QStringLiteral("add"), QStringLiteral("--name"),
-                              QStringLiteral("Jedzenie"), QStringLiteral("--category"), QStringLiteral("Jedzenie"),
-                              QStringLiteral("--period"), QStringLiteral("week"), QStringLiteral("--kind"),
-                              QStringLiteral("less"), QStringLiteral("--limit"), QStringLiteral("400,00")});
+    r = restrictionCli(home,
+                       {QStringLiteral("restriction"), QStringLiteral("add"), QStringLiteral("--name"),
+                        QStringLiteral("Jedzenie"), QStringLiteral("--category"), QStringLiteral("Jedzenie"),
+                        QStringLiteral("--period"), QStringLiteral("week"), QStringLiteral("--kind"),
+                        QStringLiteral("less"), QStringLiteral("--limit"), QStringLiteral("400,00")});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
 
     // The dialog's checks: an unknown account, a zero limit.
@@ -74,15 +82,16 @@ TEST(CliRestrictions, AddListDelete)
                               QStringLiteral("more"), QStringLiteral("--limit"), QStringLiteral("0")});
     EXPECT_EQ(r.code, 1);
     // Wrong usage.
-    EXPECT_EQ(restrictionCli(home, {QStringLiteral("restriction"), QStringLiteral("add"), QStringLiteral("--name"),
-                                    QStringLiteral("X"), QStringLiteral("--account"), QStringLiteral("Portfel"),
-                                    QStringLiteral("--category"), QStringLiteral("Jedzenie"), QStringLiteral("--period"),
-                                    QStringLiteral("day"), QStringLiteral("--kind"), QStringLiteral("more"),
-                                    QStringLiteral("--limit"), QStringLiteral("5")})
-                  .code,
-              2);
-    EXPECT_EQ(restrictionCli(home, {QStringLiteral("restriction"), QStringLiteral("list"), QStringLiteral("--today"),
-                                    QStringLiteral("jutro")})
+    EXPECT_EQ(
+        restrictionCli(home, {QStringLiteral("restriction"), QStringLiteral("add"), QStringLiteral("--name"),
+                              QStringLiteral("X"), QStringLiteral("--account"), QStringLiteral("Portfel"),
+                              QStringLiteral("--category"), QStringLiteral("Jedzenie"),
+                              QStringLiteral("--period"), QStringLiteral("day"), QStringLiteral("--kind"),
+                              QStringLiteral("more"), QStringLiteral("--limit"), QStringLiteral("5")})
+            .code,
+        2);
+    EXPECT_EQ(restrictionCli(home, {QStringLiteral("restriction"), QStringLiteral("list"),
+                                    QStringLiteral("--today"), QStringLiteral("jutro")})
                   .code,
               2);
 
@@ -105,16 +114,18 @@ TEST(CliRestrictions, AddListDelete)
     EXPECT_EQ(food.value(QStringLiteral("period")).toString(), QStringLiteral("tygodniowo"));
 
     // Monday the 20th opens a new week.
-    r = restrictionCli(home, {QStringLiteral("restriction"), QStringLiteral("list"), QStringLiteral("--today"),
-                              QStringLiteral("2024-05-20")});
+    r = restrictionCli(home, {QStringLiteral("restriction"), QStringLiteral("list"),
+                              QStringLiteral("--today"), QStringLiteral("2024-05-20")});
     EXPECT_TRUE(r.out.contains(QStringLiteral("\tPrzekroczono: 400.00 PLN\tJedzenie")))
         << r.out.toStdString();
 
-    r = restrictionCli(home, {QStringLiteral("restriction"), QStringLiteral("delete"), QStringLiteral("Za dużo")});
+    r = restrictionCli(home,
+                       {QStringLiteral("restriction"), QStringLiteral("delete"), QStringLiteral("Za dużo")});
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
-    r = restrictionCli(home, {QStringLiteral("restriction"), QStringLiteral("delete"), QStringLiteral("Za dużo")});
+    r = restrictionCli(home,
+                       {QStringLiteral("restriction"), QStringLiteral("delete"), QStringLiteral("Za dużo")});
     EXPECT_EQ(r.code, 1);
-    r = restrictionCli(home, {QStringLiteral("restriction"), QStringLiteral("list"), QStringLiteral("--today"),
-                              QStringLiteral("2024-05-19")});
+    r = restrictionCli(home, {QStringLiteral("restriction"), QStringLiteral("list"),
+                              QStringLiteral("--today"), QStringLiteral("2024-05-19")});
     EXPECT_EQ(r.out.split(u'\n', Qt::SkipEmptyParts).size(), 1);
 }

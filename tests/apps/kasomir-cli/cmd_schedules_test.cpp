@@ -9,7 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 CliRun Cli(const QString &home, const QStringList &args)
 {
@@ -24,10 +25,11 @@ void Seed(const QString &home)
         db.setDatabaseName(home + QStringLiteral("/Shared/kasomir.sqlite"));
         ASSERT_TRUE(db.open());
         QSqlQuery q(db);
-        for (const char *sql : {"INSERT INTO Accounts (AWN, ANS, ACR) VALUES ('Dom', 'Konto', 'USD')",
-                                "INSERT INTO Categories (CWN, CNM) VALUES ('Dom', 'Mieszkanie')",
-                                "INSERT INTO Contacts (CWN, CSN) VALUES ('Dom', 'Spółdzielnia')",
-                                "INSERT INTO CurrencyRates (CWN, CNM, CBV, CSV) VALUES ('Dom', 'USD', 30000, 31000)"})
+        for (const char *sql :
+             {"INSERT INTO Accounts (AWN, ANS, ACR) VALUES ('Dom', 'Konto', 'USD')",
+              "INSERT INTO Categories (CWN, CNM) VALUES ('Dom', 'Mieszkanie')",
+              "INSERT INTO Contacts (CWN, CSN) VALUES ('Dom', 'Spółdzielnia')",
+              "INSERT INTO CurrencyRates (CWN, CNM, CBV, CSV) VALUES ('Dom', 'USD', 30000, 31000)"})
             ASSERT_TRUE(q.exec(QString::fromUtf8(sql))) << q.lastError().text().toStdString();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("seed"));
@@ -43,7 +45,8 @@ QStringList Documents(const QString &home)
         QSqlQuery q(db);
         EXPECT_TRUE(q.exec(QStringLiteral("SELECT DDT, DVL, DCF FROM Documents ORDER BY DDT")));
         while (q.next())
-            rows << q.value(0).toString() + u' ' + q.value(1).toString() + u' ' + QString::number(q.value(2).toDouble());
+            rows << q.value(0).toString() + u' ' + q.value(1).toString() + u' ' +
+                        QString::number(q.value(2).toDouble());
     }
     QSqlDatabase::removeDatabase(QStringLiteral("read"));
     return rows;
@@ -56,12 +59,13 @@ TEST(CliSchedules, AddListGenerateDelete)
     ASSERT_EQ(Cli(home, {QStringLiteral("init")}).code, 0);
     Seed(home);
 
-    CliRun r = Cli(home, {QStringLiteral("schedule"), QStringLiteral("add"), QStringLiteral("--name"), QStringLiteral("Czynsz"),
-                       QStringLiteral("--account"), QStringLiteral("konto"), QStringLiteral("--category"),
-                       QStringLiteral("Mieszkanie"), QStringLiteral("--contact"), QStringLiteral("Spółdzielnia"),
-                       QStringLiteral("--start"), QStringLiteral("2008-01-31"), QStringLiteral("--every"),
-                       QStringLiteral("month"), QStringLiteral("--count"), QStringLiteral("3"), QStringLiteral("--value"),
-                       QStringLiteral("-900,50")});
+    CliRun r =
+        Cli(home, {QStringLiteral("schedule"), QStringLiteral("add"), QStringLiteral("--name"),
+                   QStringLiteral("Czynsz"), QStringLiteral("--account"), QStringLiteral("konto"),
+                   QStringLiteral("--category"), QStringLiteral("Mieszkanie"), QStringLiteral("--contact"),
+                   QStringLiteral("Spółdzielnia"), QStringLiteral("--start"), QStringLiteral("2008-01-31"),
+                   QStringLiteral("--every"), QStringLiteral("month"), QStringLiteral("--count"),
+                   QStringLiteral("3"), QStringLiteral("--value"), QStringLiteral("-900,50")});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, QStringLiteral("1\tCzynsz\tKonto\t2008-01-31\tmonth\t31\t3\t-900.50\tUSD\t\n"));
 
@@ -76,15 +80,17 @@ TEST(CliSchedules, AddListGenerateDelete)
         r = Cli(home, {QStringLiteral("schedule"), QStringLiteral("generate"), QString::fromLatin1(month)});
         EXPECT_EQ(r.code, 0) << month << r.err.toStdString();
     }
-    EXPECT_EQ(Documents(home), (QStringList{QStringLiteral("2008-02-29 -9005000 3"), QStringLiteral("2008-03-31 -9005000 3"),
-                                            QStringLiteral("2008-04-30 -9005000 3")}));
+    EXPECT_EQ(Documents(home),
+              (QStringList{QStringLiteral("2008-02-29 -9005000 3"), QStringLiteral("2008-03-31 -9005000 3"),
+                           QStringLiteral("2008-04-30 -9005000 3")}));
 
     r = Cli(home, {QStringLiteral("schedule"), QStringLiteral("delete"), QStringLiteral("Czynsz")});
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(Documents(home).size(), 3); // documents generated earlier stay
     r = Cli(home, {QStringLiteral("schedule"), QStringLiteral("delete"), QStringLiteral("Czynsz")});
     EXPECT_EQ(r.code, 1);
-    EXPECT_TRUE(r.err.contains(QStringLiteral("Nie odnaleziono płatności powtarzanej"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Nie odnaleziono płatności powtarzanej")))
+        << r.err.toStdString();
 }
 
 TEST(CliSchedules, RefusesBadInput)
@@ -93,10 +99,12 @@ TEST(CliSchedules, RefusesBadInput)
     const QString home = dir.path();
     ASSERT_EQ(Cli(home, {QStringLiteral("init")}).code, 0);
     Seed(home);
-    const QStringList base{QStringLiteral("schedule"), QStringLiteral("add"),       QStringLiteral("--name"),
-                           QStringLiteral("X"),        QStringLiteral("--account"), QStringLiteral("Konto"),
-                           QStringLiteral("--category"), QStringLiteral("Mieszkanie"), QStringLiteral("--contact"),
-                           QStringLiteral("Spółdzielnia"), QStringLiteral("--start")};
+    const QStringList base{QStringLiteral("schedule"),   QStringLiteral("add"),
+                           QStringLiteral("--name"),     QStringLiteral("X"),
+                           QStringLiteral("--account"),  QStringLiteral("Konto"),
+                           QStringLiteral("--category"), QStringLiteral("Mieszkanie"),
+                           QStringLiteral("--contact"),  QStringLiteral("Spółdzielnia"),
+                           QStringLiteral("--start")};
     struct Case {
         QStringList tail;
         int code;
@@ -124,14 +132,17 @@ TEST(CliSchedules, RefusesBadInput)
         const CliRun r = Cli(home, base + c.tail);
         EXPECT_EQ(r.code, c.code) << c.tail.join(u' ').toStdString() << r.err.toStdString();
     }
-    CliRun r = Cli(home, {QStringLiteral("schedule"), QStringLiteral("add"), QStringLiteral("--name"), QStringLiteral("X"),
-                       QStringLiteral("--account"), QStringLiteral("Konto"), QStringLiteral("--category"),
-                       QStringLiteral("Mieszkanie"), QStringLiteral("--contact"), QStringLiteral("Nikt"),
-                       QStringLiteral("--start"), QStringLiteral("2008-02-01"), QStringLiteral("--value"),
-                       QStringLiteral("5")});
+    CliRun r = Cli(home, {QStringLiteral("schedule"), QStringLiteral("add"), QStringLiteral("--name"),
+                          QStringLiteral("X"), QStringLiteral("--account"), QStringLiteral("Konto"),
+                          QStringLiteral("--category"), QStringLiteral("Mieszkanie"),
+                          QStringLiteral("--contact"), QStringLiteral("Nikt"), QStringLiteral("--start"),
+                          QStringLiteral("2008-02-01"), QStringLiteral("--value"), QStringLiteral("5")});
     EXPECT_EQ(r.code, 1);
-    EXPECT_TRUE(r.err.contains(QStringLiteral("Nie odnaleziono kontrahenta \"Nikt\""))) << r.err.toStdString();
-    EXPECT_EQ(Cli(home, {QStringLiteral("schedule"), QStringLiteral("generate"), QStringLiteral("2008-13")}).code, 2);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Nie odnaleziono kontrahenta \"Nikt\"")))
+        << r.err.toStdString();
+    EXPECT_EQ(
+        Cli(home, {QStringLiteral("schedule"), QStringLiteral("generate"), QStringLiteral("2008-13")}).code,
+        2);
     r = Cli(home, {QStringLiteral("schedule"), QStringLiteral("list")});
     EXPECT_EQ(r.code, 0);
     EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();

@@ -11,7 +11,8 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 struct CliResult {
     int code = -1;
@@ -19,7 +20,8 @@ struct CliResult {
     QString err;
 };
 
-class ImportCli : public ::testing::Test {
+class ImportCli : public ::testing::Test
+{
 protected:
     TempHome home; // KASOMIR_HOME for the children too
 
@@ -27,8 +29,9 @@ protected:
     {
         ASSERT_TRUE(home.ok()) << home.error().toStdString();
         QSqlQuery q(App().db());
-        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO Accounts (ATI, AWN, ANS, ACR) VALUES (1, 'Test', 'Konto', 'PLN'), "
-                                          "(6, 'Test', 'Portfel', 'PLN')")));
+        ASSERT_TRUE(q.exec(
+            QStringLiteral("INSERT INTO Accounts (ATI, AWN, ANS, ACR) VALUES (1, 'Test', 'Konto', 'PLN'), "
+                           "(6, 'Test', 'Portfel', 'PLN')")));
     }
     CliResult cli(QStringList args)
     {
@@ -47,19 +50,23 @@ protected:
 
 TEST_F(ImportCli, DryRunProposesPostingPostsAndReimportUpdates)
 {
-    CliResult r = cli({QStringLiteral("keywords"), QStringLiteral("add"), QStringLiteral("KOWALSKI"), QStringLiteral("Dochody")});
+    CliResult r = cli({QStringLiteral("keywords"), QStringLiteral("add"), QStringLiteral("KOWALSKI"),
+                       QStringLiteral("Dochody")});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
 
-    r = cli({QStringLiteral("import"), QStringLiteral("--account"), QStringLiteral("Konto"), QStringLiteral("--format"),
-             QStringLiteral("inteligo"), fixture, QStringLiteral("--dry-run"), QStringLiteral("--json")});
+    r = cli({QStringLiteral("import"), QStringLiteral("--account"), QStringLiteral("Konto"),
+             QStringLiteral("--format"), QStringLiteral("inteligo"), fixture, QStringLiteral("--dry-run"),
+             QStringLiteral("--json")});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     ASSERT_EQ(r.out.size(), 2);
-    EXPECT_EQ(json(r.out[0]).value(QStringLiteral("Category")).toString(), QStringLiteral("Dochody")); // Jan Kowalski
+    EXPECT_EQ(json(r.out[0]).value(QStringLiteral("Category")).toString(),
+              QStringLiteral("Dochody")); // Jan Kowalski
     EXPECT_EQ(json(r.out[1]).value(QStringLiteral("Category")).toString(), QStringLiteral("Wydatki"));
     EXPECT_EQ(documents(), 0);
 
-    const QStringList post = {QStringLiteral("import"), QStringLiteral("--account"), QStringLiteral("Konto"),
-                              QStringLiteral("--format"), QStringLiteral("INTELIGO1"), fixture};
+    const QStringList post = {QStringLiteral("import"),    QStringLiteral("--account"),
+                              QStringLiteral("Konto"),     QStringLiteral("--format"),
+                              QStringLiteral("INTELIGO1"), fixture};
     r = cli(post);
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, QStringList{QStringLiteral("Zaimportowano 2 transakcji")});
@@ -76,8 +83,9 @@ TEST_F(ImportCli, DryRunProposesPostingPostsAndReimportUpdates)
 
 TEST_F(ImportCli, LearnTeachesEveryRowAndClassifyUsesIt)
 {
-    CliResult r = cli({QStringLiteral("import"), QStringLiteral("--account"), QStringLiteral("Konto"), QStringLiteral("--format"),
-                 QStringLiteral("inteligo"), fixture, QStringLiteral("--learn")});
+    CliResult r =
+        cli({QStringLiteral("import"), QStringLiteral("--account"), QStringLiteral("Konto"),
+             QStringLiteral("--format"), QStringLiteral("inteligo"), fixture, QStringLiteral("--learn")});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     r = cli({QStringLiteral("keywords"), QStringLiteral("list"), QStringLiteral("--json")});
     ASSERT_EQ(r.code, 0);
@@ -97,7 +105,8 @@ TEST_F(ImportCli, KeywordsFileAndRefusals)
     const QString path = home.path() + QStringLiteral("slowa.txt");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(EncodeText(QStringLiteral("żabka=Dochody\r\nbez równości\r\norlen=Wydatki\r\n"), CodePage::Windows1250));
+    file.write(EncodeText(QStringLiteral("żabka=Dochody\r\nbez równości\r\norlen=Wydatki\r\n"),
+                          CodePage::Windows1250));
     file.close();
     CliResult r = cli({QStringLiteral("keywords"), QStringLiteral("import"), path});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
@@ -105,17 +114,19 @@ TEST_F(ImportCli, KeywordsFileAndRefusals)
     r = cli({QStringLiteral("classify"), QStringLiteral("ŻABKA 1")});
     EXPECT_EQ(r.out, QStringList{QStringLiteral("Dochody")});
 
-    r = cli({QStringLiteral("keywords"), QStringLiteral("add"), QStringLiteral("x"), QStringLiteral("Nie ma takiej")});
+    r = cli({QStringLiteral("keywords"), QStringLiteral("add"), QStringLiteral("x"),
+             QStringLiteral("Nie ma takiej")});
     EXPECT_EQ(r.code, 1);
     // A cash wallet is no target of an import.
-    r = cli({QStringLiteral("import"), QStringLiteral("--account"), QStringLiteral("Portfel"), QStringLiteral("--format"),
-             QStringLiteral("inteligo"), fixture});
+    r = cli({QStringLiteral("import"), QStringLiteral("--account"), QStringLiteral("Portfel"),
+             QStringLiteral("--format"), QStringLiteral("inteligo"), fixture});
     EXPECT_EQ(r.code, 1);
-    r = cli({QStringLiteral("import"), QStringLiteral("--account"), QStringLiteral("Konto"), QStringLiteral("--format"),
-             QStringLiteral("nieznany"), fixture});
+    r = cli({QStringLiteral("import"), QStringLiteral("--account"), QStringLiteral("Konto"),
+             QStringLiteral("--format"), QStringLiteral("nieznany"), fixture});
     EXPECT_EQ(r.code, 2);
-    r = cli({QStringLiteral("import"), QStringLiteral("--account"), QStringLiteral("Konto"), QStringLiteral("--format"),
-             QStringLiteral("inteligo"), home.path() + QStringLiteral("brak.csv")});
+    r = cli({QStringLiteral("import"), QStringLiteral("--account"), QStringLiteral("Konto"),
+             QStringLiteral("--format"), QStringLiteral("inteligo"),
+             home.path() + QStringLiteral("brak.csv")});
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("Nie znaleziono wskazanego pliku"))) << r.err.toStdString();
     EXPECT_EQ(documents(), 0);

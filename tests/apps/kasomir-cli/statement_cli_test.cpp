@@ -5,7 +5,8 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 struct CliLines {
     int code = -1;
@@ -34,14 +35,16 @@ TEST(StatementCli, FormatsListNumberKeyAndName)
 
 TEST(StatementCli, ReadPrintsTheRowsAsJsonInAppendOrder)
 {
-    const CliLines r = cli({QStringLiteral("statement"), QStringLiteral("read"), QStringLiteral("--format"),
-                       QStringLiteral("Mt940"), kFixtures + QStringLiteral("mt940.sta"), QStringLiteral("--json")});
+    const CliLines r =
+        cli({QStringLiteral("statement"), QStringLiteral("read"), QStringLiteral("--format"),
+             QStringLiteral("Mt940"), kFixtures + QStringLiteral("mt940.sta"), QStringLiteral("--json")});
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
     ASSERT_EQ(r.out.size(), 3);
     const QJsonObject o = QJsonDocument::fromJson(r.out[1].toUtf8()).object();
     EXPECT_EQ(o.value(QStringLiteral("ID")).toInt(), 1);
     EXPECT_EQ(o.value(QStringLiteral("Date")).toString(), QStringLiteral("2008-03-06"));
-    EXPECT_EQ(o.value(QStringLiteral("Name")).toString(), QStringLiteral("Wynagrodzenie za luty 19 ")); // blank kept
+    EXPECT_EQ(o.value(QStringLiteral("Name")).toString(),
+              QStringLiteral("Wynagrodzenie za luty 19 ")); // blank kept
     EXPECT_EQ(o.value(QStringLiteral("Contact")).toString(), QString());
     EXPECT_EQ(o.value(QStringLiteral("Category")).toString(), QString());
     EXPECT_EQ(o.value(QStringLiteral("Value")).toString(), QStringLiteral("1234.5600"));
@@ -53,7 +56,7 @@ TEST(StatementCli, ReadPrintsTheRowsAsJsonInAppendOrder)
 TEST(StatementCli, FailureShowsTheFormatMessageAfterTheRowsReadSoFar)
 {
     const CliLines r = cli({QStringLiteral("statement"), QStringLiteral("read"), QStringLiteral("--format"),
-                       QStringLiteral("inteligo"), kFixtures + QStringLiteral("xls.xls")});
+                            QStringLiteral("inteligo"), kFixtures + QStringLiteral("xls.xls")});
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.err.contains(QStringLiteral("filtra Inteligo jest niemożliwe"))) << r.err.toStdString();
 }
@@ -61,7 +64,7 @@ TEST(StatementCli, FailureShowsTheFormatMessageAfterTheRowsReadSoFar)
 TEST(StatementCli, UnknownFormatIsAUsageError)
 {
     const CliLines r = cli({QStringLiteral("statement"), QStringLiteral("read"), QStringLiteral("--format"),
-                       QStringLiteral("csv"), kFixtures + QStringLiteral("kb24.csv")});
+                            QStringLiteral("csv"), kFixtures + QStringLiteral("kb24.csv")});
     EXPECT_EQ(r.code, 2);
 }
 
