@@ -51,35 +51,46 @@ void setError(QString *error, const QString &text)
 
 // --- SQL functions on the raw SQLite handle ------------------------------------------------
 
-QString valueText(sqlite3_value *value)
+// UPPER and LOWER over the whole of Unicode. They run once per row of a name search over every
+// document, so text of plain ASCII letters (most names, in part) is mapped byte by byte on the
+// stored UTF-8 without a conversion; only text with other characters goes through QString.
+void caseMapped(sqlite3_context *context, sqlite3_value *value, bool upper)
 {
-    const auto *data = static_cast<const char16_t *>(sqlite3_value_text16(value));
-    const int bytes = sqlite3_value_bytes16(value);
-    return data ? QString::fromUtf16(data, bytes / 2) : QString();
-}
-
-void resultText(sqlite3_context *context, const QString &text)
-{
-    sqlite3_result_text16(context, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
-}
-
-void sqlUpper(sqlite3_context *context, int, sqlite3_value **argv)
-{
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+    if (sqlite3_value_type(value) == SQLITE_NULL) {
         sqlite3_result_null(context);
         return;
     }
-    resultText(context, valueText(argv[0]).toUpper());
-}
-
-void sqlLower(sqlite3_context *context, int, sqlite3_value **argv)
-{
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+    const auto *text = sqlite3_value_text(value);
+    const int bytes = sqlite3_value_bytes(value);
+    if (!text) {
         sqlite3_result_null(context);
         return;
     }
-    resultText(context, valueText(argv[0]).toLower());
+    bool ascii = true;
+    for (int i = 0; i < bytes && ascii; ++i)
+        ascii = text[i] < 0x80;
+    if (ascii) {
+        auto *out = static_cast<char *>(sqlite3_malloc(bytes + 1));
+        if (!out) {
+            sqlite3_result_error_nomem(context);
+            return;
+        }
+        for (int i = 0; i < bytes; ++i) {
+            const unsigned char c = text[i];
+            out[i] = char(upper ? (c >= 'a' && c <= 'z' ? c - 32 : c) : (c >= 'A' && c <= 'Z' ? c + 32 : c));
+        }
+        out[bytes] = '\0';
+        sqlite3_result_text(context, out, bytes, sqlite3_free);
+        return;
+    }
+    const QString source = QString::fromUtf8(reinterpret_cast<const char *>(text), bytes);
+    const QByteArray mapped = (upper ? source.toUpper() : source.toLower()).toUtf8();
+    sqlite3_result_text(context, mapped.constData(), int(mapped.size()), SQLITE_TRANSIENT);
 }
+
+void sqlUpper(sqlite3_context *context, int, sqlite3_value **argv) { caseMapped(context, argv[0], true); }
+
+void sqlLower(sqlite3_context *context, int, sqlite3_value **argv) { caseMapped(context, argv[0], false); }
 
 int polishCompare(void *arg, int length1, const void *text1, int length2, const void *text2)
 {
@@ -413,7 +424,7 @@ bool RegisterSqlFunctions(const QSqlDatabase &db)
     sqlite3 *handle = sqliteHandle(db);
     if (!handle)
         return false;
-    const int flags = SQLITE_UTF16 | SQLITE_DETERMINISTIC;
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     bool ok = sqlite3_create_function_v2(handle, "upper", 1, flags, nullptr, sqlUpper, nullptr, nullptr,
                                          nullptr) == SQLITE_OK;
     ok = sqlite3_create_function_v2(handle, "lower", 1, flags, nullptr, sqlLower, nullptr, nullptr,
