@@ -43,13 +43,15 @@ public:
 };
 
 // "Płatności - Kasomir", the printed list of the browse windows: per row lblName (the title),
-// lblType ("?") and lblValue (the value text); the window's header and summary in the footer.
+// lblType ("?", or the line under the title: method, contact and date) and lblValue (the value
+// text); the window's header and summary in the footer.
 class TfrmDocumentOutput : public TListReportForm
 {
 public:
     struct Line {
         QString name;
         QString value;
+        QString type = QStringLiteral("?");
     };
     TfrmDocumentOutput(const QList<Line> &lines, const QString &header, const QString &summary,
                        const QDate &today = QDate::currentDate());
