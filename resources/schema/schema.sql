@@ -296,6 +296,9 @@ CREATE INDEX IF NOT EXISTS idxDocumentsDWNDCT ON Documents (DWN, DCT, DDT);
 -- the index alone.
 CREATE INDEX IF NOT EXISTS idxDocumentsBalance ON Documents (DWN, DAI, DDT, DPD);
 CREATE INDEX IF NOT EXISTS idxDocumentsDWNDCN ON Documents (DWN, DCN);
+-- The unpaid documents of a profile by day (today's, upcoming and overdue payments): a fifth or
+-- less of the documents, so their lists do not read the paid ones.
+CREATE INDEX IF NOT EXISTS idxDocumentsUnpaid ON Documents (DWN, DDT) WHERE DPD<>DVL;
 CREATE INDEX IF NOT EXISTS idxCategoriesCWN ON Categories (CWN, CNM);
 CREATE INDEX IF NOT EXISTS idxContactsCWN ON Contacts (CWN, CSN);
 CREATE INDEX IF NOT EXISTS idxElementsEWN ON Elements (EWN, ENM);

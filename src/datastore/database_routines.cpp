@@ -70,17 +70,19 @@ void caseMapped(sqlite3_context *context, sqlite3_value *value, bool upper)
     for (int i = 0; i < bytes && ascii; ++i)
         ascii = text[i] < 0x80;
     if (ascii) {
-        auto *out = static_cast<char *>(sqlite3_malloc(bytes + 1));
-        if (!out) {
-            sqlite3_result_error_nomem(context);
-            return;
+        // Copied by SQLite into the result's register, whose buffer is kept from row to row.
+        char small[256];
+        QByteArray large;
+        char *out = small;
+        if (bytes > int(sizeof small)) {
+            large.resize(bytes);
+            out = large.data();
         }
         for (int i = 0; i < bytes; ++i) {
             const unsigned char c = text[i];
             out[i] = char(upper ? (c >= 'a' && c <= 'z' ? c - 32 : c) : (c >= 'A' && c <= 'Z' ? c + 32 : c));
         }
-        out[bytes] = '\0';
-        sqlite3_result_text(context, out, bytes, sqlite3_free);
+        sqlite3_result_text(context, out, bytes, SQLITE_TRANSIENT);
         return;
     }
     const QString source = QString::fromUtf8(reinterpret_cast<const char *>(text), bytes);
@@ -711,6 +713,15 @@ bool UpgradeSchema(QSqlDatabase &db, int fromVersion, QString *error)
                 error))
             return false;
         fromVersion = 8;
+    }
+    if (fromVersion < 13) {
+        // The lists of unpaid payments (today's, upcoming, overdue) read only the unpaid documents.
+        if (!ExecuteSqlScript(db,
+                              QStringLiteral("CREATE INDEX IF NOT EXISTS idxDocumentsUnpaid ON Documents "
+                                             "(DWN, DDT) WHERE DPD<>DVL;"),
+                              error))
+            return false;
+        fromVersion = 13;
     }
     // Later upgrades: if (fromVersion < N) { ...; fromVersion = N; }
     return writeSchemaVersion(db, kSchemaVersion, error);

@@ -12,7 +12,7 @@
 struct sqlite3;
 
 // Version of the schema this program creates (kept in the table SchemaVersion).
-inline constexpr int kSchemaVersion = 8;
+inline constexpr int kSchemaVersion = 13;
 // Busy time-out of every connection: a writer waits this long for another program's lock (a
 // long import or a backup of the other program may hold it for many seconds). Readers of a WAL
 // file never wait.

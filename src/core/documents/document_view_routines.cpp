@@ -112,11 +112,11 @@ QString SearchStatement(const SearchCriteria &c)
     switch (c.nameMatch) {
     case NameMatch::Whole:
         sql += c.matchCase ? QStringLiteral("AND (Documents.DNM=?) ")
-                           : QStringLiteral("AND (UPPER(Documents.DNM)=UPPER(?)) ");
+                           : QStringLiteral("AND (UPPER(Documents.DNM)=?) ");
         break;
     case NameMatch::Part:
         sql += c.matchCase ? QStringLiteral("AND (instr(Documents.DNM, ?)>0) ")
-                           : QStringLiteral("AND (instr(UPPER(Documents.DNM), UPPER(?))>0) ");
+                           : QStringLiteral("AND (instr(UPPER(Documents.DNM), ?)>0) ");
         break;
     case NameMatch::Ignore:
         break;
@@ -184,8 +184,9 @@ SearchResult SearchDocuments(const QSqlDatabase &db, const SearchCriteria &c)
     q.setForwardOnly(true);
     q.prepare(result.statement);
     q.addBindValue(c.profile);
+    // The text is upper-cased once here, as UPPER does it (QString::toUpper), not once per row.
     if (c.nameMatch != NameMatch::Ignore)
-        q.addBindValue(c.name);
+        q.addBindValue(c.matchCase ? c.name : c.name.toUpper());
     if (c.dateComparison != Comparison::Ignore)
         q.addBindValue(isoDate(date));
     if (c.valueComparison != Comparison::Ignore)
