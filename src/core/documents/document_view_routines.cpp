@@ -317,18 +317,29 @@ QString BrowseStatement(BrowseMode mode, BrowseKind kind, BrowseOrder order)
     return sql;
 }
 
-QString BrowseItemText(const BrowseRow &r)
+namespace
 {
-    QString item =
-        QStringLiteral("<:") % QString::number(r.id) % QStringLiteral(":><p align=\"left\">  <b><1>") %
-        escaped(r.name) % QStringLiteral("</1></b></p><p align=\"left\">  <2>") % escaped(r.method) %
-        (r.value >= Money() ? QStringLiteral(" od ") : QStringLiteral(" do ")) % escaped(r.contact) %
-        QStringLiteral(" dnia ") % isoDate(r.date) % QStringLiteral("</2></p>");
+
+// The item with the date as stored (YYYY-MM-DD), not formatted again for every row.
+QString browseItem(const BrowseRow &r, const QString &dateText)
+{
+    QString item = QStringLiteral("<:") % QString::number(r.id) %
+                   QStringLiteral(":><p align=\"left\">  <b><1>") % escaped(r.name) %
+                   QStringLiteral("</1></b></p><p align=\"left\">  <2>") % escaped(r.method) %
+                   (r.value >= Money() ? QStringLiteral(" od ") : QStringLiteral(" do ")) %
+                   escaped(r.contact) % QStringLiteral(" dnia ") % dateText % QStringLiteral("</2></p>");
     if (!r.comment.isEmpty())
         item += QStringLiteral("<p align=\"left\">  ") % escaped(r.comment) % QStringLiteral("</p>");
     item += QStringLiteral("<p align=\"right\">Pozostało: <b><3>") %
             escaped(CurrencyToText(r.remaining, r.currency)) % QStringLiteral("</3></b>  </p>");
     return item;
+}
+
+} // namespace
+
+QString BrowseItemText(const BrowseRow &r)
+{
+    return browseItem(r, isoDate(r.date));
 }
 
 QStringList BrowseItemParts(const QString &item)
@@ -377,7 +388,8 @@ BrowseResult BrowseDocuments(const QSqlDatabase &db, const QString &profile, Bro
     while (q.next()) {
         BrowseRow r;
         r.id = q.value(0).toInt();
-        r.date = SQLToDate(q.value(1).toString());
+        const QString dateText = q.value(1).toString();
+        r.date = SQLToDate(dateText);
         r.name = q.value(2).toString();
         r.value = moneyAt(q, 3);
         r.paid = moneyAt(q, 4);
@@ -389,7 +401,7 @@ BrowseResult BrowseDocuments(const QSqlDatabase &db, const QString &profile, Bro
         r.remaining = (r.value - r.paid).abs();
         r.remainingBase = factor == 0 ? r.remaining : r.remaining * factor;
         result.sum += r.remainingBase;
-        result.items << BrowseItemText(r);
+        result.items << (r.date.isValid() ? browseItem(r, dateText) : BrowseItemText(r));
         result.rows << std::move(r);
     }
     if (q.lastError().isValid())
