@@ -52,8 +52,61 @@ void setError(QString *error, const QString &text)
 // --- SQL functions on the raw SQLite handle ------------------------------------------------
 
 // UPPER and LOWER over the whole of Unicode. They run once per row of a name search over every
-// document, so text of plain ASCII letters (most names, in part) is mapped byte by byte on the
-// stored UTF-8 without a conversion; only text with other characters goes through QString.
+// document, so they work on the stored UTF-8 itself: ASCII byte by byte, and the characters of two
+// bytes (Polish and the other Latin, Greek and Cyrillic letters) through a table made once from
+// QString's own mapping. Text with longer characters, or with a character whose mapping is not a
+// single two-byte character (as "ß" -> "SS"), goes through QString as a whole, so the result is
+// always QString::toUpper / toLower of the text.
+struct CaseTable {
+    char16_t upper[0x800];
+    char16_t lower[0x800]; // 0: no single two-byte mapping
+    CaseTable()
+    {
+        for (char16_t c = 0x80; c < 0x800; ++c) {
+            const QString u = QString(QChar(c)).toUpper();
+            const QString l = QString(QChar(c)).toLower();
+            upper[c] = u.size() == 1 && u.at(0).unicode() >= 0x80 && u.at(0).unicode() < 0x800
+                           ? u.at(0).unicode()
+                           : 0;
+            lower[c] = l.size() == 1 && l.at(0).unicode() >= 0x80 && l.at(0).unicode() < 0x800
+                           ? l.at(0).unicode()
+                           : 0;
+        }
+    }
+};
+
+const CaseTable &caseTable()
+{
+    static const CaseTable table;
+    return table;
+}
+
+// The mapped UTF-8 into out (room for bytes); false when the text needs QString.
+bool mapUtf8(const unsigned char *text, int bytes, bool upper, char *out)
+{
+    const CaseTable &table = caseTable();
+    for (int i = 0; i < bytes;) {
+        const unsigned char c = text[i];
+        if (c < 0x80) {
+            out[i] = char(upper ? (c >= 'a' && c <= 'z' ? c - 32 : c) : (c >= 'A' && c <= 'Z' ? c + 32 : c));
+            ++i;
+            continue;
+        }
+        if ((c & 0xE0) != 0xC0 || i + 1 >= bytes || (text[i + 1] & 0xC0) != 0x80)
+            return false;
+        const char16_t code = char16_t(((c & 0x1F) << 6) | (text[i + 1] & 0x3F));
+        if (code < 0x80)
+            return false;
+        const char16_t mapped = upper ? table.upper[code] : table.lower[code];
+        if (!mapped)
+            return false;
+        out[i] = char(0xC0 | (mapped >> 6));
+        out[i + 1] = char(0x80 | (mapped & 0x3F));
+        i += 2;
+    }
+    return true;
+}
+
 void caseMapped(sqlite3_context *context, sqlite3_value *value, bool upper)
 {
     if (sqlite3_value_type(value) == SQLITE_NULL) {
@@ -66,22 +119,15 @@ void caseMapped(sqlite3_context *context, sqlite3_value *value, bool upper)
         sqlite3_result_null(context);
         return;
     }
-    bool ascii = true;
-    for (int i = 0; i < bytes && ascii; ++i)
-        ascii = text[i] < 0x80;
-    if (ascii) {
-        // Copied by SQLite into the result's register, whose buffer is kept from row to row.
-        char small[256];
-        QByteArray large;
-        char *out = small;
-        if (bytes > int(sizeof small)) {
-            large.resize(bytes);
-            out = large.data();
-        }
-        for (int i = 0; i < bytes; ++i) {
-            const unsigned char c = text[i];
-            out[i] = char(upper ? (c >= 'a' && c <= 'z' ? c - 32 : c) : (c >= 'A' && c <= 'Z' ? c + 32 : c));
-        }
+    // Copied by SQLite into the result's register, whose buffer is kept from row to row.
+    char small[256];
+    QByteArray large;
+    char *out = small;
+    if (bytes > int(sizeof small)) {
+        large.resize(bytes);
+        out = large.data();
+    }
+    if (mapUtf8(text, bytes, upper, out)) {
         sqlite3_result_text(context, out, bytes, SQLITE_TRANSIENT);
         return;
     }

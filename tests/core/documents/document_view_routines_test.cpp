@@ -328,6 +328,14 @@ TEST_F(DocumentViewTest, UnicodeUpperFindsPolishLetters)
     EXPECT_EQ(scalar(QStringLiteral("SELECT LOWER('ŻÓŁW aBC')")).toString(), QStringLiteral("żółw abc"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT UPPER('abc-xyz 09')")).toString(), QStringLiteral("ABC-XYZ 09"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT UPPER(NULL) IS NULL")).toInt(), 1);
+    // Every text maps as QString maps it, whether by the table of two-byte characters or as a whole.
+    for (const QString &text :
+         {QStringLiteral("zażółć gęślą jaźń ZAŻÓŁĆ"), QStringLiteral("straße"), QStringLiteral("ıi İI"),
+          QStringLiteral("Ωμέγα ΣΊΣΥΦΟΣ"), QStringLiteral("Пётр ЁЖ"), QStringLiteral("ǅǆǄ ŉ ǰ"),
+          QStringLiteral("Kelvin K € 日本"), QStringLiteral("")}) {
+        EXPECT_EQ(scalar(QStringLiteral("SELECT UPPER(?)"), {text}).toString(), text.toUpper()) << text.toStdString();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT LOWER(?)"), {text}).toString(), text.toLower()) << text.toStdString();
+    }
 }
 
 // ---- Browser ------------------------------------------------------------------------------------
