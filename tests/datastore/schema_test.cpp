@@ -112,7 +112,7 @@ TEST(Schema, VersionFourFileLosesTheNumberIndexAndNumberQueriesUseTheDay)
     ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO SchemaVersion (SVN) VALUES (4)")));
     q.finish();
     ASSERT_TRUE(InitializeDatabase(db.connectionName()));
-    EXPECT_EQ(StoredSchemaVersion(db), 5);
+    EXPECT_EQ(StoredSchemaVersion(db), kSchemaVersion);
     EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name='idxDocumentsDWNDNB'")), 0);
     // The statements by number (a transfer's stamp, a device payment) are answered by the day's index.
     for (const char *sql : {"SELECT ID FROM Documents WHERE (DWN = '1') AND (DDT = '1') AND (DNB = '1')",

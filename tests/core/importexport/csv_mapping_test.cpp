@@ -250,7 +250,7 @@ TEST(ImportMappings, UpgradeFromAnEarlierVersionAddsTheTable)
     QString error;
     ASSERT_TRUE(UpgradeSchema(db, 7, &error)) << error.toStdString();
     EXPECT_TRUE(db.tables().contains(QStringLiteral("ImportMappings")));
-    EXPECT_EQ(StoredSchemaVersion(db), 8);
+    EXPECT_EQ(StoredSchemaVersion(db), kSchemaVersion);
     EXPECT_TRUE(ImportMappings::SaveImportMapping(db, u("Dom"), TestCsvMapping()).ok);
 }
 
