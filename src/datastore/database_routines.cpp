@@ -52,34 +52,99 @@ void setError(QString *error, const QString &text)
 
 // --- SQL functions on the raw SQLite handle ------------------------------------------------
 
-QString valueText(sqlite3_value *value)
+// UPPER and LOWER over the whole of Unicode. They run once per row of a name search over every
+// document, so they work on the stored UTF-8 itself: ASCII byte by byte, and the characters of two
+// bytes (Polish and the other Latin, Greek and Cyrillic letters) through a table made once from
+// QString's own mapping. Text with longer characters, or with a character whose mapping is not a
+// single two-byte character (as "ß" -> "SS"), goes through QString as a whole, so the result is
+// always QString::toUpper / toLower of the text.
+struct CaseTable {
+    char16_t upper[0x800];
+    char16_t lower[0x800]; // 0: no single two-byte mapping
+    CaseTable()
+    {
+        for (char16_t c = 0x80; c < 0x800; ++c) {
+            const QString u = QString(QChar(c)).toUpper();
+            const QString l = QString(QChar(c)).toLower();
+            upper[c] = u.size() == 1 && u.at(0).unicode() >= 0x80 && u.at(0).unicode() < 0x800
+                           ? u.at(0).unicode()
+                           : 0;
+            lower[c] = l.size() == 1 && l.at(0).unicode() >= 0x80 && l.at(0).unicode() < 0x800
+                           ? l.at(0).unicode()
+                           : 0;
+        }
+    }
+};
+
+const CaseTable &caseTable()
 {
-    const auto *data = static_cast<const char16_t *>(sqlite3_value_text16(value));
-    const int bytes = sqlite3_value_bytes16(value);
-    return data ? QString::fromUtf16(data, bytes / 2) : QString();
+    static const CaseTable table;
+    return table;
 }
 
-void resultText(sqlite3_context *context, const QString &text)
+// The mapped UTF-8 into out (room for bytes); false when the text needs QString.
+bool mapUtf8(const unsigned char *text, int bytes, bool upper, char *out)
 {
-    sqlite3_result_text16(context, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+    const CaseTable &table = caseTable();
+    for (int i = 0; i < bytes;) {
+        const unsigned char c = text[i];
+        if (c < 0x80) {
+            out[i] = char(upper ? (c >= 'a' && c <= 'z' ? c - 32 : c) : (c >= 'A' && c <= 'Z' ? c + 32 : c));
+            ++i;
+            continue;
+        }
+        if ((c & 0xE0) != 0xC0 || i + 1 >= bytes || (text[i + 1] & 0xC0) != 0x80)
+            return false;
+        const char16_t code = char16_t(((c & 0x1F) << 6) | (text[i + 1] & 0x3F));
+        if (code < 0x80)
+            return false;
+        const char16_t mapped = upper ? table.upper[code] : table.lower[code];
+        if (!mapped)
+            return false;
+        out[i] = char(0xC0 | (mapped >> 6));
+        out[i + 1] = char(0x80 | (mapped & 0x3F));
+        i += 2;
+    }
+    return true;
+}
+
+void caseMapped(sqlite3_context *context, sqlite3_value *value, bool upper)
+{
+    if (sqlite3_value_type(value) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto *text = sqlite3_value_text(value);
+    const int bytes = sqlite3_value_bytes(value);
+    if (!text) {
+        sqlite3_result_null(context);
+        return;
+    }
+    // Copied by SQLite into the result's register, whose buffer is kept from row to row.
+    char small[256];
+    QByteArray large;
+    char *out = small;
+    if (bytes > int(sizeof small)) {
+        large.resize(bytes);
+        out = large.data();
+    }
+    if (mapUtf8(text, bytes, upper, out)) {
+        sqlite3_result_text(context, out, bytes, SQLITE_TRANSIENT);
+        return;
+    }
+    const QString source = QString::fromUtf8(reinterpret_cast<const char *>(text), bytes);
+    const QByteArray mapped = (upper ? source.toUpper() : source.toLower()).toUtf8();
+    sqlite3_result_text(context, mapped.constData(), int(mapped.size()), SQLITE_TRANSIENT);
 }
 
 void sqlUpper(sqlite3_context *context, int, sqlite3_value **argv)
 {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
-        sqlite3_result_null(context);
-        return;
-    }
-    resultText(context, valueText(argv[0]).toUpper());
+    caseMapped(context, argv[0], true);
 }
 
 void sqlLower(sqlite3_context *context, int, sqlite3_value **argv)
 {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
-        sqlite3_result_null(context);
-        return;
-    }
-    resultText(context, valueText(argv[0]).toLower());
+    caseMapped(context, argv[0], false);
 }
 
 // amount_pln(value, factor): a stored money value (ten-thousandths) times its currency factor, 0
@@ -427,7 +492,7 @@ bool RegisterSqlFunctions(const QSqlDatabase &db)
     sqlite3 *handle = sqliteHandle(db);
     if (!handle)
         return false;
-    const int flags = SQLITE_UTF16 | SQLITE_DETERMINISTIC;
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     bool ok = sqlite3_create_function_v2(handle, "upper", 1, flags, nullptr, sqlUpper, nullptr, nullptr,
                                          nullptr) == SQLITE_OK;
     ok = sqlite3_create_function_v2(handle, "lower", 1, flags, nullptr, sqlLower, nullptr, nullptr,
@@ -739,6 +804,15 @@ bool UpgradeSchema(QSqlDatabase &db, int fromVersion, QString *error)
                               error))
             return false;
         fromVersion = 11;
+    }
+    if (fromVersion < 13) {
+        // The lists of unpaid payments (today's, upcoming, overdue) read only the unpaid documents.
+        if (!ExecuteSqlScript(db,
+                              QStringLiteral("CREATE INDEX IF NOT EXISTS idxDocumentsUnpaid ON Documents "
+                                             "(DWN, DDT) WHERE DPD<>DVL;"),
+                              error))
+            return false;
+        fromVersion = 13;
     }
     if (fromVersion < 15) {
         // A credit's documents are found by their marker alone (its repayments may lie on any day);

@@ -364,3 +364,27 @@ TEST(Schema, TheContactIndexGetsTheDate)
         db, QStringLiteral("SELECT group_concat(name, ',') FROM pragma_index_info('idxDocumentsDWNDCN')"));
     EXPECT_EQ(columns, QStringLiteral("DWN,DCN,DDT"));
 }
+
+TEST(Schema, VersionTwelveFileGetsTheUnpaidIndexAndThePaymentListsUseIt)
+{
+    TempHome home;
+    ASSERT_TRUE(home.ok());
+    QSqlDatabase db = home.db();
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec(QStringLiteral("DROP INDEX idxDocumentsUnpaid")));
+    ASSERT_TRUE(q.exec(QStringLiteral("DELETE FROM SchemaVersion")));
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO SchemaVersion (SVN) VALUES (12)")));
+    q.finish();
+    ASSERT_TRUE(InitializeDatabase(db.connectionName()));
+    EXPECT_EQ(StoredSchemaVersion(db), kSchemaVersion);
+    EXPECT_EQ(count(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name='idxDocumentsUnpaid'")),
+              1);
+    QSqlQuery plan(db);
+    ASSERT_TRUE(
+        plan.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT ID FROM Documents WHERE (DWN='1') AND "
+                                 "(DPD<>DVL) AND (DDT < '2024-01-01') AND (DVL < 0) AND (DVL < DPD)")));
+    QString details;
+    while (plan.next())
+        details += plan.value(3).toString();
+    EXPECT_TRUE(details.contains(QStringLiteral("idxDocumentsUnpaid"))) << details.toStdString();
+}

@@ -5,6 +5,8 @@
 #include "gui/credit/credit_dialogs.h"
 #include "gui/documents/company_modify.h"
 #include "gui/documents/document_modify_seams.h"
+#include "gui/documents/frame_document.h"
+#include "gui/investments/currency_interface.h"
 #include "gui/pickers/pickers.h"
 #include "gui/planning/restrict_rule_dialog.h"
 #include "gui/planning/schedule_dialog_hooks.h"
@@ -51,6 +53,7 @@ void InstallAreaLinks()
     TfrmRestrictRule::calculatorHook() = pickInto;
     TAccountDialog::amountPicker() = pickInto;
     DocumentModifyHooks().createAccount = [](QWidget *parent) { return ShowAccountCreateInterface(parent); };
+    DocumentViewSelectCurrency() = SelectCurrency;
 }
 
 } // namespace

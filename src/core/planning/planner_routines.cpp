@@ -1,5 +1,7 @@
 #include "planner_routines.h"
 
+#include "core/documents/document_view_routines.h"
+
 #include "common/currency_routines.h"
 #include "common/date_routines.h"
 #include "core/documents/document_routines.h"
@@ -180,44 +182,25 @@ PlannerChange ToggleDocumentPaid(const QSqlDatabase &db, const QString &profile,
 {
     if (id < 1)
         return refused(kChangeNeedsSelection);
+    const DocumentViewRoutines::PaidToggle toggle = DocumentViewRoutines::ToggleDocumentPaid(db, profile, id);
     PlannerChange change;
-    TransactionGuard tx(db);
-    if (!tx.ok()) {
-        change.title = QStringLiteral("Problem kwerendy");
-        change.message = QStringLiteral("Znalezienie zaznaczonej płatności jest niemożliwe.");
-        change.detail = tx.error();
-        return change;
-    }
-    QSqlQuery q(tx.db());
-    q.prepare(QStringLiteral("SELECT DVL, DPD FROM Documents WHERE (ID = ?) AND (DWN = ?)"));
-    q.addBindValue(id);
-    q.addBindValue(profile);
-    if (!q.exec()) {
-        change.title = QStringLiteral("Problem kwerendy");
-        change.message = QStringLiteral("Znalezienie zaznaczonej płatności jest niemożliwe.");
-        change.detail = queryError(q);
-        return change;
-    }
-    if (!q.next()) {
+    change.paid = toggle.paid;
+    switch (toggle.status) {
+    case DocumentViewRoutines::ToggleStatus::Ok:
+        change.status = PlannerStatus::Ok;
+        break;
+    case DocumentViewRoutines::ToggleStatus::NotFound:
         change.status = PlannerStatus::NotFound;
         change.title = QStringLiteral("Problem płatności");
         change.message = QStringLiteral("Znalezienie zaznaczonej płątności jest niemożliwe.");
         change.detail = QStringLiteral("Nie znaleziono rekordu");
-        return change;
-    }
-    const Money value = moneyAt(q, 0);
-    const Money paid = moneyAt(q, 1);
-    change.paid = paid == value ? Money() : value;
-    Ledger::DocumentStore store(tx);
-    const Ledger::StoreResult written = store.setPaid(id, !change.paid.isZero());
-    if (!written.ok() || !tx.commit()) {
+        break;
+    case DocumentViewRoutines::ToggleStatus::Failed:
         change.title = QStringLiteral("Problem kwerendy");
         change.message = QStringLiteral("Znalezienie zaznaczonej płatności jest niemożliwe.");
-        change.detail =
-            written.ok() ? tx.error() : written.engineError + QStringLiteral(" [") + written.statement + u']';
-        return change;
+        change.detail = toggle.detail;
+        break;
     }
-    change.status = PlannerStatus::Ok;
     return change;
 }
 

@@ -3,6 +3,8 @@
 #include "common/date_routines.h"
 #include "core/planning/restriction_routines.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -107,9 +109,12 @@ TfrmDocumentOutput::TfrmDocumentOutput(const QList<Line> &lines, const QString &
     : TListReportForm(QStringLiteral("TfrmDocumentOutput"), QStringLiteral("Płatności - Kasomir"),
                       QStringLiteral("Płatności"), header + QStringLiteral("   ") + summary, today)
 {
-    bndDetail->Height = 26;
-    addDetailField(QStringLiteral("lblName"), {0, 4, 460, 0});
-    addDetailField(QStringLiteral("lblType"), {470, 4, 40, 0});
+    // Lines that describe their payment get the description under the title.
+    const bool described =
+        std::any_of(lines.begin(), lines.end(), [](const Line &l) { return l.type != QLatin1String("?"); });
+    bndDetail->Height = described ? 44 : 26;
+    addDetailField(QStringLiteral("lblName"), {0, 4, 460, 0}, described);
+    addDetailField(QStringLiteral("lblType"), described ? QRect(0, 22, 460, 0) : QRect(470, 4, 40, 0));
     addDetailField(QStringLiteral("lblValue"), {kWidth - 210, 4, 210, 0}, false, Qt::AlignRight);
     for (const Line &line : lines) {
         AddNamedValue(QStringLiteral("lblName"), line.name);

@@ -43,7 +43,8 @@ public:
 };
 
 // "Płatności - Kasomir", the printed list of the browse windows: per row lblName (the title),
-// lblType ("?") and lblValue (the value text); the window's header and summary in the footer.
+// lblType ("?", or the line under the title: method, contact and date) and lblValue (the value
+// text); the window's header and summary in the footer.
 class TfrmDocumentOutput : public TListReportForm
 {
 public:

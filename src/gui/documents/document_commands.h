@@ -5,6 +5,9 @@
 // "category-create", "category-modify" and "category-delete". Call once before the main window is
 // created.
 
+#include "core/documents/document_view_routines.h"
+
+class QObject;
 class TfraDocument;
 
 void RegisterDocumentCommands();
@@ -17,3 +20,8 @@ TfraDocument *DocumentsView();
 void mnuDocumentDeleteClick(TfraDocument *view);
 // "Zapisz": asks for an XML file and lists the selected category once more, writing the file.
 void mnuDocumentExportClick(TfraDocument *view);
+// "Szukaj": the entry's check mark and the view's search panel toggled, then the documents view.
+void mnuDocumentSearchClick(TfraDocument *view, QObject *sender);
+// "Nadchodzące", "Dzisiejsze", "Zalegające" (and the start page's overdue link): the browser
+// "Płatności" of that mode, then the documents list again.
+void OpenDocumentBrowse(DocumentViewRoutines::BrowseMode mode);

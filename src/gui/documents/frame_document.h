@@ -5,14 +5,18 @@
 
 #include "core/documents/category_routines.h"
 #include "core/documents/document_routines.h"
+#include "core/documents/document_view_routines.h"
 #include "gui/shell/view_frame.h"
 
 #include <functional>
 
+class QAction;
 class QChart;
 class QChartView;
+class QComboBox;
 class QDialog;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QMenu;
 class QToolButton;
@@ -48,6 +52,26 @@ public:
     const DocumentRoutines::DocumentListing &listing() const { return m_listing; }
     QString statisticCurrency() const;
 
+    // The search panel: shown with the date preset to today and "Znalezione:" over the list; hidden,
+    // the tree's selection lists its category again.
+    void setSearchVisible(bool visible);
+    bool isSearchVisible() const;
+    // Runs the search of the panel's fields into the list; false when refused or failed (told).
+    bool btnSearchStartClick();
+    DocumentViewRoutines::SearchCriteria searchCriteria() const;
+    // The navigation bar's commands ("hvrQuickIncome" ...), compared without regard to letter case;
+    // false for a name the bar does not send.
+    bool NavigationCommand(const QString &name);
+    // "Zapłacone" of the list menu: the selected document paid or unpaid, then the list again.
+    void popDocumentPaidClick();
+    // Before the list menu opens: entries for a selected document only, the paid check.
+    void popDocumentPopup();
+    QMenu *documentMenu() const { return m_popDocument; }
+    // The analysis panel and its header hidden ("Zamknij", "Ukryj").
+    void hideStatistics();
+    // The "changecurrency" link: the currency chosen at lblStatistic1, then the list again.
+    void changeStatisticCurrency();
+
     // How the view opens its dialogs (modal exec by default); tests replace it.
     using DialogRunner = std::function<int(QDialog *dialog)>;
     void setDialogRunner(DialogRunner runner) { m_runDialog = std::move(runner); }
@@ -68,6 +92,10 @@ private:
     void showStatistics();
     void updateCategoryCommands();
     void applyScheme();
+    void buildSearchPanel(QWidget *parent);
+    void buildNavigationBar(QWidget *parent);
+    void buildDocumentMenu();
+    void statisticLink(const QString &link);
     QStringList descendantsOf(QTreeWidgetItem *item) const;
 
     QTreeWidget *m_trvCategory = nullptr;
@@ -83,8 +111,27 @@ private:
     QToolButton *m_btnCategoryModify = nullptr;
     QToolButton *m_btnCategoryDelete = nullptr;
     QMenu *m_popCategory = nullptr;
+    QMenu *m_popDocument = nullptr;
+    QAction *m_popDocumentModify = nullptr;
+    QAction *m_popDocumentDelete = nullptr;
+    QAction *m_popDocumentSeparator = nullptr;
+    QAction *m_popDocumentPaid = nullptr;
+    QWidget *m_panSearch = nullptr;
+    QComboBox *m_cboSDNM = nullptr;
+    QLineEdit *m_txtSDNM = nullptr;
+    QComboBox *m_cboSDNMCase = nullptr;
+    QComboBox *m_cboSDDT = nullptr;
+    QLineEdit *m_txtSDDT = nullptr;
+    QComboBox *m_cboSDVL = nullptr;
+    QLineEdit *m_txtSDVL = nullptr;
+    bool m_searched = false; // a search filled the list while the panel is open
     CategoryRoutines::CategoryTree m_tree;
     DocumentRoutines::DocumentListing m_listing;
     DialogRunner m_runDialog;
     bool m_rebuilding = false;
 };
+
+// The currency pop-up of the investments area (SelectCurrency), linked in by the program: the
+// symbol chosen at the label, or the current one when none was chosen.
+using SelectCurrencyHook = std::function<QString(QWidget *label, const QString &current)>;
+SelectCurrencyHook &DocumentViewSelectCurrency();
