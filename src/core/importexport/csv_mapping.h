@@ -59,7 +59,9 @@ std::optional<Money> ReadMappedAmount(QStringView text, QChar decimalMark);
 class MappedCsvRecords
 {
 public:
+    // The lines are read where they are: they must outlive the records (no temporary list).
     MappedCsvRecords(const QStringList &lines, qsizetype firstLine, QChar delimiter, QChar quote);
+    MappedCsvRecords(QStringList &&, qsizetype, QChar, QChar) = delete;
     // Loads the next record that is not blank; false at the end.
     bool next();
     int line() const { return m_recordLine; } // 1-based line where the record starts

@@ -113,7 +113,8 @@ TEST(CsvMapping, RecordsHoldQuotedSeparatorsQuotesAndLineBreaks)
     EXPECT_EQ(records.field(1), u"open");
     EXPECT_FALSE(records.next());
     // Without quoting a quote is text.
-    MappedCsvRecords plain(QStringList{u("\"a;b\"")}, 0, u';', QChar());
+    const QStringList plainLines{u("\"a;b\"")};
+    MappedCsvRecords plain(plainLines, 0, u';', QChar());
     ASSERT_TRUE(plain.next());
     EXPECT_EQ(plain.field(1), u"\"a");
 }
