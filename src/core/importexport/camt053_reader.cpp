@@ -226,7 +226,9 @@ QDate isoDate(QStringView text)
 class CamtEvents : public XmlEventHandler
 {
 public:
-    explicit CamtEvents(TImportProcessor &p) : m_p(p) {}
+    // stableText: a text's view stays valid until the next start or end of an element (the
+    // scanner's does, the stream reader's does not), so a leaf's text is taken without a copy.
+    CamtEvents(TImportProcessor &p, bool stableText) : m_p(p), m_stableText(stableText) {}
     bool statementSeen = false;
     int entries = 0;
 
@@ -235,8 +237,10 @@ public:
         const Kind k = kindOf(name);
         if (!m_data.isEmpty())
             m_data.resize(0);
+        m_hasView = false;
         const bool nested = m_inEntry;
         m_stack.append(k);
+        count(k, 1);
         if (k == kBkToCstmrStmt)
             statementSeen = true;
         else if (k == kNtry && !nested) {
@@ -253,9 +257,19 @@ public:
 
     void characters(QStringView text, bool) override
     {
-        // The text is copied: the stream reader's view ends with the next event.
-        if (!m_stack.isEmpty() && m_inEntry && isLeaf(m_stack.last()))
-            m_data += text;
+        if (m_stack.isEmpty() || !m_inEntry || !isLeaf(m_stack.last()))
+            return;
+        if (m_stableText && !m_hasView && m_data.isEmpty()) {
+            m_view = text;
+            m_hasView = true;
+            return;
+        }
+        // Copied otherwise: the stream reader's view ends with the next event.
+        if (m_hasView) {
+            m_data += m_view;
+            m_hasView = false;
+        }
+        m_data += text;
     }
 
     void endElement(QStringView) override
@@ -264,36 +278,34 @@ public:
             return;
         const Kind k = m_stack.last();
         if (m_inEntry && isLeaf(k))
-            take(k, QStringView(m_data).trimmed());
+            take(k, (m_hasView ? m_view : QStringView(m_data)).trimmed());
         if (!m_data.isEmpty())
             m_data.resize(0);
+        m_hasView = false;
         m_stack.removeLast();
-        if (k == kNtry && m_inEntry && !inEntry()) {
+        count(k, -1);
+        if (k == kNtry && m_inEntry && m_ntryDepth == 0) {
             m_inEntry = false;
             finishEntry();
         }
     }
 
 private:
-    bool inEntry() const
+    // How many of the open elements are entries, transactions and related parties.
+    void count(Kind k, int by)
     {
-        for (Kind k : m_stack)
-            if (k == kNtry)
-                return true;
-        return false;
+        if (k == kNtry)
+            m_ntryDepth += by;
+        else if (k == kTxDtls)
+            m_txDepth += by;
+        else if (k == kRltdPties)
+            m_partiesDepth += by;
     }
     // The kind n levels above the ended element (1: its parent).
     Kind up(qsizetype n) const { return m_stack.size() > n ? m_stack[m_stack.size() - 1 - n] : kOther; }
-    bool within(Kind k) const
-    {
-        for (Kind s : m_stack)
-            if (s == k)
-                return true;
-        return false;
-    }
     Transaction *transaction()
     {
-        return within(kTxDtls) && m_entry.count > 0 ? &m_entry.transactions[m_entry.count - 1] : nullptr;
+        return m_txDepth > 0 && m_entry.count > 0 ? &m_entry.transactions[m_entry.count - 1] : nullptr;
     }
 
     void take(Kind k, QStringView text)
@@ -353,7 +365,7 @@ private:
                 AssignText(tx->reference, text);
             break;
         case kNm:
-            if (tx && within(kRltdPties)) {
+            if (tx && m_partiesDepth > 0) {
                 const Kind party = parent == kPty ? up(2) : parent;
                 QString &name = party == kDbtr ? tx->debtor : party == kCdtr ? tx->creditor : m_ignored;
                 if (name.isEmpty())
@@ -437,6 +449,12 @@ private:
     Entry m_entry;
     bool m_inEntry = false;
     int m_payments = 0;
+    const bool m_stableText;
+    bool m_hasView = false;
+    QStringView m_view; // the leaf's text when m_hasView (m_data is then empty)
+    int m_ntryDepth = 0;
+    int m_txDepth = 0;
+    int m_partiesDepth = 0;
 };
 
 class Camt053Reader : public StatementReader
@@ -459,14 +477,14 @@ public:
         // plain (a reading that starts again would write them twice).
         const bool debug = p.debugEnabled();
         p.setDebugEnabled(false);
-        CamtEvents plain(p);
+        CamtEvents plain(p, true);
         const bool isPlain = SimpleXmlScanner::scan(p.inputLines(), plain);
         p.setDebugEnabled(debug);
         if (!isPlain) {
             // Not the plain form (prefixes, comments, an error): again with the stream reader, which
             // gives the same events.
             dropRows();
-            CamtEvents events(p);
+            CamtEvents events(p, false);
             const QString text = p.inputLines().join(u'\n');
             QXmlStreamReader xml(text);
             xml.setNamespaceProcessing(false);

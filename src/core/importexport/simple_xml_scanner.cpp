@@ -115,6 +115,16 @@ qsizetype pseudoAttribute(QStringView l, qsizetype i, QLatin1StringView name, Va
 
 // Data made of line feeds alone (between elements in lines of their own) is a part of this.
 const QString kLineFeeds(16, u'\n');
+// The same line feeds followed by blanks: data of line feeds and an indentation is a part of this.
+const QString kLineFeedsThenBlanks = kLineFeeds + QString(64, u' ');
+
+bool onlySpaces(QStringView text)
+{
+    for (QChar c : text)
+        if (c != u' ')
+            return false;
+    return true;
+}
 
 class Scanner {
 public:
@@ -317,6 +327,9 @@ private:
                 QStringView text = l.mid(from, i - from);
                 if (breaks && text.isEmpty() && !copied) {
                     text = QStringView(kLineFeeds).left(breaks);
+                } else if (breaks && !copied && from == 0
+                           && text.size() <= kLineFeedsThenBlanks.size() - kLineFeeds.size() && onlySpaces(text)) {
+                    text = QStringView(kLineFeedsThenBlanks).mid(kLineFeeds.size() - breaks, breaks + text.size());
                 } else if (breaks || copied) {
                     copy(text);
                     text = m_text;
