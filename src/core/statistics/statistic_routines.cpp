@@ -420,11 +420,59 @@ struct DimensionWindow {
     Label label;
 };
 
+// Over all months nearly every document of the profile takes part: one plain scan summed per key
+// here is several times faster than SQLite's grouping, which sorts every row (and calls the
+// amount function for each). Each document's amount is rounded as amount_pln rounds it.
+bool allMonthsTotals(const QSqlDatabase &db, const QString &profile, const StatisticRequest &request,
+                     StatisticResult &result, const DimensionWindow &w)
+{
+    const Statement scan{QStringLiteral("SELECT ") + w.key +
+                             QStringLiteral(", Documents.DVL, Documents.DCF FROM Documents WHERE (") +
+                             SqlDialect::scannedColumn(db, QStringLiteral("Documents.DWN")) +
+                             QStringLiteral(" = ?) AND ") + signCondition(request),
+                         {profile}};
+    QSqlQuery q;
+    QString details;
+    if (!runStatement(db, scan, q, details))
+        return failed(result, scan, details);
+    QHash<qint64, Money> totals;
+    while (q.next()) {
+        if (q.value(0).isNull())
+            continue;
+        const Money value = Money::fromRaw(q.value(1).toLongLong());
+        const double factor = q.value(2).toDouble();
+        const Money amount = factor == 0.0 ? value : value * factor;
+        totals[q.value(0).toLongLong()] += amount.abs();
+    }
+    const QString keyTable = w.join.section(u'=', 1).trimmed();
+    const Statement names{QStringLiteral("SELECT ") + keyTable + QStringLiteral(", ") + w.column +
+                              QStringLiteral(" FROM ") + w.table,
+                          {}};
+    if (!runStatement(db, names, q, details))
+        return failed(result, names, details);
+    const QHash<QString, int> index = bucketIndex(result.buckets);
+    while (q.next()) {
+        const auto total = totals.constFind(q.value(0).toLongLong());
+        if (total == totals.cend())
+            continue;
+        const int b = findBucket(result.buckets, index, w.label(q.value(1).toString()));
+        if (b >= 0)
+            result.buckets[b].total += total.value();
+    }
+    return true;
+}
+
 bool monthByDimension(const QSqlDatabase &db, const QString &profile, const StatisticRequest &request,
                       StatisticResult &result, const DimensionWindow &w)
 {
     if (!loadBuckets(db, w.buckets, result, w.label))
         return false;
+    if (request.period == StatisticPeriod::All) {
+        if (!allMonthsTotals(db, profile, request, result, w))
+            return false;
+        plot(result, request.kind, true);
+        return true;
+    }
     // Summed per key first and joined to the few dimension rows after; over all months one scan.
     const QString owner = request.period == StatisticPeriod::All
                               ? SqlDialect::scannedColumn(db, QStringLiteral("Documents.DWN"))
