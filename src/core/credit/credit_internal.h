@@ -31,6 +31,9 @@ CreditResult guardFailed(const TransactionGuard &tx);
 bool run(QSqlQuery &q, const QString &sql, const QList<QVariant> &values);
 bool loadChoices(QSqlDatabase db, const QString &sql, const QList<QVariant> &values, QList<Choice> &out,
                  CreditResult *failure, const QString &message);
+// The profile's contacts (CSN), categories (CNM) and accounts (ANS, ACR), each by name.
+CreditResult loadPickLists(QSqlDatabase db, const QString &profile, QList<Choice> &contacts,
+                           QList<Choice> &categories, QList<Choice> &accounts);
 bool readRate(QSqlDatabase db, const QString &profile, const QString &currency, Rate &rate,
               CreditResult *failure);
 // ACR of the profile's account ("PLN" when empty); found false when there is no such account.

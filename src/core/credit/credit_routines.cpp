@@ -469,16 +469,25 @@ QStringList LeasingForm::names(const QList<Choice> &list)
     return out;
 }
 
-CreditResult LeasingForm::loadLists(QSqlDatabase db, const QString &profile)
+CreditResult detail::loadPickLists(QSqlDatabase db, const QString &profile, QList<Choice> &contacts,
+                                   QList<Choice> &categories, QList<Choice> &accounts)
 {
     CreditResult r;
     const QString message = QStringLiteral("Wystąpił problem wykonywania kwerendy");
-    if (!loadChoices(db, QStringLiteral("SELECT ID, CSN FROM Contacts WHERE (CWN = ?) ORDER BY CSN"),
-                     {profile}, m_lenders, &r, message) ||
-        !loadChoices(db, QStringLiteral("SELECT ID, CNM FROM Categories WHERE (CWN = ?) ORDER BY CNM ASC"),
-                     {profile}, m_categories, &r, message) ||
-        !loadChoices(db, QStringLiteral("SELECT ID, ANS, ACR FROM Accounts WHERE (AWN = ?) ORDER BY ANS"),
-                     {profile}, m_accounts, &r, message))
+    const bool ok =
+        loadChoices(db, QStringLiteral("SELECT ID, CSN FROM Contacts WHERE (CWN = ?) ORDER BY CSN"),
+                    {profile}, contacts, &r, message) &&
+        loadChoices(db, QStringLiteral("SELECT ID, CNM FROM Categories WHERE (CWN = ?) ORDER BY CNM ASC"),
+                    {profile}, categories, &r, message) &&
+        loadChoices(db, QStringLiteral("SELECT ID, ANS, ACR FROM Accounts WHERE (AWN = ?) ORDER BY ANS"),
+                    {profile}, accounts, &r, message);
+    return ok ? CreditResult() : r;
+}
+
+CreditResult LeasingForm::loadLists(QSqlDatabase db, const QString &profile)
+{
+    const CreditResult r = loadPickLists(db, profile, m_lenders, m_categories, m_accounts);
+    if (!r.ok())
         return r;
     m_usedNames = LeasingNames(db, profile);
     return r;

@@ -248,16 +248,7 @@ DepositPlan PlanDeposit(Money principal, double ratePercent, int months, const Q
 
 CreditResult DepositForm::loadLists(QSqlDatabase db, const QString &profile)
 {
-    CreditResult r;
-    const QString message = QStringLiteral("Wystąpił problem wykonywania kwerendy");
-    if (!loadChoices(db, QStringLiteral("SELECT ID, CSN FROM Contacts WHERE (CWN = ?) ORDER BY CSN"),
-                     {profile}, m_contacts, &r, message) ||
-        !loadChoices(db, QStringLiteral("SELECT ID, CNM FROM Categories WHERE (CWN = ?) ORDER BY CNM ASC"),
-                     {profile}, m_categories, &r, message) ||
-        !loadChoices(db, QStringLiteral("SELECT ID, ANS, ACR FROM Accounts WHERE (AWN = ?) ORDER BY ANS"),
-                     {profile}, m_accounts, &r, message))
-        return r;
-    return r;
+    return loadPickLists(db, profile, m_contacts, m_categories, m_accounts);
 }
 
 DepositMarks DepositForm::marks() const
