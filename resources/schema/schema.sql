@@ -302,6 +302,7 @@ CREATE INDEX IF NOT EXISTS idxDocumentsBudget ON Documents (DWN, DDT, DCT, DCN, 
 CREATE INDEX IF NOT EXISTS idxDocumentsExchange ON Documents (DWN, DNB) WHERE DNB LIKE 'EXCHANGE=%';
 -- A credit's documents by their marker (DNB), on any day.
 CREATE INDEX IF NOT EXISTS idxDocumentsCredit ON Documents (DWN, DNB) WHERE DNB LIKE 'LEASE %';
+CREATE INDEX IF NOT EXISTS idxDocumentsDeposit ON Documents (DWN, DNB) WHERE DNB LIKE 'DEPOS %';
 -- The unpaid documents of a profile by day (today's, upcoming and overdue payments): a fifth or
 -- less of the documents, so their lists do not read the paid ones.
 CREATE INDEX IF NOT EXISTS idxDocumentsUnpaid ON Documents (DWN, DDT) WHERE DPD<>DVL;

@@ -828,6 +828,12 @@ bool UpgradeSchema(QSqlDatabase &db, int fromVersion, QString *error)
             return false;
         fromVersion = 16;
     }
+    if (fromVersion < 17) {
+        // A deposit's documents are found by their marker; only those documents are in this index.
+        if (!ExecuteSqlScript(db, QString::fromLatin1(kDepositDocumentsIndex), error))
+            return false;
+        fromVersion = 17;
+    }
     // Later upgrades: if (fromVersion < N) { ...; fromVersion = N; }
     return writeSchemaVersion(db, kSchemaVersion, error);
 }

@@ -12,7 +12,7 @@
 struct sqlite3;
 
 // Version of the schema this program creates (kept in the table SchemaVersion).
-inline constexpr int kSchemaVersion = 16;
+inline constexpr int kSchemaVersion = 17;
 // The index of the investment transaction documents (by profile and security marker); a statement
 // uses it when it names the index's condition, kExchangeDocumentsCondition, among its own.
 inline constexpr const char *kExchangeDocumentsIndex =
@@ -23,6 +23,11 @@ inline constexpr const char *kExchangeDocumentsCondition = "(DNB LIKE 'EXCHANGE=
 inline constexpr const char *kCreditDocumentsIndex =
     "CREATE INDEX IF NOT EXISTS idxDocumentsCredit ON Documents (DWN, DNB) WHERE DNB LIKE 'LEASE %';";
 inline constexpr const char *kCreditDocumentsCondition = "(DNB LIKE 'LEASE %')";
+// The index of a deposit's two documents (marker "DEPOS " + id), partial in the same way: a
+// statement uses it when it names kDepositDocumentsCondition.
+inline constexpr const char *kDepositDocumentsIndex =
+    "CREATE INDEX IF NOT EXISTS idxDocumentsDeposit ON Documents (DWN, DNB) WHERE DNB LIKE 'DEPOS %';";
+inline constexpr const char *kDepositDocumentsCondition = "(DNB LIKE 'DEPOS %')";
 // Busy time-out of every connection: a writer waits this long for another program's lock (a
 // long import or a backup of the other program may hold it for many seconds). Readers of a WAL
 // file never wait.

@@ -1,5 +1,7 @@
 #include "credit_routines.h"
 
+#include "credit_internal.h"
+
 #include "common/currency_routines.h"
 #include "common/date_routines.h"
 #include "common/log_routines.h"
@@ -21,7 +23,7 @@
 namespace Credit
 {
 
-namespace
+namespace detail
 {
 
 // A composed document name, cut to its column.
@@ -42,7 +44,7 @@ const QString kRatesFailed = QStringLiteral(
     "Odczytanie kartoteki kursów walut jest niemożliwe. Upewnij się że baza danych nie została zablokowana.");
 const QString kBaseCurrency = QStringLiteral("PLN");
 
-CreditResult fail(CreditCode code, const QString &title, const QString &message, const QString &details = {})
+CreditResult fail(CreditCode code, const QString &title, const QString &message, const QString &details)
 {
     CreditResult r;
     r.code = code;
@@ -102,13 +104,6 @@ bool loadChoices(QSqlDatabase db, const QString &sql, const QList<QVariant> &val
     return true;
 }
 
-// The profile's rate of a currency: buy CBV and sell CSV; found false without a row.
-struct Rate {
-    bool found = false;
-    double buy = 0;
-    double sell = 0;
-};
-
 bool readRate(QSqlDatabase db, const QString &profile, const QString &currency, Rate &rate,
               CreditResult *failure)
 {
@@ -165,7 +160,9 @@ QString cleaned(const QString &text)
     return CleanName(text.trimmed()).trimmed();
 }
 
-} // namespace
+} // namespace detail
+
+using namespace detail;
 
 bool IsListEntry(const QList<Choice> &list, const QString &text)
 {
@@ -472,16 +469,25 @@ QStringList LeasingForm::names(const QList<Choice> &list)
     return out;
 }
 
-CreditResult LeasingForm::loadLists(QSqlDatabase db, const QString &profile)
+CreditResult detail::loadPickLists(QSqlDatabase db, const QString &profile, QList<Choice> &contacts,
+                                   QList<Choice> &categories, QList<Choice> &accounts)
 {
     CreditResult r;
     const QString message = QStringLiteral("Wystąpił problem wykonywania kwerendy");
-    if (!loadChoices(db, QStringLiteral("SELECT ID, CSN FROM Contacts WHERE (CWN = ?) ORDER BY CSN"),
-                     {profile}, m_lenders, &r, message) ||
-        !loadChoices(db, QStringLiteral("SELECT ID, CNM FROM Categories WHERE (CWN = ?) ORDER BY CNM ASC"),
-                     {profile}, m_categories, &r, message) ||
-        !loadChoices(db, QStringLiteral("SELECT ID, ANS, ACR FROM Accounts WHERE (AWN = ?) ORDER BY ANS"),
-                     {profile}, m_accounts, &r, message))
+    const bool ok =
+        loadChoices(db, QStringLiteral("SELECT ID, CSN FROM Contacts WHERE (CWN = ?) ORDER BY CSN"),
+                    {profile}, contacts, &r, message) &&
+        loadChoices(db, QStringLiteral("SELECT ID, CNM FROM Categories WHERE (CWN = ?) ORDER BY CNM ASC"),
+                    {profile}, categories, &r, message) &&
+        loadChoices(db, QStringLiteral("SELECT ID, ANS, ACR FROM Accounts WHERE (AWN = ?) ORDER BY ANS"),
+                    {profile}, accounts, &r, message);
+    return ok ? CreditResult() : r;
+}
+
+CreditResult LeasingForm::loadLists(QSqlDatabase db, const QString &profile)
+{
+    const CreditResult r = loadPickLists(db, profile, m_lenders, m_categories, m_accounts);
+    if (!r.ok())
         return r;
     m_usedNames = LeasingNames(db, profile);
     return r;

@@ -132,6 +132,7 @@ Money StoredValue(Money value, DocumentOrigin origin)
     case DocumentOrigin::Scheduled:
     case DocumentOrigin::OpeningBalance:
     case DocumentOrigin::Credit:
+    case DocumentOrigin::Deposit:
         return value.roundedToCents();
     default:
         return value;
@@ -140,7 +141,10 @@ Money StoredValue(Money value, DocumentOrigin origin)
 
 int FactorDecimals(DocumentOrigin origin)
 {
-    return origin == DocumentOrigin::OpeningBalance || origin == DocumentOrigin::Credit ? 2 : 4;
+    return origin == DocumentOrigin::OpeningBalance || origin == DocumentOrigin::Credit ||
+                   origin == DocumentOrigin::Deposit
+               ? 2
+               : 4;
 }
 
 double StoredFactor(double factor, DocumentOrigin origin)
@@ -154,6 +158,7 @@ double StoredFactor(double factor, DocumentOrigin origin)
     case DocumentOrigin::Scheduled:
     case DocumentOrigin::OpeningBalance:
     case DocumentOrigin::Credit:
+    case DocumentOrigin::Deposit:
         return roundTo(factor, FactorDecimals(origin));
     default:
         return factor;

@@ -42,6 +42,7 @@ enum class DocumentOrigin {
     Correction,     // "Korekta salda": four decimals, factor 0
     Loan,           // both documents of a private loan: four decimals, the factor as given
     Credit,         // a credit's inflow and repayments: two decimals, the factor with two
+    Deposit,        // a deposit's payment and expected inflow: two decimals, the factor with two
 };
 
 struct DocumentRow {
