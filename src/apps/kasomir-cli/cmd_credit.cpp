@@ -1,5 +1,6 @@
 // Commands over private loans and credits with their repayment schedules.
 #include "cli.h"
+#include "credit_cli.h"
 
 #include "common/date_routines.h"
 #include "core/credit/credit_routines.h"
@@ -11,11 +12,6 @@ namespace
 {
 
 using namespace Credit;
-
-int failWith(const CreditResult &r)
-{
-    return cli::fail(r.title, r.details.isEmpty() ? r.message : r.message + u' ' + r.details);
-}
 
 QString factorText(double factor)
 {

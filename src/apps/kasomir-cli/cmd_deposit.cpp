@@ -1,6 +1,7 @@
 // Commands over deposits: the plan, the save, the list, the rate history and the delete. Deposits
 // are named by id (their names may repeat).
 #include "cli.h"
+#include "credit_cli.h"
 
 #include "common/date_routines.h"
 #include "core/credit/deposit_routines.h"
@@ -12,11 +13,6 @@ namespace
 {
 
 using namespace Credit;
-
-int failWith(const CreditResult &r)
-{
-    return cli::fail(r.title, r.details.isEmpty() ? r.message : r.message + u' ' + r.details);
-}
 
 const QString kPlanUsage = QStringLiteral("deposit plan --value P --rate R --months M --start D");
 const QString kAddUsage =

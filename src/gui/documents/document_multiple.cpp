@@ -14,6 +14,7 @@
 #include "gui/accounts/account_pick.h"
 #include "gui/common/dialog_buttons.h"
 #include "gui/common/list_completion.h"
+#include "gui/common/wait_cursor.h"
 #include "gui/pickers/amount_edit.h"
 #include "gui/pickers/pickers.h"
 #include "gui/shell/command_map.h"
@@ -32,14 +33,6 @@ using namespace MultipleEntryRoutines;
 
 namespace
 {
-
-// The busy cursor for the length of a scope.
-struct BusyCursor {
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-};
 
 QStringList itemsOf(const QComboBox *combo)
 {
@@ -311,7 +304,7 @@ void TfrmDocumentMultiple::cboDPTSelectItem()
 void TfrmDocumentMultiple::btnDNMClick()
 {
     {
-        BusyCursor busy;
+        WaitCursor busy;
         CreateTemplate(this);
     }
     RefreshContacts();
@@ -325,7 +318,7 @@ void TfrmDocumentMultiple::btnDCNClick()
         return;
     }
     {
-        BusyCursor busy;
+        WaitCursor busy;
         DocumentModifyHooks().createContact(this);
     }
     RefreshContacts();
@@ -361,7 +354,7 @@ void TfrmDocumentMultiple::cboDNMExit(int n)
     QString category = m_categories[n - 1]->currentText();
     bool proposed = false;
     {
-        BusyCursor busy;
+        WaitCursor busy;
         proposed = ProcessPaymentTitle(App().profile, name, category);
     }
     if (!proposed)
@@ -458,7 +451,7 @@ bool ShowDocumentMultiple(bool income, const QString &selectedNode, QWidget *par
     if (RunDocumentModifyDialog(dialog) != QDialog::Accepted)
         return false;
     MultipleEntryForm f = dialog.form();
-    BusyCursor busy;
+    WaitCursor busy;
     StoreMultipleEntry(f, App().profile);
     return true;
 }

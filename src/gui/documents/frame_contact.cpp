@@ -7,6 +7,7 @@
 #include "core/shell/shell_context.h"
 #include "core/shell/shell_seams.h"
 #include "datastore/app_context.h"
+#include "gui/common/wait_cursor.h"
 #include "gui/documents/company_modify.h"
 #include "gui/documents/document_modify.h"
 #include "gui/documents/document_modify_seams.h"
@@ -37,13 +38,6 @@ using namespace ContactRoutines;
 
 namespace
 {
-
-class BusyCursor
-{
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 void playSelect()
 {
@@ -464,7 +458,7 @@ void TfraContact::btnModifyClick()
     ContactRow row;
     ContactResult r;
     {
-        BusyCursor busy;
+        WaitCursor busy;
         r = ReadContact(App().db(), App().profile, name, row);
     }
     if (!r.ok()) {
@@ -501,7 +495,7 @@ void TfraContact::btnDeleteClick()
     }
     ContactResult r;
     {
-        BusyCursor busy;
+        WaitCursor busy;
         r = DeleteContact(App().db(), App().profile, name);
     }
     ShowContactResult(r);
@@ -543,7 +537,7 @@ void TfraContact::popContactViewCardClick()
     m_popViewCard->setChecked(true);
     if (m_cardLayout)
         return;
-    BusyCursor busy;
+    WaitCursor busy;
     m_cardLayout = true;
     m_stack->setCurrentWidget(m_cards);
     m_trvContacts->clear();
@@ -555,7 +549,7 @@ void TfraContact::popContactViewListClick()
     m_popViewList->setChecked(true);
     if (!m_cardLayout)
         return;
-    BusyCursor busy;
+    WaitCursor busy;
     m_cardLayout = false;
     m_stack->setCurrentWidget(m_trvContacts);
     m_cards->setRows({});

@@ -13,6 +13,7 @@
 #include "core/shell/colour_scheme.h"
 #include "core/shell/shell_context.h"
 #include "datastore/app_context.h"
+#include "gui/common/wait_cursor.h"
 #include "gui/shell/command_map.h"
 
 #include <QBarCategoryAxis>
@@ -44,13 +45,8 @@ using namespace CategoryRoutines;
 using namespace DocumentRoutines;
 using namespace DocumentViewRoutines;
 
-namespace {
-
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-};
+namespace
+{
 
 QToolButton *treeButton(const QString &name, const QString &hint, const QString &text, QWidget *parent)
 {
@@ -139,8 +135,9 @@ TfraDocument::TfraDocument(QWidget *parent) : TViewFrame(parent)
                                                &TfraDocument::popCategoryDeleteClick);
     remove->setObjectName(QStringLiteral("popCategoryDelete"));
     // The category's keywords come with the statement import, through the command map.
-    QAction *properties = m_popCategory->addAction(QStringLiteral("Właściwości"), this,
-                                                   [this] { emit commandRequested(QStringLiteral("category-properties")); });
+    QAction *properties = m_popCategory->addAction(QStringLiteral("Właściwości"), this, [this] {
+        emit commandRequested(QStringLiteral("category-properties"));
+    });
     properties->setObjectName(QStringLiteral("popCategoryProperties"));
 
     // Right: header, list, analysis.
@@ -172,8 +169,8 @@ TfraDocument::TfraDocument(QWidget *parent) : TViewFrame(parent)
     m_panStatistic->setObjectName(QStringLiteral("panStatistic"));
     auto *statLayout = new QVBoxLayout(m_panStatistic);
     statLayout->setContentsMargins(0, 0, 0, 0);
-    auto *statHeader =
-        new QLabel(QStringLiteral("Porównanie bieżącego miesiąca zaznaczonej kategorii z poprzednim:"), m_panStatistic);
+    auto *statHeader = new QLabel(
+        QStringLiteral("Porównanie bieżącego miesiąca zaznaczonej kategorii z poprzednim:"), m_panStatistic);
     statHeader->setObjectName(QStringLiteral("lblStatisticHeader"));
     statHeader->setFont(headerFont);
     auto *statTop = new QHBoxLayout;
@@ -584,7 +581,8 @@ bool TfraDocument::RefreshCategoryTree()
     items.reserve(m_tree.nodes.size());
     for (int i = 0; i < m_tree.nodes.size(); ++i) {
         const CategoryNode &node = m_tree.nodes[i];
-        auto *item = node.parent < 0 ? new QTreeWidgetItem(m_trvCategory) : new QTreeWidgetItem(items[node.parent]);
+        auto *item =
+            node.parent < 0 ? new QTreeWidgetItem(m_trvCategory) : new QTreeWidgetItem(items[node.parent]);
         item->setText(0, node.text);
         item->setData(0, Qt::UserRole, i);
         items << item;
@@ -642,9 +640,15 @@ QStringList TfraDocument::descendantsOf(QTreeWidgetItem *item) const
     return names;
 }
 
-int TfraDocument::selectedDocumentID() const { return GetSelectedDocumentID(m_lsvDocument); }
+int TfraDocument::selectedDocumentID() const
+{
+    return GetSelectedDocumentID(m_lsvDocument);
+}
 
-QString TfraDocument::statisticCurrency() const { return m_lblStatisticCurrency->text(); }
+QString TfraDocument::statisticCurrency() const
+{
+    return m_lblStatisticCurrency->text();
+}
 
 bool TfraDocument::RefreshDocuments(const QString &exportFile)
 {
@@ -752,7 +756,8 @@ void TfraDocument::popCategoryModifyClick()
     if (!CanRenameCategory(selection))
         return;
     TfrmCategoryRename dialog(App().profile, selection.name, this);
-    if (m_runDialog(&dialog) == QDialog::Accepted && RenameCategory(App().profile, selection.name, dialog.categoryName())) {
+    if (m_runDialog(&dialog) == QDialog::Accepted &&
+        RenameCategory(App().profile, selection.name, dialog.categoryName())) {
         RefreshCategoryTree();
         SelectCategory(dialog.categoryName());
         return;

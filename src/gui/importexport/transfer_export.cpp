@@ -3,34 +3,13 @@
 #include "common/message_routines.h"
 #include "core/importexport/export_routines.h"
 #include "datastore/app_context.h"
+#include "gui/common/wait_cursor.h"
 #include "gui/documents/document_modify_seams.h"
 
 #include <QApplication>
 #include <QFileDialog>
 
 using namespace ExportRoutines;
-
-namespace
-{
-
-// The busy cursor while the statements run; gone before any message or dialog shows.
-class BusyCursor
-{
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { release(); }
-    void release()
-    {
-        if (m_on)
-            QApplication::restoreOverrideCursor();
-        m_on = false;
-    }
-
-private:
-    bool m_on = true;
-};
-
-} // namespace
 
 TransferExportSeams &TransferExportHooks()
 {
@@ -40,7 +19,7 @@ TransferExportSeams &TransferExportHooks()
 
 void SaveDocumentAsTransfer(QWidget *parent, const DocumentModifyRoutines::DocumentForm &form)
 {
-    BusyCursor busy;
+    WaitCursor busy;
     const GatherResult gathered =
         GatherTransfer(App().db(), App().profile,
                        {form.name, form.date, form.value, form.method, form.account, form.contact});

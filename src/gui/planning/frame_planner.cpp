@@ -10,6 +10,7 @@
 #include "core/shell/shell_context.h"
 #include "core/shell/shell_seams.h"
 #include "datastore/app_context.h"
+#include "gui/common/wait_cursor.h"
 #include "gui/documents/document_modify.h"
 #include "gui/pickers/date_button.h"
 #include "gui/pickers/pickers.h"
@@ -41,13 +42,6 @@ using namespace PlannerRoutines;
 
 namespace
 {
-
-class BusyCursor
-{
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 QColor trackColour(const QString &track)
 {
@@ -430,7 +424,7 @@ void TfraPlanner::popPlannerDeleteClick()
     if (!ConfirmDocumentDelete())
         return;
     if (IsProfileDocument(App().db(), App().profile, m_remembered)) {
-        BusyCursor busy;
+        WaitCursor busy;
         DocumentRoutines::DeleteDocument(m_remembered);
     }
     RefreshPlanner();
@@ -450,7 +444,7 @@ void TfraPlanner::popPlannerToggleClick()
 {
     PlannerChange c;
     {
-        BusyCursor busy;
+        WaitCursor busy;
         c = ToggleDocumentPaid(App().db(), App().profile, m_remembered);
     }
     if (c.status != PlannerStatus::Ok) {
@@ -466,7 +460,7 @@ void TfraPlanner::panPlannerItemMove(int id, int fromDay, int toDay)
         return;
     PlannerChange c;
     {
-        BusyCursor busy;
+        WaitCursor busy;
         c = MovePlannerDocument(App().db(), App().profile, id, toDay);
     }
     if (c.status != PlannerStatus::Ok && c.status != PlannerStatus::Unchanged)

@@ -7,6 +7,7 @@
 #include "core/shell/colour_scheme.h"
 #include "core/shell/shell_seams.h"
 #include "datastore/app_context.h"
+#include "gui/common/wait_cursor.h"
 #include "gui/planning/html_list_box.h"
 #include "gui/shell/default_interface.h"
 
@@ -32,13 +33,6 @@ QPixmap templatePicture()
         p.drawLine(9, y, 23, y);
     return pixmap;
 }
-
-class WaitCursor
-{
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 

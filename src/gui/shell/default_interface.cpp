@@ -20,6 +20,7 @@
 #include "datastore/database_routines.h"
 #include "datastore/profile_routines.h"
 #include "datastore/settings_file.h"
+#include "gui/common/wait_cursor.h"
 #include "gui/pickers/calculate_interface.h"
 #include "gui/profile/manager_modify.h"
 #include "gui/shell/about_dialog.h"
@@ -54,23 +55,16 @@
 #include <QWindow>
 #include <memory>
 
-namespace {
+namespace
+{
 
 TfrmDefaultInterface *g_mainWindow = nullptr;
 
 const QString kDemonstration = QStringLiteral("Demonstracja");
 
-// The hourglass for the life of a scope.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
-
 // The toolbar drawn over its background pictures.
-class TShellToolBar : public QToolBar {
+class TShellToolBar : public QToolBar
+{
 public:
     explicit TShellToolBar(QWidget *parent)
         : QToolBar(parent), m_spacing(ShellPicture(QStringLiteral("backgroundtoolbar1"))),
@@ -92,9 +86,11 @@ private:
 };
 
 // The status bar over its background picture.
-class TShellStatusBar : public QStatusBar {
+class TShellStatusBar : public QStatusBar
+{
 public:
-    explicit TShellStatusBar(QWidget *parent) : QStatusBar(parent), m_back(ShellPicture(QStringLiteral("backgroundstatusbar1")))
+    explicit TShellStatusBar(QWidget *parent)
+        : QStatusBar(parent), m_back(ShellPicture(QStringLiteral("backgroundstatusbar1")))
     {
         setSizeGripEnabled(true);
     }
@@ -117,7 +113,7 @@ private:
 
 QString Genitive(int month)
 {
-    static const char *names[] = {"stycznia", "lutego",   "marca",    "kwietnia",    "maja",      "czerwca",
+    static const char *names[] = {"stycznia", "lutego",   "marca",    "kwietnia",     "maja",      "czerwca",
                                   "lipca",    "sierpnia", "września", "października", "listopada", "grudnia"};
     if (month < 1 || month > 12)
         return QString();
@@ -126,7 +122,10 @@ QString Genitive(int month)
 
 } // namespace
 
-TfrmDefaultInterface *MainWindow() { return g_mainWindow; }
+TfrmDefaultInterface *MainWindow()
+{
+    return g_mainWindow;
+}
 
 void TClickLabel::mouseReleaseEvent(QMouseEvent *event)
 {
@@ -184,15 +183,15 @@ void TfrmDefaultInterface::BuildViews()
             if (info.objectName == QLatin1String("fraStartup"))
                 frame = new TfraStartupPlaceholder(m_views);
             else
-                frame = new TfraPlaceholder(info.title,
-                                            QStringLiteral("Ta część programu będzie dostępna w kolejnej wersji "
-                                                           "programu."),
-                                            m_views);
+                frame =
+                    new TfraPlaceholder(info.title,
+                                        QStringLiteral("Ta część programu będzie dostępna w kolejnej wersji "
+                                                       "programu."),
+                                        m_views);
         }
         frame->setObjectName(info.objectName);
-        connect(frame, &TViewFrame::commandRequested, this, [this, frame](const QString &command) {
-            runCommand(command, frame);
-        });
+        connect(frame, &TViewFrame::commandRequested, this,
+                [this, frame](const QString &command) { runCommand(command, frame); });
         m_frames.insert(info.objectName, frame);
         m_views->addWidget(frame);
     }
@@ -287,7 +286,8 @@ void TfrmDefaultInterface::BuildToolbar()
     for (const NavigationEntry &nav : NavigationEntries()) {
         if (nav.objectName == QLatin1String("actHelpTopics")) {
             m_toolbar->addSeparator();
-            auto *createButton = new QAction(ShellIcon(QStringLiteral("create")), QStringLiteral("Utwórz"), this);
+            auto *createButton =
+                new QAction(ShellIcon(QStringLiteral("create")), QStringLiteral("Utwórz"), this);
             createButton->setObjectName(QStringLiteral("actToolbarCreate"));
             createButton->setStatusTip(create->statusTip());
             createButton->setToolTip(create->statusTip());
@@ -408,9 +408,9 @@ void TfrmDefaultInterface::BindCommands()
     for (const char *name :
          {"document-create", "document-modify", "document-delete", "document-import", "document-transfer",
           "document-loan-create", "document-print", "document-search", "document-export", "document-schedule",
-          "document-browse-future", "document-browse-current", "document-browse-overdue", "budget-balance-month",
-          "budget-balance-global", "settings-leasing", "settings-deposits", "settings-currencies",
-          "settings-elements"})
+          "document-browse-future", "document-browse-current", "document-browse-overdue",
+          "budget-balance-month", "budget-balance-global", "settings-leasing", "settings-deposits",
+          "settings-currencies", "settings-elements"})
         bindLater(QString::fromLatin1(name));
 
     bindDefault(QStringLiteral("settings-manager"), [this](QObject *) {
@@ -442,14 +442,15 @@ void TfrmDefaultInterface::BindCommands()
             RunProgram(path, {App().profile}, true);
             return;
         }
-        ShowMessageDialog(QStringLiteral("Niezaimplementowane"),
-                          QStringLiteral("Niniejsza funkcja nie jest dostępna w tej dystrybucji programu Kasomir.\n"
-                                         "(Nie odnaleziono wymaganego pliku programu: ") +
-                              path +
-                              QStringLiteral(")\n\nPoszukaj aktualizacji programu na stronie internetowej "
-                                             "programu: ") +
-                              ProductSiteAddress(),
-                          mkMessage);
+        ShowMessageDialog(
+            QStringLiteral("Niezaimplementowane"),
+            QStringLiteral("Niniejsza funkcja nie jest dostępna w tej dystrybucji programu Kasomir.\n"
+                           "(Nie odnaleziono wymaganego pliku programu: ") +
+                path +
+                QStringLiteral(")\n\nPoszukaj aktualizacji programu na stronie internetowej "
+                               "programu: ") +
+                ProductSiteAddress(),
+            mkMessage);
     });
     bindDefault(QStringLiteral("utilities-update"), [](QObject *) { OpenLocation(UpgradePageAddress()); });
     bindDefault(QStringLiteral("statistic-readings"), [](QObject *) {
@@ -458,17 +459,19 @@ void TfrmDefaultInterface::BindCommands()
             RunProgram(path, {App().profile}, true);
             return;
         }
-        ShowMessageDialog(QStringLiteral("Niezaimplementowane"),
-                          QStringLiteral("Niniejsza funkcja nie jest dostępna w tej edycji programu. Poszukaj "
-                                         "aktualizacji programu na stronie internetowej programu: ") +
-                              ProductSiteAddress(),
-                          mkMessage);
+        ShowMessageDialog(
+            QStringLiteral("Niezaimplementowane"),
+            QStringLiteral("Niniejsza funkcja nie jest dostępna w tej edycji programu. Poszukaj "
+                           "aktualizacji programu na stronie internetowej programu: ") +
+                ProductSiteAddress(),
+            mkMessage);
     });
 
     bindDefault(QStringLiteral("internet-investor"), [](QObject *) { OpenLocation(InvestorSiteAddress()); });
     bindDefault(QStringLiteral("internet-product"), [](QObject *) { OpenLocation(ProductSiteAddress()); });
     bindDefault(QStringLiteral("internet-veltaro"), [](QObject *) { OpenLocation(MakerSiteAddress()); });
-    bindDefault(QStringLiteral("internet-recommend"), [](QObject *) { OpenLocation(RecommendPageAddress()); });
+    bindDefault(QStringLiteral("internet-recommend"),
+                [](QObject *) { OpenLocation(RecommendPageAddress()); });
     bindDefault(QStringLiteral("internet-support"), [](QObject *) { OpenLocation(SupportPageAddress()); });
     bindDefault(QStringLiteral("internet-report"), [](QObject *) {
         if (Seams().showSuggestion)
@@ -527,7 +530,8 @@ TfrmDefaultInterface::StartResult TfrmDefaultInterface::FormCreate()
     // 2. Colour depth.
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (screen && !ScreenColourDepthSufficient(screen->depth())) {
-        WriteLog(QStringLiteral("TfrmDefaultInterface.FormCreate,ColourDepth=") + QString::number(screen->depth()));
+        WriteLog(QStringLiteral("TfrmDefaultInterface.FormCreate,ColourDepth=") +
+                 QString::number(screen->depth()));
         ReportScreenColourDepth(KasomirVersion());
         return StartResult::Stopped;
     }
@@ -610,8 +614,9 @@ TfrmDefaultInterface::StartResult TfrmDefaultInterface::FormCreate()
     if (Shell().preferences.prgmAssistantVisible)
         AssistantLoad();
     AssistantAnimate(QStringLiteral("Greet"));
-    AssistantThink(QStringLiteral("Witam w programie Kasomir firmy Veltaro. Ten program pozwoli łatwo i efektywnie "
-                                  "analizować Twoje operacje finansowe."));
+    AssistantThink(
+        QStringLiteral("Witam w programie Kasomir firmy Veltaro. Ten program pozwoli łatwo i efektywnie "
+                       "analizować Twoje operacje finansowe."));
     SetStatusText(QStringLiteral("Witamy w programie Kasomir"));
     return StartResult::Running;
 }
@@ -671,8 +676,9 @@ void TfrmDefaultInterface::LoadWindowPlacement()
     WindowPlacement placement;
     QString error;
     if (!::LoadWindowPlacement(placement, &error)) {
-        ShowInfoDialog(QStringLiteral("Problem rejestru"), QStringLiteral("Wystąpił problem dostępu do rejestru systemowego"),
-                       error, QStringLiteral("Odczytanie informacji zostało anulowane"));
+        ShowInfoDialog(QStringLiteral("Problem rejestru"),
+                       QStringLiteral("Wystąpił problem dostępu do rejestru systemowego"), error,
+                       QStringLiteral("Odczytanie informacji zostało anulowane"));
         return;
     }
     const QString state = placement.prgmWindowState;
@@ -684,8 +690,8 @@ void TfrmDefaultInterface::LoadWindowPlacement()
         setWindowState(windowState() | Qt::WindowMinimized);
         return;
     }
-    QRect rect(placement.wndwPositionL, placement.wndwPositionT, qMax(placement.wndwPositionW, minimumWidth()),
-               qMax(placement.wndwPositionH, minimumHeight()));
+    QRect rect(placement.wndwPositionL, placement.wndwPositionT,
+               qMax(placement.wndwPositionW, minimumWidth()), qMax(placement.wndwPositionH, minimumHeight()));
     // A place on a screen no longer attached would leave the window out of reach.
     bool visible = false;
     for (const QScreen *s : QGuiApplication::screens())
@@ -795,8 +801,9 @@ void TfrmDefaultInterface::EnterProgram()
     }
 
     // 8. Welcome.
-    AssistantThink(QStringLiteral("Tutaj znajduje się główne okno programu, które podzielone jest na kategorie oraz "
-                                  "płatności. Możesz utworzyć płatność klikając przycisk Utwórz."));
+    AssistantThink(
+        QStringLiteral("Tutaj znajduje się główne okno programu, które podzielone jest na kategorie oraz "
+                       "płatności. Możesz utworzyć płatność klikając przycisk Utwórz."));
     SetStatusText(QStringLiteral("Witamy w programie Kasomir"));
 }
 
@@ -834,7 +841,10 @@ void TfrmDefaultInterface::SetStatusText(const QString &text)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-QDate TfrmDefaultInterface::DefaultDocumentDate() const { return ::DefaultDocumentDate(App().intervalFirst); }
+QDate TfrmDefaultInterface::DefaultDocumentDate() const
+{
+    return ::DefaultDocumentDate(App().intervalFirst);
+}
 
 void TfrmDefaultInterface::PlayNavigationSound(const QString &name)
 {
@@ -851,11 +861,12 @@ void TfrmDefaultInterface::ApplyButtonColours(QAbstractButton *button) const
         return;
     const ColourScheme &c = Colours();
     button->setStyleSheet(
-        QStringLiteral("QAbstractButton { background-color: %1; border: 1px solid %2; color: %3; padding: 4px 10px; "
-                       "border-radius: 2px; }"
-                       "QAbstractButton:hover { background-color: %4; }"
-                       "QAbstractButton:focus { background-color: %5; }"
-                       "QAbstractButton:pressed { background-color: %6; border-color: %7; }")
+        QStringLiteral(
+            "QAbstractButton { background-color: %1; border: 1px solid %2; color: %3; padding: 4px 10px; "
+            "border-radius: 2px; }"
+            "QAbstractButton:hover { background-color: %4; }"
+            "QAbstractButton:focus { background-color: %5; }"
+            "QAbstractButton:pressed { background-color: %6; border-color: %7; }")
             .arg(c.colour.name(), c.colourBorder.name(), c.colourText.name(), c.colourHighLight.name(),
                  c.colourFocused.name(), c.colourDown.name(), c.colourShadow.name()));
 }
@@ -866,9 +877,10 @@ bool TfrmDefaultInterface::ApplyDetailsImage(QWidget *dialog) const
         WriteLog(QStringLiteral("ApplyDetailsImage:cmpParent not assigned"));
         return false;
     }
-    static const QList<QPair<QString, QString>> parts = {{QStringLiteral("imgDetailsL"), QStringLiteral("DialogDetailsL")},
-                                                         {QStringLiteral("imgDetailsM"), QStringLiteral("DialogDetailsM")},
-                                                         {QStringLiteral("imgDetailsR"), QStringLiteral("DialogDetailsR")}};
+    static const QList<QPair<QString, QString>> parts = {
+        {QStringLiteral("imgDetailsL"), QStringLiteral("DialogDetailsL")},
+        {QStringLiteral("imgDetailsM"), QStringLiteral("DialogDetailsM")},
+        {QStringLiteral("imgDetailsR"), QStringLiteral("DialogDetailsR")}};
     for (QLabel *label : dialog->findChildren<QLabel *>()) {
         for (const auto &part : parts) {
             if (!label->objectName().contains(part.first) || !label->pixmap().isNull())
@@ -987,13 +999,20 @@ void TfrmDefaultInterface::ShowNavigationView(const QString &frameName)
     PlayNavigationSound(QStringLiteral("Module"));
 }
 
-void TfrmDefaultInterface::ShowStartupView() { ShowView(QStringLiteral("fraStartup")); }
-void TfrmDefaultInterface::ShowDocumentsView() { ShowView(QStringLiteral("fraDocument")); }
+void TfrmDefaultInterface::ShowStartupView()
+{
+    ShowView(QStringLiteral("fraStartup"));
+}
+void TfrmDefaultInterface::ShowDocumentsView()
+{
+    ShowView(QStringLiteral("fraDocument"));
+}
 void TfrmDefaultInterface::ShowAccountsView()
 {
-    AssistantThink(QStringLiteral("Tutaj znajduje się kartoteka kont i rachunków bankowych. Możesz wprowadzić wiele "
-                                  "kont bankowych oraz wiele kont gotówkowych dla różnych celów. Możesz również "
-                                  "analizować wszystkie swoje konta."));
+    AssistantThink(
+        QStringLiteral("Tutaj znajduje się kartoteka kont i rachunków bankowych. Możesz wprowadzić wiele "
+                       "kont bankowych oraz wiele kont gotówkowych dla różnych celów. Możesz również "
+                       "analizować wszystkie swoje konta."));
     ShowView(QStringLiteral("fraAccount"));
 }
 void TfrmDefaultInterface::ShowContactsView()
@@ -1006,13 +1025,28 @@ void TfrmDefaultInterface::ShowExchangeView()
     AssistantAnimate(QStringLiteral("Read"));
     ShowView(QStringLiteral("fraExchange"));
 }
-void TfrmDefaultInterface::ShowPlannerView() { ShowView(QStringLiteral("fraPlanner")); }
-void TfrmDefaultInterface::ShowReportsView() { ShowView(QStringLiteral("fraReport")); }
-void TfrmDefaultInterface::ShowRestrictView() { ShowView(QStringLiteral("fraRestrict")); }
+void TfrmDefaultInterface::ShowPlannerView()
+{
+    ShowView(QStringLiteral("fraPlanner"));
+}
+void TfrmDefaultInterface::ShowReportsView()
+{
+    ShowView(QStringLiteral("fraReport"));
+}
+void TfrmDefaultInterface::ShowRestrictView()
+{
+    ShowView(QStringLiteral("fraRestrict"));
+}
 
-TViewFrame *TfrmDefaultInterface::view(const QString &frameName) const { return m_frames.value(frameName); }
+TViewFrame *TfrmDefaultInterface::view(const QString &frameName) const
+{
+    return m_frames.value(frameName);
+}
 
-TViewFrame *TfrmDefaultInterface::currentView() const { return qobject_cast<TViewFrame *>(m_views->currentWidget()); }
+TViewFrame *TfrmDefaultInterface::currentView() const
+{
+    return qobject_cast<TViewFrame *>(m_views->currentWidget());
+}
 
 QString TfrmDefaultInterface::currentViewName() const
 {
@@ -1067,9 +1101,15 @@ bool TfrmDefaultInterface::runToolbarCommand(const QString &toolbarName)
     return runCommand(command, a);
 }
 
-QAction *TfrmDefaultInterface::action(const QString &objectName) const { return m_actions.value(objectName); }
+QAction *TfrmDefaultInterface::action(const QString &objectName) const
+{
+    return m_actions.value(objectName);
+}
 
-QMenu *TfrmDefaultInterface::menu(const QString &objectName) const { return m_menus.value(objectName); }
+QMenu *TfrmDefaultInterface::menu(const QString &objectName) const
+{
+    return m_menus.value(objectName);
+}
 
 void TfrmDefaultInterface::raiseWindow()
 {
@@ -1086,7 +1126,10 @@ void TfrmDefaultInterface::Terminate()
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
 }
 
-void TfrmDefaultInterface::setEndSession() { Shell().endSession = true; }
+void TfrmDefaultInterface::setEndSession()
+{
+    Shell().endSession = true;
+}
 
 // --- Events -----------------------------------------------------------------------------------
 

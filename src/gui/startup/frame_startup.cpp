@@ -8,6 +8,7 @@
 #include "core/shell/shell_context.h"
 #include "core/shell/shell_seams.h"
 #include "datastore/app_context.h"
+#include "gui/common/wait_cursor.h"
 #include "gui/investments/aggregate_currency.h"
 #include "gui/shell/command_map.h"
 #include "gui/shell/default_interface.h"
@@ -43,15 +44,6 @@ QPixmap PasswordPagePicture(const QString &name)
     }
     return QPixmap(QStringLiteral(":/internet/") + name + QStringLiteral(".png"));
 }
-
-class WaitCursor
-{
-public:
-    explicit WaitCursor(Qt::CursorShape shape = Qt::WaitCursor) { QGuiApplication::setOverrideCursor(shape); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
 
 // The background of the password page: the banner colour of the start page at the top.
 class TPasswordBackground : public QWidget
@@ -329,7 +321,7 @@ void TfraStartup::HandleLink(const QUrl &url)
 void TfraStartup::RunUpdate()
 {
     {
-        WaitCursor wait(Qt::BusyCursor);
+        WaitCursor wait(Qt::WaitCursor);
         // The proxy of the preferences in force (the settings file is written when the program closes).
         HttpSettings settings = LoadHttpSettings();
         settings.proxyHost = Shell().preferences.prgmProxyHost.trimmed();
