@@ -10,7 +10,7 @@ PACKAGES=(cmake g++ ninja-build ccache pkgconf qt6-base-dev qt6-charts-dev libqt
   libqt6sql6-sqlite libsqlite3-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev libsodium-dev
   libfreexl-dev libcurl4-openssl-dev clang xvfb xauth fonts-dejavu-core poppler-utils librsvg2-bin desktop-file-utils
   appstream dpkg-dev file lintian qt6-translations-l10n
-  libxlsxwriter-dev zlib1g-dev)
+  libxlsxwriter-dev zlib1g-dev libqt6sql6-psql postgresql postgresql-client)
 if [ "${1:-}" = "--list" ]; then
   printf '%s\n' "${PACKAGES[@]}"
   exit 0

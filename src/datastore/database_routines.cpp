@@ -1,6 +1,7 @@
 #include "database_routines.h"
 
 #include "app_context.h"
+#include "database_location.h"
 #include "holder_name_upgrade.h"
 #include "profile_routines.h"
 #include "settings_file.h"
@@ -342,7 +343,21 @@ bool connectAndInitialize(QString *error, bool createWhenMissing)
 {
     tightenDataFiles();
     QString text;
-    const QString file = DatabaseFile();
+    DatabaseLocation location;
+    if (!ConfiguredDatabase(&location, &text)) {
+        setError(error, text);
+        return false;
+    }
+    if (location.isServer()) {
+        if (!OpenServerDatabase(App().connectionName, location, false, &text) ||
+            !InitializeDatabase(App().connectionName, &text)) {
+            CloseDatabase(App().connectionName);
+            setError(error, text);
+            return false;
+        }
+        return true;
+    }
+    const QString file = location.file;
     if (!CheckDatabaseFile(file, createWhenMissing, &text)) {
         setError(error, text);
         return false;
@@ -587,6 +602,79 @@ bool OpenDatabase(const QString &connectionName, const QString &file, bool readO
     return ok;
 }
 
+bool OpenServerDatabase(const QString &connectionName, const DatabaseLocation &location, bool readOnly,
+                        QString *error)
+{
+    CloseDatabase(connectionName);
+    const QString where = location.displayName();
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
+        setError(error, QStringLiteral("Brak sterownika PostgreSQL (QPSQL) dla Qt; zainstaluj pakiet "
+                                       "libqt6sql6-psql, aby połączyć się z: %1.")
+                            .arg(where));
+        return false;
+    }
+    QString text;
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
+        db.setHostName(location.host);
+        if (location.port > 0)
+            db.setPort(location.port);
+        db.setDatabaseName(location.name);
+        db.setUserName(location.user);
+        db.setPassword(location.password);
+        db.setConnectOptions(location.connectOptions());
+        if (!db.open()) {
+            // libpq's own words never hold the password.
+            text = QStringLiteral("Połączenie z bazą danych (%1) nie powiodło się: %2")
+                       .arg(where, db.lastError().databaseText().trimmed().isEmpty()
+                                       ? errorText(db.lastError())
+                                       : db.lastError().databaseText().trimmed());
+        } else {
+            QSqlQuery query(db);
+            const int version = query.exec(QStringLiteral("SHOW server_version_num")) && query.next()
+                                    ? query.value(0).toInt()
+                                    : 0;
+            if (version < 130000) {
+                text =
+                    QStringLiteral("Serwer bazy danych (%1) ma wersję %2; program wymaga PostgreSQL 13 lub "
+                                   "nowszego.")
+                        .arg(where,
+                             version > 0 ? QString::number(version / 10000) : QStringLiteral("nieznaną"));
+            } else {
+                QStringList setup{QStringLiteral("SET search_path TO public, pg_catalog"),
+                                  QStringLiteral("SET lock_timeout = ") + QString::number(kBusyTimeoutMs),
+                                  QStringLiteral("SET client_min_messages TO warning")};
+                if (readOnly)
+                    setup << QStringLiteral("SET default_transaction_read_only = on");
+                ok = true;
+                for (const QString &statement : std::as_const(setup))
+                    if (!query.exec(statement)) {
+                        ok = false;
+                        text =
+                            QStringLiteral("Przygotowanie połączenia z bazą danych (%1) nie powiodło się: %2")
+                                .arg(where, errorText(query.lastError()));
+                        break;
+                    }
+            }
+        }
+    }
+    if (!ok) {
+        CloseDatabase(connectionName);
+        setError(error, text);
+    }
+    return ok;
+}
+
+bool OpenConfiguredDatabase(const QString &connectionName, bool readOnly, QString *error)
+{
+    DatabaseLocation location;
+    if (!ConfiguredDatabase(&location, error))
+        return false;
+    return location.isServer() ? OpenServerDatabase(connectionName, location, readOnly, error)
+                               : OpenDatabase(connectionName, location.file, readOnly, error);
+}
+
 void CloseDatabase(const QString &connectionName)
 {
     if (!QSqlDatabase::contains(connectionName))
@@ -604,6 +692,7 @@ QStringList SplitSqlScript(const QString &script)
     QStringList statements;
     QString current;
     bool inQuote = false;
+    bool inDollar = false;
     const qsizetype n = script.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = script.at(i);
@@ -611,6 +700,17 @@ QStringList SplitSqlScript(const QString &script)
             while (i < n && script.at(i) != u'\n')
                 ++i;
             current += u'\n';
+            continue;
+        }
+        // A server function's body between "$$" holds statements of its own.
+        if (!inQuote && c == u'$' && i + 1 < n && script.at(i + 1) == u'$') {
+            inDollar = !inDollar;
+            current += QStringLiteral("$$");
+            ++i;
+            continue;
+        }
+        if (inDollar) {
+            current += c;
             continue;
         }
         if (c == u'\'')
@@ -646,17 +746,29 @@ bool ExecuteSqlScript(QSqlDatabase &db, const QString &script, QString *error)
     return true;
 }
 
-bool BeginWriteTransaction(QSqlDatabase &db, QString *error)
+bool BeginWriteTransaction(QSqlDatabase &db, QSqlError *failure)
 {
     QSqlQuery query(db);
-    if (query.exec(SqlDialect::beginWriteTransaction(db)))
+    if (!query.exec(SqlDialect::beginWriteTransaction(db))) {
+        if (failure)
+            *failure = query.lastError();
+        return false;
+    }
+    const QString lock = SqlDialect::writeLock(db);
+    if (lock.isEmpty() || query.exec(lock))
         return true;
-    setError(error, errorText(query.lastError()));
+    if (failure)
+        *failure = query.lastError();
+    QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
     return false;
 }
 
 bool SetBusyTimeout(const QSqlDatabase &db, int milliseconds)
 {
+    if (!SqlDialect::isSqlite(db)) {
+        QSqlQuery query(db);
+        return query.exec(QStringLiteral("SET lock_timeout = ") + QString::number(milliseconds));
+    }
     sqlite3 *handle = sqliteHandle(db);
     return handle && sqlite3_busy_timeout(handle, milliseconds) == SQLITE_OK;
 }
@@ -673,6 +785,11 @@ bool IsBusyError(const QSqlError &error)
 {
     if (error.type() == QSqlError::NoError)
         return false;
+    // The server's SQLSTATE: a lock not granted within lock_timeout, a deadlock, a serialization
+    // failure; each leaves nothing written and may be tried again.
+    const QString state = error.nativeErrorCode();
+    if (state == QLatin1String("55P03") || state == QLatin1String("40P01") || state == QLatin1String("40001"))
+        return true;
     bool numeric = false;
     const int primary = error.nativeErrorCode().toInt(&numeric) & 0xff;
     return numeric && (primary == SQLITE_BUSY || primary == SQLITE_LOCKED);
@@ -856,6 +973,15 @@ bool InitializeDatabase(const QString &connectionName, QString *error)
     }
     bool ok = true;
     // Another program may have done the work between the check above and the lock.
+    if (!SqlDialect::isSqlite(db) && !isEmptyDatabase(db) && StoredSchemaVersion(db) == 0) {
+        // A server database with tables of another program: never mixed with ours.
+        setError(error,
+                 QStringLiteral("Baza danych %1 na serwerze nie jest bazą programu Kasomir (ma tabele, "
+                                "ale nie ma tabeli SchemaVersion). Nic nie zostało zmienione; wskaż "
+                                "pustą bazę albo bazę programu Kasomir.")
+                     .arg(db.databaseName()));
+        return false;
+    }
     if (isEmptyDatabase(db)) {
         const QString schema = readResource(SqlDialect::schemaResource(db), error);
         const QString reference = readResource(QStringLiteral(":/schema/reference.sql"), error);
@@ -950,7 +1076,14 @@ bool ConnectReminderDatabase(QString *error)
     if (!prepareFolder(&text))
         ShowInfoDialog(kDriverTitle, kDriverMessage, text, kDriverDetail);
     // Reminder only reads: it neither creates the file nor brings its schema up to date.
-    const QString file = DatabaseFile();
+    DatabaseLocation location;
+    if (!ConfiguredDatabase(&location, &text)) {
+        setError(error, text);
+        return false;
+    }
+    if (location.isServer())
+        return OpenServerDatabase(App().connectionName, location, true, error);
+    const QString file = location.file;
     if (!file.isEmpty() && !QFileInfo(file).isFile()) {
         setError(error, QStringLiteral("Brak pliku bazy danych ") + file);
         return false;

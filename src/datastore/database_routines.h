@@ -47,6 +47,16 @@ QString DatabaseFile();
 // On failure the connection is removed again and *error holds the engine's text.
 bool OpenDatabase(const QString &connectionName, const QString &file, bool readOnly,
                   QString *error = nullptr);
+// Opens the connection on a PostgreSQL server (driver QPSQL): the server's version checked (13 or
+// newer), the search path that puts the programs' own UPPER/LOWER first, the lock time-out of
+// kBusyTimeoutMs; read-only connections refuse every write. On failure the connection is removed
+// and *error names the server and the database (never the password).
+struct DatabaseLocation;
+bool OpenServerDatabase(const QString &connectionName, const DatabaseLocation &location, bool readOnly,
+                        QString *error = nullptr);
+// The configured database (ConfiguredDatabase): the file through OpenDatabase, or the server.
+// The file is not created or checked here (ConnectDatabase does that).
+bool OpenConfiguredDatabase(const QString &connectionName, bool readOnly, QString *error = nullptr);
 // Closes and removes the connection (no statement object of it may be alive).
 void CloseDatabase(const QString &connectionName);
 
@@ -80,7 +90,8 @@ bool ExecuteSqlScript(QSqlDatabase &db, const QString &script, QString *error = 
 
 // Starts a transaction that holds the write lock from the start (see SqlDialect). Used only by
 // TransactionGuard (transaction_guard.h), which every operation of several statements goes through.
-bool BeginWriteTransaction(QSqlDatabase &db, QString *error = nullptr);
+// On failure nothing is left begun and *failure holds the engine's error.
+bool BeginWriteTransaction(QSqlDatabase &db, QSqlError *failure = nullptr);
 // Changes the busy time-out of an open SQLite connection (tests shorten it). False elsewhere.
 bool SetBusyTimeout(const QSqlDatabase &db, int milliseconds);
 

@@ -8,9 +8,13 @@
 #include <QString>
 #include <QVariant>
 
-namespace SqlDialect {
+namespace SqlDialect
+{
 
-inline bool isSqlite(const QSqlDatabase &db) { return db.driverName() == QLatin1String("QSQLITE"); }
+inline bool isSqlite(const QSqlDatabase &db)
+{
+    return db.driverName() == QLatin1String("QSQLITE");
+}
 
 // Starts a transaction that takes the write lock at once, so that two programs writing the same
 // file wait for each other (busy time-out) instead of failing half-way.
@@ -19,11 +23,25 @@ inline QString beginWriteTransaction(const QSqlDatabase &db)
     return isSqlite(db) ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN");
 }
 
+// What follows beginWriteTransaction on a server: the one write lock of the database, held to the
+// end of the transaction, so that writers of several machines wait for each other as the programs
+// of one machine do on the SQLite file (every check read under it still holds when the transaction
+// writes). Its wait is bounded by the connection's lock_timeout. Empty for SQLite.
+inline constexpr qint64 kWriteLockKey = 0x4b61736f6d6972; // any constant of the programs' own
+inline QString writeLock(const QSqlDatabase &db)
+{
+    return isSqlite(db)
+               ? QString()
+               : QStringLiteral("SELECT pg_advisory_xact_lock(") + QString::number(kWriteLockKey) + u')';
+}
+
 // A text column in the order Polish readers expect ("alfa", "Ćma", "Konto", "Żaba"): the POLISH
 // collation every SQLite connection registers; the server's own collation elsewhere.
 inline QString textOrder(const QSqlDatabase &db, const QString &column)
 {
-    return isSqlite(db) ? column + QStringLiteral(" COLLATE POLISH") : column;
+    // The server's schema creates a collation of the same name (ICU "pl-PL", letter case ignored).
+    (void)db;
+    return column + QStringLiteral(" COLLATE POLISH");
 }
 
 // A column compared so that SQLite takes no index for it: a statement that reads most rows of a
@@ -34,12 +52,16 @@ inline QString scannedColumn(const QSqlDatabase &db, const QString &column)
 }
 
 // " LIMIT n" appended to a SELECT.
-inline QString limit(int rows) { return QStringLiteral(" LIMIT ") + QString::number(rows); }
+inline QString limit(int rows)
+{
+    return QStringLiteral(" LIMIT ") + QString::number(rows);
+}
 
 // Today and now, in the ISO text form the date columns hold.
 inline QString currentDate(const QSqlDatabase &db)
 {
-    return isSqlite(db) ? QStringLiteral("date('now','localtime')") : QStringLiteral("CAST(CURRENT_DATE AS TEXT)");
+    return isSqlite(db) ? QStringLiteral("date('now','localtime')")
+                        : QStringLiteral("CAST(CURRENT_DATE AS TEXT)");
 }
 inline QString currentTimestamp(const QSqlDatabase &db)
 {
@@ -47,11 +69,16 @@ inline QString currentTimestamp(const QSqlDatabase &db)
                         : QStringLiteral("to_char(LOCALTIMESTAMP, 'YYYY-MM-DD HH24:MI:SS')");
 }
 
-// Key of the row the last INSERT of the query added.
-inline qint64 lastInsertId(const QSqlQuery &query)
+// Key of the row the last INSERT of the query added (on the server: the identity the session's
+// last INSERT drew).
+inline qint64 lastInsertId(const QSqlDatabase &db, const QSqlQuery &query)
 {
-    const QVariant id = query.lastInsertId();
-    return id.isValid() ? id.toLongLong() : -1;
+    if (isSqlite(db)) {
+        const QVariant id = query.lastInsertId();
+        return id.isValid() ? id.toLongLong() : -1;
+    }
+    QSqlQuery last(db);
+    return last.exec(QStringLiteral("SELECT lastval()")) && last.next() ? last.value(0).toLongLong() : -1;
 }
 
 // "ALTER TABLE t ADD COLUMN c type" (both engines accept this form).
@@ -80,6 +107,9 @@ inline QString schemaResource(const QSqlDatabase &db)
 
 // Comparison of names without regard to letter case: both sides through UPPER, which every
 // SQLite connection of the programs replaces by a Unicode-aware one.
-inline QString upperEquals(const QString &column) { return QStringLiteral("(UPPER(") + column + QStringLiteral(")=UPPER(?))"); }
+inline QString upperEquals(const QString &column)
+{
+    return QStringLiteral("(UPPER(") + column + QStringLiteral(")=UPPER(?))");
+}
 
 } // namespace SqlDialect

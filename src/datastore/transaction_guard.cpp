@@ -50,13 +50,12 @@ TransactionGuard::TransactionGuard(QSqlDatabase db) : m_db(db)
         m_ok = true;
         return;
     }
-    QSqlQuery begin(m_db);
-    if (!begin.exec(SqlDialect::beginWriteTransaction(m_db))) {
-        m_message =
-            DatabaseErrorText(begin.lastError(),
-                              QStringLiteral("Rozpoczęcie zapisu w bazie danych nie powiodło się. Baza "
-                                             "danych jest niedostępna do zapisu; nic nie zostało zapisane."));
-        m_details = DatabaseErrorDetails(begin.lastError());
+    QSqlError failure;
+    if (!BeginWriteTransaction(m_db, &failure)) {
+        m_message = DatabaseErrorText(
+            failure, QStringLiteral("Rozpoczęcie zapisu w bazie danych nie powiodło się. Baza "
+                                    "danych jest niedostępna do zapisu; nic nie zostało zapisane."));
+        m_details = DatabaseErrorDetails(failure);
         return;
     }
     m_ok = m_own = true;

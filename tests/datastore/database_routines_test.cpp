@@ -16,7 +16,8 @@
 #include <gtest/gtest.h>
 #include <thread>
 
-namespace {
+namespace
+{
 
 QStringList logLines(const QString &path, const QString &containing)
 {
@@ -36,9 +37,13 @@ int count(const QString &sql)
     return q.exec(sql) && q.next() ? q.value(0).toInt() : -1;
 }
 
-class LogFile {
+class LogFile
+{
 public:
-    explicit LogFile(const TempHome &home) : path(home.path() + QStringLiteral("test.log")) { OpenLogAt(path); }
+    explicit LogFile(const TempHome &home) : path(home.path() + QStringLiteral("test.log"))
+    {
+        OpenLogAt(path);
+    }
     ~LogFile() { CloseLog(); }
     QString path;
 };
@@ -59,10 +64,13 @@ TEST(Connection, KasomirCreatesTheDatabaseAndLogsTheFolder)
     EXPECT_EQ(DatabaseFile(), home.databaseFile());
     EXPECT_EQ(settings.connectPath, home.sharedFolder());
     EXPECT_EQ(settings.caption, QStringLiteral("Veltaro Kasomir"));
-    EXPECT_EQ(logLines(log.path, QStringLiteral("LoadDatabaseSettings")),
-              (QStringList{QStringLiteral("LoadDatabaseSettings,UsesRegistry=False,ConnectPath=") + home.sharedFolder(),
-                           QStringLiteral("LoadDatabaseSettings,UsesRegistry=False,Application.Title=Kasomir"),
-                           QStringLiteral("LoadDatabaseSettings,UsesRegistry=False,frmDefaultInterface.Caption=Veltaro Kasomir")}));
+    EXPECT_EQ(
+        logLines(log.path, QStringLiteral("LoadDatabaseSettings")),
+        (QStringList{
+            QStringLiteral("LoadDatabaseSettings,UsesRegistry=False,ConnectPath=") + home.sharedFolder(),
+            QStringLiteral("LoadDatabaseSettings,UsesRegistry=False,Application.Title=Kasomir"),
+            QStringLiteral(
+                "LoadDatabaseSettings,UsesRegistry=False,frmDefaultInterface.Caption=Veltaro Kasomir")}));
     EXPECT_TRUE(App().db().isOpen());
     EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM Currencies")), 0);
     QSqlQuery q(App().db());
@@ -100,10 +108,13 @@ TEST(Connection, UnusableFolderFailsForEveryProgram)
     EXPECT_FALSE(ConnectReminderDatabase(&error));
     ASSERT_EQ(prompt.infoCount(), 1);
     EXPECT_EQ(prompt.calls().first().title, QStringLiteral("Ładowanie sterownika"));
-    EXPECT_EQ(prompt.calls().first().text, QStringLiteral("Ładowanie sterownika bazy danych zakończyło się niepowodzeniem."));
+    EXPECT_EQ(prompt.calls().first().text,
+              QStringLiteral("Ładowanie sterownika bazy danych zakończyło się niepowodzeniem."));
     EXPECT_FALSE(prompt.calls().first().detail.isEmpty());
-    EXPECT_EQ(prompt.calls().first().secondDetail,
-              QStringLiteral("Załadowanie sterownika nie jest możliwe z powodu nieprawidłowej konfiguracji bazy danych"));
+    EXPECT_EQ(
+        prompt.calls().first().secondDetail,
+        QStringLiteral(
+            "Załadowanie sterownika nie jest możliwe z powodu nieprawidłowej konfiguracji bazy danych"));
     EXPECT_EQ(ReminderConnectionFailureTitle(), QStringLiteral("Nieprawidłowe połączenie"));
     EXPECT_EQ(ReminderConnectionFailureText(QStringLiteral("x")),
               QStringLiteral("Połączenie z danymi użytkownika jest niemożliwe.\n(x)"));
@@ -117,7 +128,8 @@ TEST(Connection, DatabaseFileThatCannotBeOpenedFails)
     EXPECT_FALSE(ConnectSynchroDatabase(&error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(QSqlDatabase::contains(App().connectionName));
-    EXPECT_FALSE(OpenDatabase(QStringLiteral("ro"), home.sharedFolder() + QStringLiteral("none.sqlite"), true, &error));
+    EXPECT_FALSE(OpenDatabase(QStringLiteral("ro"), home.sharedFolder() + QStringLiteral("none.sqlite"), true,
+                              &error));
 }
 
 TEST(Connection, SynchroAndReminderShareKasomirsFile)
@@ -161,7 +173,7 @@ TEST(Connection, TwoConnectionsWritingAtOnceBothSucceed)
             for (int i = 0; i < kRows; ++i) {
                 // Half in write transactions of two statements, half as single statements.
                 const bool inTransaction = i % 2 == 0;
-                if (inTransaction && !BeginWriteTransaction(db, &error)) {
+                if (inTransaction && !BeginWriteTransaction(db)) {
                     ++failures;
                     continue;
                 }
@@ -219,7 +231,8 @@ TEST(Connection, InitializingFromTwoProgramsAtOnceCreatesOneSchema)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SchemaVersion")), 1);
 }
 
-namespace {
+namespace
+{
 
 void fillProfileRows()
 {
@@ -250,7 +263,8 @@ TEST(ClearDatabase, KeepsDemonstrationCategoriesAndLogsEveryTable)
     ASSERT_EQ(lines.size(), 22);
     const QStringList tables = ClearedTables();
     for (int i = 0; i < 22; ++i)
-        EXPECT_EQ(lines[i], QStringLiteral("ClearDatabaseSettings: ") + tables[i] + QStringLiteral(" table truncated = True"));
+        EXPECT_EQ(lines[i], QStringLiteral("ClearDatabaseSettings: ") + tables[i] +
+                                QStringLiteral(" table truncated = True"));
     EXPECT_EQ(lines.first(), QStringLiteral("ClearDatabaseSettings: Accounts table truncated = True"));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Categories WHERE CWN='Demonstracja'")), demo);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Categories")), demo);
@@ -276,7 +290,9 @@ TEST(ClearDatabase, FailureOfOneTableEmptiesNothing)
     ASSERT_EQ(lines.size(), 22);
     EXPECT_EQ(lines[18], QStringLiteral("ClearDatabaseSettings: ReadingUnits table truncated = False"));
     EXPECT_EQ(lines[19], QStringLiteral("ClearDatabaseSettings: ReadingValues table truncated = True"));
-    EXPECT_EQ(logLines(log.path, QStringLiteral("srcDatabaseRoutines TruncateTable(ReadingUnits) error: ")).size(), 1);
+    EXPECT_EQ(
+        logLines(log.path, QStringLiteral("srcDatabaseRoutines TruncateTable(ReadingUnits) error: ")).size(),
+        1);
     EXPECT_EQ(logLines(log.path, QStringLiteral("rolled back")).size(), 1);
     for (const char *table : {"Accounts", "Contacts", "Documents", "Managers", "Keywords", "Intervals"})
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(table)), 1) << table;
@@ -290,6 +306,10 @@ TEST(ClearDatabase, TruncateTableRefusesAnythingButAName)
     LogFile log(home);
     EXPECT_FALSE(TruncateTable(QStringLiteral("Accounts; DROP TABLE Documents")));
     EXPECT_TRUE(App().db().tables().contains(QStringLiteral("Documents")));
-    EXPECT_EQ(logLines(log.path, QStringLiteral("srcDatabaseRoutines TruncateTable(Accounts; DROP TABLE Documents) error: ")).size(), 1);
+    EXPECT_EQ(
+        logLines(log.path,
+                 QStringLiteral("srcDatabaseRoutines TruncateTable(Accounts; DROP TABLE Documents) error: "))
+            .size(),
+        1);
     EXPECT_TRUE(TruncateTable(QStringLiteral("Documents")));
 }

@@ -1,9 +1,45 @@
 #include "temp_home.h"
 
 #include "datastore/app_context.h"
+#include "datastore/database_location.h"
 #include "datastore/database_routines.h"
 
 #include <QDir>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace
+{
+
+// On a server every home starts from an empty database, as a new file would.
+bool emptyServerDatabase(QString *error)
+{
+    DatabaseLocation location;
+    if (!ConfiguredDatabase(&location, error))
+        return false;
+    if (!location.isServer())
+        return true;
+    const QString name = QStringLiteral("tempHomeReset");
+    bool ok = OpenServerDatabase(name, location, false, error);
+    if (ok) {
+        QSqlQuery q(QSqlDatabase::database(name, false));
+        for (const char *sql : {"DROP SCHEMA IF EXISTS public CASCADE", "CREATE SCHEMA public"})
+            if (ok && !q.exec(QString::fromLatin1(sql))) {
+                ok = false;
+                *error = q.lastError().text();
+            }
+    }
+    CloseDatabase(name);
+    return ok;
+}
+
+} // namespace
+
+bool TempHome::onServer()
+{
+    DatabaseLocation location;
+    return ConfiguredDatabase(&location) && location.isServer();
+}
 
 TempHome::TempHome(const QString &profile, bool openDatabase)
 {
@@ -17,12 +53,14 @@ TempHome::TempHome(const QString &profile, bool openDatabase)
     qputenv("KASOMIR_HOME", QFile::encodeName(m_dir.path()));
     QDir().mkpath(sharedFolder());
     App().profile = profile;
+    if (!emptyServerDatabase(&m_error))
+        return;
     if (!openDatabase) {
         m_ok = true;
         return;
     }
-    m_ok = OpenDatabase(App().connectionName, databaseFile(), false, &m_error)
-           && InitializeDatabase(App().connectionName, &m_error);
+    m_ok = OpenConfiguredDatabase(App().connectionName, false, &m_error) &&
+           InitializeDatabase(App().connectionName, &m_error);
     if (m_ok)
         m_connections << App().connectionName;
 }
@@ -39,17 +77,31 @@ TempHome::~TempHome()
         qunsetenv("KASOMIR_HOME");
 }
 
-QString TempHome::path() const { return m_dir.path() + u'/'; }
-QString TempHome::sharedFolder() const { return path() + QStringLiteral("Shared/"); }
-QString TempHome::databaseFile() const { return sharedFolder() + QStringLiteral("kasomir.sqlite"); }
-QString TempHome::settingsFile() const { return path() + QStringLiteral("kasomir.ini"); }
-QSqlDatabase TempHome::db() const { return QSqlDatabase::database(App().connectionName, false); }
+QString TempHome::path() const
+{
+    return m_dir.path() + u'/';
+}
+QString TempHome::sharedFolder() const
+{
+    return path() + QStringLiteral("Shared/");
+}
+QString TempHome::databaseFile() const
+{
+    return sharedFolder() + QStringLiteral("kasomir.sqlite");
+}
+QString TempHome::settingsFile() const
+{
+    return path() + QStringLiteral("kasomir.ini");
+}
+QSqlDatabase TempHome::db() const
+{
+    return QSqlDatabase::database(App().connectionName, false);
+}
 
 QSqlDatabase TempHome::openSecondConnection(const QString &name, bool readOnly)
 {
     QString error;
-    if (!OpenDatabase(name, databaseFile(), readOnly, &error)
-        || (!readOnly && !InitializeDatabase(name, &error))) {
+    if (!OpenConfiguredDatabase(name, readOnly, &error) || (!readOnly && !InitializeDatabase(name, &error))) {
         m_error = error;
         return QSqlDatabase();
     }

@@ -13,7 +13,15 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-class TempHome {
+// First statement of a test about the SQLite file itself (its journal, modes, damage).
+#define SQLITE_ONLY_TEST()                                                                                   \
+    do {                                                                                                     \
+        if (TempHome::onServer())                                                                            \
+            GTEST_SKIP() << "about the SQLite file";                                                         \
+    } while (false)
+
+class TempHome
+{
 public:
     explicit TempHome(const QString &profile = QStringLiteral("Test"), bool openDatabase = true);
     ~TempHome();
@@ -21,6 +29,9 @@ public:
     TempHome &operator=(const TempHome &) = delete;
 
     bool ok() const { return m_ok; }
+    // True when the tests run against a PostgreSQL server (KASOMIR_DATABASE_URL): databaseFile()
+    // is then not the database, and a test about the SQLite file alone skips (SQLITE_ONLY_TEST).
+    static bool onServer();
     QString error() const { return m_error; }
 
     QString path() const;         // the home, ending with "/"

@@ -9,6 +9,7 @@
 #include "core/investments/exchange_routines.h"
 #include "datastore/app_context.h"
 #include "datastore/ledger/document_store.h"
+#include "datastore/sql_dialect.h"
 #include "datastore/transaction_guard.h"
 
 #include <QSqlError>
@@ -17,17 +18,19 @@
 
 #include <cmath>
 
-namespace AccountCreateRoutines {
+namespace AccountCreateRoutines
+{
 
 using AccountRoutines::StoredName;
 
-namespace {
+namespace
+{
 
 const QString kQueryProblem = QStringLiteral("Problem kwerendy");
 const QString kQueryFailed = QStringLiteral("Wystąpił problem wykonywania kwerendy");
 const QString kAccessProblem = QStringLiteral("Wystąpił problem dostępu do bazy danych");
-const QString kAccountsLocked =
-    QStringLiteral("Otwarcie kartoteki kont jest niemożliwe. Sprawdź czy baza danych nie została zablokowana.");
+const QString kAccountsLocked = QStringLiteral(
+    "Otwarcie kartoteki kont jest niemożliwe. Sprawdź czy baza danych nie została zablokowana.");
 const QString kBadParameters =
     QStringLiteral("Nieprawidłowe parametry konta. Upewnij się że nazwa konta jest unikatowa.");
 const QString kDocumentsLocked = QStringLiteral(
@@ -46,10 +49,16 @@ bool refuseMarks()
     return false;
 }
 
-void reportNameUsed() { ShowMessageDialog(kNameUsedTitle, kNameUsedText, mkMessage); }
+void reportNameUsed()
+{
+    ShowMessageDialog(kNameUsedTitle, kNameUsedText, mkMessage);
+}
 
 // What CleanName and trimming leave of a text.
-QString cleaned(const QString &text) { return CleanName(text).trimmed(); }
+QString cleaned(const QString &text)
+{
+    return CleanName(text).trimmed();
+}
 
 // A holder's name is cleaned once, here; the user learns the name it is stored under when that is
 // not what was typed.
@@ -67,8 +76,14 @@ void cleanHolderName(QString &name)
 }
 
 // Percentages and amounts written as SQL text keep two decimals.
-double twoDecimals(double value) { return std::round(value * 100.0) / 100.0; }
-qint64 cents(Money value) { return value.roundedToCents().raw(); }
+double twoDecimals(double value)
+{
+    return std::round(value * 100.0) / 100.0;
+}
+qint64 cents(Money value)
+{
+    return value.roundedToCents().raw();
+}
 
 enum class NameCheck { Free, Used, Failed };
 
@@ -139,8 +154,8 @@ QStringList stringColumn(const QString &sql, bool withProfile)
 bool insertOpeningDocument(const TransactionGuard &tx, int accountId, const QDate &date, Money balance,
                            Money factor)
 {
-    Ledger::DocumentRow row = Ledger::SettledDocument(App().profile, accountId, kOpeningDocumentName, date, balance,
-                                                      Ledger::DocumentOrigin::OpeningBalance);
+    Ledger::DocumentRow row = Ledger::SettledDocument(App().profile, accountId, kOpeningDocumentName, date,
+                                                      balance, Ledger::DocumentOrigin::OpeningBalance);
     row.factor = factor.toDouble();
     Ledger::DocumentStore store(tx);
     const Ledger::StoreResult written = store.insert(row);
@@ -180,7 +195,8 @@ bool DefaultMarkChoice(int kind, bool ticked)
 {
     if (ticked && kind == hkExchange) {
         ShowMessageDialog(QStringLiteral("Nieprawidłowa opcja"),
-                          QStringLiteral("Rachunek inwestycyjny nie może być domyślnym rachunkiem."), mkMessage);
+                          QStringLiteral("Rachunek inwestycyjny nie może być domyślnym rachunkiem."),
+                          mkMessage);
         return false;
     }
     return ticked;
@@ -228,14 +244,20 @@ bool ApplyDefaultMark(int accountId)
 
 // ---- Lists ---------------------------------------------------------------------------------------
 
-QStringList CurrencySymbols() { return ExchangeRoutines::LoadCurrencySymbols(); }
+QStringList CurrencySymbols()
+{
+    return ExchangeRoutines::LoadCurrencySymbols();
+}
 
-QStringList BankNames() { return stringColumn(QStringLiteral("SELECT BNM FROM Banknames ORDER BY BNM ASC"), false); }
+QStringList BankNames()
+{
+    return stringColumn(QStringLiteral("SELECT BNM FROM Banknames ORDER BY BNM ASC"), false);
+}
 
 QStringList BankAccountNames()
 {
-    return stringColumn(QStringLiteral("SELECT ANS FROM Accounts WHERE (AWN = ?) AND (ATI = 1) ORDER BY ANS ASC"),
-                        true);
+    return stringColumn(
+        QStringLiteral("SELECT ANS FROM Accounts WHERE (AWN = ?) AND (ATI = 1) ORDER BY ANS ASC"), true);
 }
 
 QDate DialogDate(const QString &text)
@@ -247,7 +269,10 @@ QDate DialogDate(const QString &text)
     return date.isValid() && date > QDate(1899, 12, 30) ? date : QDate();
 }
 
-bool IsValidDialogDate(const QString &text) { return DialogDate(text).isValid(); }
+bool IsValidDialogDate(const QString &text)
+{
+    return DialogDate(text).isValid();
+}
 
 // ---- Cash wallet ---------------------------------------------------------------------------------
 
@@ -326,14 +351,20 @@ bool ConfirmBankAccountForm(BankAccountForm &form, bool valueTab)
 
 // ---- Payment card --------------------------------------------------------------------------------
 
-QStringList PaycardTypeTexts() { return {QStringLiteral("debetu konta"), QStringLiteral("kredytu konta")}; }
+QStringList PaycardTypeTexts()
+{
+    return {QStringLiteral("debetu konta"), QStringLiteral("kredytu konta")};
+}
 
 QStringList SettlementIntervalTexts()
 {
     return {QStringLiteral("Bieżąca"), QStringLiteral("Cotygodniowa"), QStringLiteral("Comiesięczna")};
 }
 
-int PaycardTypeCode(const QString &text) { return int(PaycardTypeTexts().indexOf(text.trimmed())); }
+int PaycardTypeCode(const QString &text)
+{
+    return int(PaycardTypeTexts().indexOf(text.trimmed()));
+}
 
 int SettlementIntervalCode(const QString &text)
 {
@@ -355,10 +386,14 @@ QString SettlementIntervalText(int code)
 {
     const QStringList texts = SettlementIntervalTexts();
     switch (code) {
-    case 0: return texts.at(0);
-    case 7: return texts.at(1);
-    case 30: return texts.at(2);
-    default: return QString();
+    case 0:
+        return texts.at(0);
+    case 7:
+        return texts.at(1);
+    case 30:
+        return texts.at(2);
+    default:
+        return QString();
     }
 }
 
@@ -412,10 +447,11 @@ bool ConfirmPaycardForm(PaycardForm &form, const QStringList &accountNames)
 
 void ReportNoCardAccount()
 {
-    ShowMessageDialog(QStringLiteral("Brak konta"),
-                      QStringLiteral("Nie posiadasz żadnych kont do powiązania z tą kartą. Cofnij się do widoku kont "
-                                     "i dodaj konto bankowe."),
-                      mkMessage);
+    ShowMessageDialog(
+        QStringLiteral("Brak konta"),
+        QStringLiteral("Nie posiadasz żadnych kont do powiązania z tą kartą. Cofnij się do widoku kont "
+                       "i dodaj konto bankowe."),
+        mkMessage);
 }
 
 // ---- Investment account --------------------------------------------------------------------------
@@ -452,7 +488,8 @@ Money OpeningFactor(const QString &currency, Money balance, bool *ok)
     if (ok)
         *ok = true;
     QSqlQuery q(App().db());
-    q.prepare(QStringLiteral("SELECT CBV, CSV FROM CurrencyRates WHERE (CWN = ?) AND (UPPER(CNM) = ?) ORDER BY ID"));
+    q.prepare(QStringLiteral(
+        "SELECT CBV, CSV FROM CurrencyRates WHERE (CWN = ?) AND (UPPER(CNM) = ?) ORDER BY ID"));
     q.addBindValue(App().profile);
     q.addBindValue(currency.trimmed().toUpper());
     if (!q.exec()) {
@@ -499,7 +536,7 @@ SaveOutcome SaveNewCashAccount(const CashAccountForm &form)
         ShowMessageDialog(kInvalidTitle, kBadParameters, mkMessage);
         return outcome;
     }
-    const int id = q.lastInsertId().toInt();
+    const int id = int(SqlDialect::lastInsertId(tx.db(), q));
     return finishNewAccount(tx, id, form.currency, form.balance, DialogDate(form.date));
 }
 
@@ -520,9 +557,10 @@ SaveOutcome SaveNewBankAccount(const BankAccountForm &form)
         outcome.result = named;
         return outcome;
     }
-    q.prepare(QStringLiteral("INSERT INTO Accounts (ATI, AWN, ANS, ACR, ABN, ABC, ADV, ACV, ASNIC, ASNIH, ASNOC, "
-                             "ASNOH, ATNOC, ATNOH, ATFOC, ATFOH, ACS) "
-                             "VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    q.prepare(
+        QStringLiteral("INSERT INTO Accounts (ATI, AWN, ANS, ACR, ABN, ABC, ADV, ACV, ASNIC, ASNIH, ASNOC, "
+                       "ASNOH, ATNOC, ATNOH, ATFOC, ATFOH, ACS) "
+                       "VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     q.addBindValue(App().profile);
     q.addBindValue(StoredName(form.name));
     q.addBindValue(AccountRoutines::StoredText(form.currency));
@@ -543,11 +581,12 @@ SaveOutcome SaveNewBankAccount(const BankAccountForm &form)
         ShowMessageDialog(kInvalidTitle, kBadParameters, mkMessage);
         return outcome;
     }
-    const int id = q.lastInsertId().toInt();
+    const int id = int(SqlDialect::lastInsertId(tx.db(), q));
     return finishNewAccount(tx, id, form.currency, form.balance, DialogDate(form.date));
 }
 
-namespace {
+namespace
+{
 
 void bindPaycard(QSqlQuery &q, const PaycardForm &form)
 {
@@ -581,8 +620,9 @@ SaveOutcome SaveNewPaycard(const PaycardForm &form)
         outcome.result = named;
         return outcome;
     }
-    q.prepare(QStringLiteral("INSERT INTO Paycards (CWN, CNM, CAI, CNB, CTP, CDL, CML, CRD, CRI, CNOC, CNOH, CFOC, "
-                             "CFOH, CEOC, CEOH, CCM) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    q.prepare(
+        QStringLiteral("INSERT INTO Paycards (CWN, CNM, CAI, CNB, CTP, CDL, CML, CRD, CRI, CNOC, CNOH, CFOC, "
+                       "CFOH, CEOC, CEOH, CCM) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     q.addBindValue(App().profile);
     bindPaycard(q, form);
     if (!q.exec()) {
@@ -590,7 +630,7 @@ SaveOutcome SaveNewPaycard(const PaycardForm &form)
         return outcome;
     }
     outcome.result = SaveResult::Saved;
-    outcome.id = q.lastInsertId().toInt();
+    outcome.id = int(SqlDialect::lastInsertId(App().db(), q));
     return outcome;
 }
 
@@ -615,7 +655,7 @@ SaveOutcome SaveNewExchange(const ExchangeForm &form)
         return outcome;
     }
     outcome.result = SaveResult::Saved;
-    outcome.id = q.lastInsertId().toInt();
+    outcome.id = int(SqlDialect::lastInsertId(App().db(), q));
     return outcome;
 }
 
@@ -624,15 +664,17 @@ SaveOutcome SaveNewExchange(const ExchangeForm &form)
 bool ReadAccount(const QString &name, int &id, int &kind, BankAccountForm &form)
 {
     QSqlQuery q(App().db());
-    q.prepare(QStringLiteral("SELECT ID, ATI, ANS, ACS, ACR, ABN, ABC, ADV, ACV, ASNIC, ASNIH, ASNOC, ASNOH, ATNOC, "
-                             "ATNOH, ATFOC, ATFOH FROM Accounts WHERE (AWN = ?) AND (ANS = ?) ORDER BY ID"));
+    q.prepare(QStringLiteral(
+        "SELECT ID, ATI, ANS, ACS, ACR, ABN, ABC, ADV, ACV, ASNIC, ASNIH, ASNOC, ASNOH, ATNOC, "
+        "ATNOH, ATFOC, ATFOH FROM Accounts WHERE (AWN = ?) AND (ANS = ?) ORDER BY ID"));
     q.addBindValue(App().profile);
     q.addBindValue(StoredName(name));
     if (!q.exec()) {
-        reportQuery(kAccessProblem,
-                    QStringLiteral("Otworzenie wybranego konta jest niemożliwe. Upewnij się że konto nie zostało "
-                                   "usunięte."),
-                    q);
+        reportQuery(
+            kAccessProblem,
+            QStringLiteral("Otworzenie wybranego konta jest niemożliwe. Upewnij się że konto nie zostało "
+                           "usunięte."),
+            q);
         return false;
     }
     if (!q.next())
@@ -665,8 +707,8 @@ bool ReadAccount(const QString &name, int &id, int &kind, BankAccountForm &form)
 
 SaveResult UpdateAccount(int id, int kind, const BankAccountForm &form)
 {
-    const QString saveFailed =
-        QStringLiteral("Zapisanie wybranego konta jest niemożliwe. Upewnij się że baza danych nie została zablokowana.");
+    const QString saveFailed = QStringLiteral(
+        "Zapisanie wybranego konta jest niemożliwe. Upewnij się że baza danych nie została zablokowana.");
     QSqlQuery q(App().db());
     const SaveResult named =
         checkNameToSave("Accounts", "AWN", "ANS", form.name, id, q, kAccessProblem, saveFailed);
@@ -677,9 +719,10 @@ SaveResult UpdateAccount(int id, int kind, const BankAccountForm &form)
         q.addBindValue(StoredName(form.name));
         q.addBindValue(form.comment);
     } else {
-        q.prepare(QStringLiteral("UPDATE Accounts SET ANS = ?, ACS = ?, ABN = ?, ABC = ?, ADV = ?, ACV = ?, "
-                                 "ASNIC = ?, ASNIH = ?, ASNOC = ?, ASNOH = ?, ATNOC = ?, ATNOH = ?, ATFOC = ?, "
-                                 "ATFOH = ? WHERE (ID = ?) AND (AWN = ?)"));
+        q.prepare(
+            QStringLiteral("UPDATE Accounts SET ANS = ?, ACS = ?, ABN = ?, ABC = ?, ADV = ?, ACV = ?, "
+                           "ASNIC = ?, ASNIH = ?, ASNOC = ?, ASNOH = ?, ATNOC = ?, ATNOH = ?, ATFOC = ?, "
+                           "ATFOH = ? WHERE (ID = ?) AND (AWN = ?)"));
         q.addBindValue(StoredName(form.name));
         q.addBindValue(form.comment);
         q.addBindValue(AccountRoutines::JoinBankName(form.bank, form.branch));
@@ -707,9 +750,10 @@ SaveResult UpdateAccount(int id, int kind, const BankAccountForm &form)
 bool ReadPaycard(const QString &name, int &id, PaycardForm &form)
 {
     QSqlQuery q(App().db());
-    q.prepare(QStringLiteral("SELECT Paycards.ID, CNM, CAI, CNB, CTP, CDL, CML, CRD, CRI, CNOC, CNOH, CFOC, CFOH, "
-                             "CEOC, CEOH, CCM, Accounts.ANS FROM Paycards LEFT JOIN Accounts ON "
-                             "(Accounts.ID = Paycards.CAI) WHERE (CWN = ?) AND (CNM = ?) ORDER BY Paycards.ID"));
+    q.prepare(
+        QStringLiteral("SELECT Paycards.ID, CNM, CAI, CNB, CTP, CDL, CML, CRD, CRI, CNOC, CNOH, CFOC, CFOH, "
+                       "CEOC, CEOH, CCM, Accounts.ANS FROM Paycards LEFT JOIN Accounts ON "
+                       "(Accounts.ID = Paycards.CAI) WHERE (CWN = ?) AND (CNM = ?) ORDER BY Paycards.ID"));
     q.addBindValue(App().profile);
     q.addBindValue(StoredName(name));
     if (!q.exec()) {
@@ -750,9 +794,10 @@ SaveResult UpdatePaycard(int id, const PaycardForm &form)
         checkNameToSave("Paycards", "CWN", "CNM", form.name, id, q, kAccessProblem, kCardsLocked);
     if (named != SaveResult::Saved)
         return named;
-    q.prepare(QStringLiteral("UPDATE Paycards SET CNM = ?, CAI = ?, CNB = ?, CTP = ?, CDL = ?, CML = ?, CRD = ?, "
-                             "CRI = ?, CNOC = ?, CNOH = ?, CFOC = ?, CFOH = ?, CEOC = ?, CEOH = ?, CCM = ? "
-                             "WHERE (ID = ?) AND (CWN = ?)"));
+    q.prepare(
+        QStringLiteral("UPDATE Paycards SET CNM = ?, CAI = ?, CNB = ?, CTP = ?, CDL = ?, CML = ?, CRD = ?, "
+                       "CRI = ?, CNOC = ?, CNOH = ?, CFOC = ?, CFOH = ?, CEOC = ?, CEOH = ?, CCM = ? "
+                       "WHERE (ID = ?) AND (CWN = ?)"));
     bindPaycard(q, form);
     q.addBindValue(id);
     q.addBindValue(App().profile);
@@ -763,16 +808,18 @@ SaveResult UpdatePaycard(int id, const PaycardForm &form)
     return SaveResult::Saved;
 }
 
-namespace {
-const QString kExchangesLocked = QStringLiteral(
-    "Odczytanie kartoteki inwestycji jest niemożliwe. Odśwież notowania w celu automatycznego naprawienia problemu.");
+namespace
+{
+const QString kExchangesLocked = QStringLiteral("Odczytanie kartoteki inwestycji jest niemożliwe. Odśwież "
+                                                "notowania w celu automatycznego naprawienia problemu.");
 }
 
 bool ReadExchange(const QString &name, int &id, ExchangeForm &form)
 {
     QSqlQuery q(App().db());
-    q.prepare(QStringLiteral("SELECT Exchanges.ID, ENM, EAI, ENB, ECM, Accounts.ANS FROM Exchanges LEFT JOIN Accounts "
-                             "ON (Accounts.ID = Exchanges.EAI) WHERE (EWN = ?) AND (ENM = ?) ORDER BY Exchanges.ID"));
+    q.prepare(QStringLiteral(
+        "SELECT Exchanges.ID, ENM, EAI, ENB, ECM, Accounts.ANS FROM Exchanges LEFT JOIN Accounts "
+        "ON (Accounts.ID = Exchanges.EAI) WHERE (EWN = ?) AND (ENM = ?) ORDER BY Exchanges.ID"));
     q.addBindValue(App().profile);
     q.addBindValue(StoredName(name));
     if (!q.exec()) {
@@ -798,7 +845,8 @@ SaveResult UpdateExchange(int id, const ExchangeForm &form)
         checkNameToSave("Exchanges", "EWN", "ENM", form.name, id, q, kAccessProblem, kExchangesLocked);
     if (named != SaveResult::Saved)
         return named;
-    q.prepare(QStringLiteral("UPDATE Exchanges SET ENM = ?, EAI = ?, ENB = ?, ECM = ? WHERE (ID = ?) AND (EWN = ?)"));
+    q.prepare(QStringLiteral(
+        "UPDATE Exchanges SET ENM = ?, EAI = ?, ENB = ?, ECM = ? WHERE (ID = ?) AND (EWN = ?)"));
     q.addBindValue(StoredName(form.name));
     q.addBindValue(form.accountId);
     q.addBindValue(form.number);

@@ -10,6 +10,7 @@
 #include "datastore/database_routines.h"
 #include "datastore/ledger/document_store.h"
 #include "datastore/settings_file.h"
+#include "datastore/sql_dialect.h"
 #include "datastore/transaction_guard.h"
 
 #include <QHash>
@@ -631,7 +632,7 @@ CreditResult SaveLeasing(QSqlDatabase db, const QString &profile, const LeasingF
         f.title = kBadInformation;
         return f;
     }
-    result.id = q.lastInsertId().toInt();
+    result.id = int(SqlDialect::lastInsertId(db, q));
     if (!tx.commit())
         return guardFailed(tx);
     if (saved)

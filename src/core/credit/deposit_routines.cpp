@@ -7,6 +7,7 @@
 #include "datastore/database_routines.h"
 #include "datastore/ledger/document_store.h"
 #include "datastore/settings_file.h"
+#include "datastore/sql_dialect.h"
 #include "datastore/transaction_guard.h"
 
 #include <QSqlQuery>
@@ -326,7 +327,7 @@ CreditResult SaveDeposit(QSqlDatabase db, const QString &profile, const DepositF
         return f;
     }
     // The key of this very row: names may repeat.
-    const qint64 id = q.lastInsertId().toLongLong();
+    const qint64 id = SqlDialect::lastInsertId(db, q);
     if (id <= 0) {
         CreditResult f = fail(CreditCode::Failed, kBadInformation, kDepositsFailed);
         return f;

@@ -24,9 +24,11 @@
 #include <memory>
 #include <vector>
 
-namespace ImportPosting {
+namespace ImportPosting
+{
 
-namespace {
+namespace
+{
 
 const QString kQueryTitle = QStringLiteral("Problem kwerendy");
 const QString kImportTitle = QStringLiteral("Importowanie transakcji");
@@ -41,8 +43,17 @@ QString cleanName(const QString &text)
 {
     for (QChar c : text)
         switch (c.unicode()) {
-        case u'\'': case u'`': case u'~': case u'?': case u'/': case u'\\': case u'!': case u'#': case u'%':
-        case u'&': case u'*':
+        case u'\'':
+        case u'`':
+        case u'~':
+        case u'?':
+        case u'/':
+        case u'\\':
+        case u'!':
+        case u'#':
+        case u'%':
+        case u'&':
+        case u'*':
             return CleanName(text);
         default:
             break;
@@ -62,7 +73,8 @@ QString cleaned(const QString &text, int width)
 const QDate kDayZero(1899, 12, 30);
 
 // A page cache large enough for the posting of a long statement, for the time of the posting.
-class LargeCache {
+class LargeCache
+{
 public:
     LargeCache(QSqlDatabase db, int rows) : m_db(std::move(db))
     {
@@ -92,7 +104,10 @@ private:
 
 } // namespace
 
-bool IsInvalidPaymentDate(const QDate &date) { return !date.isValid() || date <= kDayZero; }
+bool IsInvalidPaymentDate(const QDate &date)
+{
+    return !date.isValid() || date <= kDayZero;
+}
 
 void ReadCategoryPresets(PaymentsTable &table, TKeywords &keywords, const Progress &progress, bool rowLog)
 {
@@ -146,12 +161,13 @@ AccountCheck CheckImportAccount(int accountId)
     }
     if (accountId > 0 && q.next())
         return AccountCheck::Valid;
-    ShowMessageDialog(kImportTitle,
-                      QStringLiteral("Wybrane konto docelowe dla importowanych transakcji jest nieprawidłowe. Wybierz "
-                                     "konto dla którego chcesz importować transakcje. Możesz importować transakcje do "
-                                     "rachunków bankowych. Upewnij się że zdefiniowano co najmniej jedno konto "
-                                     "bankowe."),
-                      mkMessage);
+    ShowMessageDialog(
+        kImportTitle,
+        QStringLiteral("Wybrane konto docelowe dla importowanych transakcji jest nieprawidłowe. Wybierz "
+                       "konto dla którego chcesz importować transakcje. Możesz importować transakcje do "
+                       "rachunków bankowych. Upewnij się że zdefiniowano co najmniej jedno konto "
+                       "bankowe."),
+        mkMessage);
     return AccountCheck::Invalid;
 }
 
@@ -164,7 +180,8 @@ namespace
 class PostingNames
 {
 public:
-    PostingNames(QSqlDatabase db, Ledger::DocumentStore &store) : m_store(store), m_find(db), m_insert(db)
+    PostingNames(QSqlDatabase db, Ledger::DocumentStore &store)
+        : m_db(db), m_store(store), m_find(db), m_insert(db)
     {
         // Category names are unique in a profile without regard to letter case.
         m_find.prepare(
@@ -212,7 +229,7 @@ public:
             m_insert.bindValue(1, name);
             if (!m_insert.exec())
                 return failed(m_insert);
-            id = m_insert.lastInsertId().toInt();
+            id = int(SqlDialect::lastInsertId(m_db, m_insert));
         }
         m_find.finish();
         if (id <= 0)
@@ -232,6 +249,7 @@ private:
         return -1;
     }
 
+    QSqlDatabase m_db;
     Ledger::DocumentStore &m_store;
     QSqlQuery m_find, m_insert;
     QHash<QString, int> m_contacts;   // counterparty as read -> ID

@@ -15,7 +15,8 @@
 #include <QSqlRecord>
 #include <QVariant>
 
-namespace {
+namespace
+{
 
 QString profileOr(const QString &profile)
 {
@@ -113,16 +114,16 @@ RestrictionEvaluation EvaluateRestrictionRow(const RestrictionRow &row, const Da
     result.period = RestrictionPeriodBounds(row.RIT, month, today);
     const bool category = row.RTP == QLatin1String(kRestrictCategory);
     // Anything but "CT" sums the account, as the kind was always read.
-    const QString sql = category
-        ? QStringLiteral("SELECT DWN, DCT, DDT, DVL, DCF FROM Documents WHERE "
-                         "(DWN = ?) AND (DCT = ?) AND (DDT >= ?) AND (DDT <= ?)")
-        : QStringLiteral("SELECT DWN, DAI, DDT, DVL FROM Documents WHERE "
-                         "(DWN = ?) AND (DAI = ?) AND (DDT >= ?) AND (DDT <= ?)");
+    const QString sql = category ? QStringLiteral("SELECT DWN, DCT, DDT, DVL, DCF FROM Documents WHERE "
+                                                  "(DWN = ?) AND (DCT = ?) AND (DDT >= ?) AND (DDT <= ?)")
+                                 : QStringLiteral("SELECT DWN, DAI, DDT, DVL FROM Documents WHERE "
+                                                  "(DWN = ?) AND (DAI = ?) AND (DDT >= ?) AND (DDT <= ?)");
     QSqlQuery q(App().db());
     q.setForwardOnly(true);
     if (!q.prepare(sql)) {
         ShowInfoDialog(QStringLiteral("Problem kwerendy"),
-                       QStringLiteral("Odczytanie kartoteki płatności jest niemożliwe. Upewnij się że baza danych nie została zablokowana."),
+                       QStringLiteral("Odczytanie kartoteki płatności jest niemożliwe. Upewnij się że baza "
+                                      "danych nie została zablokowana."),
                        q.lastError().text(), sql);
         return result;
     }
@@ -132,7 +133,8 @@ RestrictionEvaluation EvaluateRestrictionRow(const RestrictionRow &row, const Da
     q.addBindValue(DateToSQL(result.period.last));
     if (!q.exec()) {
         ShowInfoDialog(QStringLiteral("Problem kwerendy"),
-                       QStringLiteral("Odczytanie kartoteki płatności jest niemożliwe. Upewnij się że baza danych nie została zablokowana."),
+                       QStringLiteral("Odczytanie kartoteki płatności jest niemożliwe. Upewnij się że baza "
+                                      "danych nie została zablokowana."),
                        q.lastError().text(), sql);
         return result;
     }
@@ -182,7 +184,8 @@ Money EvaluateRestriction(int id, const QDate &monthFirst, const QDate &monthLas
     const std::optional<RestrictionRow> row = ReadRestriction(id, &failed, &error);
     if (failed) {
         ShowInfoDialog(QStringLiteral("Problem kwerendy"),
-                       QStringLiteral("Odczytanie kartoteki ograniczeń jest niemożliwe. Upewnij się że baza danych nie została zablokowana."),
+                       QStringLiteral("Odczytanie kartoteki ograniczeń jest niemożliwe. Upewnij się że baza "
+                                      "danych nie została zablokowana."),
                        error, QStringLiteral("SELECT * FROM Restricts WHERE (ID=%1)").arg(id));
         return Money();
     }
@@ -239,8 +242,8 @@ QString RestrictionListItem(const RestrictionRow &row, const DateBounds &month, 
     // The limit as the margin counts it: its magnitude.
     item += QStringLiteral(" niż <b>%1</b>").arg(CurrencyToText(row.RVL.abs(), currency));
     item += periodWord(row.RIT) + QStringLiteral("</1></p>");
-    item += QStringLiteral("<p align=\"left\">") + pad
-            + QStringLiteral("<2>Ostrzegaj mnie następującym komunikatem</2></p>");
+    item += QStringLiteral("<p align=\"left\">") + pad +
+            QStringLiteral("<2>Ostrzegaj mnie następującym komunikatem</2></p>");
     item += QStringLiteral("<p align=\"left\">") + pad +
             QStringLiteral("<b><3>%1</3></b></p>").arg(row.RNM.toHtmlEscaped());
 
@@ -260,10 +263,11 @@ QString RestrictionListItem(const RestrictionRow &row, const DateBounds &month, 
 
 QString RestrictEmptyListItem()
 {
-    return QStringLiteral("<:-1:>") + QStringLiteral("<p align=\"center\"></p>")
-           + QStringLiteral("<p align=\"center\"><b>Nie zdefiniowano żadnych ograniczeń</b></p>")
-           + QStringLiteral("<p align=\"center\">Kliknij <a href=\"restrict-create\">polecenie</a> aby utworzyć nowe ograniczenie</p>")
-           + QStringLiteral("<p align=\"center\"></p>");
+    return QStringLiteral("<:-1:>") + QStringLiteral("<p align=\"center\"></p>") +
+           QStringLiteral("<p align=\"center\"><b>Nie zdefiniowano żadnych ograniczeń</b></p>") +
+           QStringLiteral("<p align=\"center\">Kliknij <a href=\"restrict-create\">polecenie</a> aby "
+                          "utworzyć nowe ograniczenie</p>") +
+           QStringLiteral("<p align=\"center\"></p>");
 }
 
 QString RestrictOrderHeader(RestrictOrder order)
@@ -315,13 +319,15 @@ QStringList BuildRestrictionItems(const RestrictionListOptions &options, bool *o
         if (!done) {
             if (ok)
                 *ok = false;
-            WriteLog(QStringLiteral("RestrictionRoutines.BuildRestrictionItems error: ") + q.lastError().text());
+            WriteLog(QStringLiteral("RestrictionRoutines.BuildRestrictionItems error: ") +
+                     q.lastError().text());
             if (reminder)
                 ShowInfoDialog(QStringLiteral("Problem kwerendy"),
                                QStringLiteral("Otworzenie kartoteki ograniczeń jest niemożliwe."), sql);
             else
                 ShowInfoDialog(QStringLiteral("Problem kwerendy"),
-                               QStringLiteral("Odczytanie kartoteki ograniczeń jest niemożliwe. Upewnij się że baza danych nie została zablokowana."),
+                               QStringLiteral("Odczytanie kartoteki ograniczeń jest niemożliwe. Upewnij się "
+                                              "że baza danych nie została zablokowana."),
                                q.lastError().text(), sql);
             return {};
         }
@@ -337,7 +343,10 @@ QStringList BuildRestrictionItems(const RestrictionListOptions &options, bool *o
     return items;
 }
 
-int RestrictionItemID(const QString &item) { return ListItemID(item); }
+int RestrictionItemID(const QString &item)
+{
+    return ListItemID(item);
+}
 
 RestrictionPrintLine RestrictionItemPrintLine(const QString &item)
 {
@@ -357,7 +366,8 @@ QString RestrictionReportTitle()
 
 int InsertRestriction(const RestrictionRow &row)
 {
-    const QString sql = QStringLiteral("INSERT INTO Restricts (RWN,RNM,RTP,RID,RFC,RVL,RIT) VALUES (?, ?, ?, ?, ?, ?, ?)");
+    const QString sql =
+        QStringLiteral("INSERT INTO Restricts (RWN,RNM,RTP,RID,RFC,RVL,RIT) VALUES (?, ?, ?, ?, ?, ?, ?)");
     const auto unquoted = [](const QString &text) { return QString(text).remove(u'\''); };
     QSqlQuery q(App().db());
     bool done = q.prepare(sql);
@@ -373,17 +383,19 @@ int InsertRestriction(const RestrictionRow &row)
     }
     if (!done) {
         WriteLog(QStringLiteral("RestrictionRoutines.InsertRestriction error: ") + q.lastError().text());
-        ShowInfoDialog(QStringLiteral("Problem kwerendy"), QStringLiteral("Wystąpił problem wykonywania kwerendy"),
+        ShowInfoDialog(QStringLiteral("Problem kwerendy"),
+                       QStringLiteral("Wystąpił problem wykonywania kwerendy"),
                        QStringLiteral("Tworzenie ograniczenia zostało anulowane."), q.lastError().text());
         return -1;
     }
-    return int(SqlDialect::lastInsertId(q));
+    return int(SqlDialect::lastInsertId(App().db(), q));
 }
 
 bool UpdateRestriction(const RestrictionRow &row)
 {
     QSqlQuery q(App().db());
-    bool done = q.prepare(QStringLiteral("UPDATE Restricts SET RID = ?, RFC = ?, RVL = ?, RIT = ?, RNM = ? WHERE (ID = ?)"));
+    bool done = q.prepare(
+        QStringLiteral("UPDATE Restricts SET RID = ?, RFC = ?, RVL = ?, RIT = ?, RNM = ? WHERE (ID = ?)"));
     if (done) {
         q.addBindValue(row.RID);
         q.addBindValue(row.RFC);
@@ -396,7 +408,8 @@ bool UpdateRestriction(const RestrictionRow &row)
     // A row deleted meanwhile is a failure too, not a silent success.
     if (!done || q.numRowsAffected() < 1) {
         ShowInfoDialog(kDatabaseProblem,
-                       QStringLiteral("Zachowanie wybranego ograniczenia jest niemożliwe. Upewnij się że ograniczenie nie zostało usunięte."),
+                       QStringLiteral("Zachowanie wybranego ograniczenia jest niemożliwe. Upewnij się że "
+                                      "ograniczenie nie zostało usunięte."),
                        q.lastError().text());
         return false;
     }
@@ -441,9 +454,8 @@ bool DeleteSelectedRestriction(int selectedId)
         return false;
     }
     AssistantAnimate(QStringLiteral("GetAttention"));
-    if (ShowMessageDialog(QStringLiteral("Usuwanie ograniczenia"), QStringLiteral("Usunąć zaznaczone ograniczenie?"),
-                          mkQuestion)
-        != mrYes)
+    if (ShowMessageDialog(QStringLiteral("Usuwanie ograniczenia"),
+                          QStringLiteral("Usunąć zaznaczone ograniczenie?"), mkQuestion) != mrYes)
         return true;
     QString error;
     if (!DeleteRestrictionRow(selectedId, &error))

@@ -363,7 +363,7 @@ int InsertSchedule(const ScheduleRecord &schedule)
         ReportQuery(kQueryProblem, q);
         return -1;
     }
-    const qint64 id = SqlDialect::lastInsertId(q);
+    const qint64 id = SqlDialect::lastInsertId(App().db(), q);
     WriteLog(kLogPrefix + QStringLiteral("InsertSchedule: ") + QString::number(id));
     return int(id);
 }

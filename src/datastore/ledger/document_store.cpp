@@ -259,7 +259,7 @@ StoreResult DocumentStore::exec(const QString &sql, const QList<QVariant> &value
         return r;
     }
     r.inserted = q.numRowsAffected();
-    r.id = SqlDialect::lastInsertId(q);
+    r.id = SqlDialect::lastInsertId(m_db, q);
     return r;
 }
 
@@ -473,7 +473,7 @@ StoreResult DocumentStore::findOrCreateContact(const QString &profile, const QSt
         if (!insert.exec())
             return failed(insert, kInsertContactSql);
         // The inserted row's own key: a search again could miss a name the column stores otherwise.
-        r.id = SqlDialect::lastInsertId(insert);
+        r.id = SqlDialect::lastInsertId(m_db, insert);
     }
     if (r.id <= 0) {
         r.code = StoreCode::Failed;

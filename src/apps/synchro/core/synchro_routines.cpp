@@ -11,6 +11,7 @@
 #include "datastore/ledger/document_store.h"
 #include "datastore/settings_file.h"
 #include "datastore/sql_dialect.h"
+#include "datastore/transaction_guard.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -314,10 +315,9 @@ PostingOutcome PostPaymentsFile(const QString &path, int account, bool showRepor
         QStringLiteral(
             "Zapisywanie płatności zostało przerwane i wycofane; z pliku nie zapisano żadnej płatności:") +
         kBreak + u'(' + path + u')';
-    QSqlDatabase db = App().db();
-    QString error;
-    if (!BeginWriteTransaction(db, &error)) {
-        notice(formatTitle, rollbackText + kBreak + kBreak + error);
+    TransactionGuard tx(App().db());
+    if (!tx.ok()) {
+        notice(formatTitle, rollbackText + kBreak + kBreak + tx.error());
         return outcome;
     }
     for (const ReferencedPayment &r : ReferencePayments(data.payments)) {
@@ -326,7 +326,7 @@ PostingOutcome PostPaymentsFile(const QString &path, int account, bool showRepor
             AppendDevicePayment(account, p.date, p.title, p.contact, p.category, p.value,
                                 PaymentMethodText(p.method), r.reference, r.occurrence);
         if (result == PostResult::Failed) {
-            db.rollback();
+            tx.rollback();
             notice(formatTitle, rollbackText);
             outcome.posted = 0;
             outcome.skipped = 0;
@@ -334,10 +334,8 @@ PostingOutcome PostPaymentsFile(const QString &path, int account, bool showRepor
         }
         (result == PostResult::Posted ? outcome.posted : outcome.skipped) += 1;
     }
-    if (!db.commit()) {
-        const QString text = db.lastError().text();
-        db.rollback();
-        notice(formatTitle, rollbackText + kBreak + kBreak + text);
+    if (!tx.commit()) {
+        notice(formatTitle, rollbackText + kBreak + kBreak + tx.error());
         outcome.posted = 0;
         outcome.skipped = 0;
         return outcome;
