@@ -105,8 +105,8 @@ if ! kill -0 $pid 2>/dev/null; then
 fi
 kill $pid; wait $pid || true
 echo "fresh-root-check: Kasomir was built and ran for 20 s"
-echo "== bash scripts/test.sh"
-bash scripts/test.sh
+echo "== bash scripts/test.sh --postgresql"
+bash scripts/test.sh --postgresql
 echo "== bash scripts/check-deps.sh"
 bash scripts/check-deps.sh build
 echo "== the Debian package, installed with its dependencies"

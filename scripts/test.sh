@@ -2,6 +2,8 @@
 # Installs what is needed, builds and runs every test.
 #   scripts/test.sh             normal build in build/
 #   scripts/test.sh --sanitize  ASan + UBSan build in build-asan/
+#   scripts/test.sh --postgresql  normal build, then the datastore, core and kasomir-cli tests once
+#                                 more against a throw-away PostgreSQL cluster (scripts/server-tests.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -15,3 +17,6 @@ else
 fi
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "${KASOMIR_JOBS:-$(nproc)}" --timeout 600
+if [ "${1:-}" = "--postgresql" ]; then
+  bash scripts/server-tests.sh "$BUILD_DIR"
+fi
