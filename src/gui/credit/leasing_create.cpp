@@ -9,15 +9,12 @@
 #include "datastore/app_context.h"
 #include "gui/accounts/account_create.h"
 #include "gui/common/list_completion.h"
+#include "gui/credit/credit_chart.h"
 #include "gui/credit/credit_dialogs.h"
 #include "gui/credit/credit_messages.h"
 #include "gui/pickers/pickers.h"
 #include "gui/shell/shell_pictures.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
 #include <QChartView>
 #include <QEvent>
 #include <QVBoxLayout>
@@ -191,23 +188,10 @@ void TfrmLeasingCreate::showSchedule()
         ui->tblSchedule->setItem(r, 2, new QTableWidgetItem(CurrencyToText(e.amount, m_form.currency())));
     }
     const bool decreasing = m_form.kind() == RepaymentKind::Decreasing;
-    auto *set = new QBarSet(QString());
-    set->setColor(QColor(245, 245, 245));
-    set->setBorderColor(Qt::darkGray);
-    *set << m_form.amount.toDouble() / 1000.0 << plan.total.toDouble() / 1000.0;
-    auto *series = new QBarSeries;
-    series->append(set);
-    auto *chart = new QChart;
-    chart->addSeries(series);
-    auto *axis = new QBarCategoryAxis;
-    axis->append(decreasing ? QStringList{QStringLiteral("Wartość kredytu"), QStringLiteral("Wartość spłaty")}
-                            : QStringList{QStringLiteral("Kwota kredytu"), QStringLiteral("Kwota spłaty")});
-    chart->addAxis(axis, Qt::AlignBottom);
-    series->attachAxis(axis);
-    chart->legend()->hide();
-    QChart *old = m_chart->chart();
-    m_chart->setChart(chart);
-    delete old;
+    ShowTwoBars(m_chart, decreasing ? QStringLiteral("Wartość kredytu") : QStringLiteral("Kwota kredytu"),
+                m_form.amount.toDouble() / 1000.0,
+                decreasing ? QStringLiteral("Wartość spłaty") : QStringLiteral("Kwota spłaty"),
+                plan.total.toDouble() / 1000.0);
 }
 
 void TfrmLeasingCreate::btnNextClick()
