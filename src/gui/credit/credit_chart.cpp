@@ -5,6 +5,8 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QValueAxis>
+#include <algorithm>
 
 void ShowTwoBars(QChartView *view, const QString &firstLabel, double first, const QString &secondLabel,
                  double second)
@@ -21,6 +23,12 @@ void ShowTwoBars(QChartView *view, const QString &firstLabel, double first, cons
     axis->append({firstLabel, secondLabel});
     chart->addAxis(axis, Qt::AlignBottom);
     series->attachAxis(axis);
+    // From zero, so the two heights compare as the sums do.
+    auto *values = new QValueAxis;
+    values->setRange(0, std::max({first, second, 0.001}));
+    values->applyNiceNumbers();
+    chart->addAxis(values, Qt::AlignLeft);
+    series->attachAxis(values);
     chart->legend()->hide();
     QChart *old = view->chart();
     view->setChart(chart);
