@@ -6,11 +6,9 @@
 #include "common/date_routines.h"
 #include "common/message_routines.h"
 #include "datastore/app_context.h"
-#include "gui/accounts/account_create.h"
 #include "gui/common/list_completion.h"
 #include "gui/common/required_mark.h"
 #include "gui/credit/credit_chart.h"
-#include "gui/credit/credit_dialogs.h"
 #include "gui/credit/credit_messages.h"
 #include "gui/pickers/pickers.h"
 
@@ -65,22 +63,10 @@ TfrmDepositCreate::TfrmDepositCreate(QWidget *parent)
     connect(ui->btnNext, &QPushButton::clicked, this, &TfrmDepositCreate::btnNextClick);
     connect(ui->btnBack, &QPushButton::clicked, this, &TfrmDepositCreate::btnBackClick);
     connect(ui->btnCancel, &QPushButton::clicked, this, &TfrmDepositCreate::reject);
-    connect(ui->btnContact, &QToolButton::clicked, this, [this] {
-        if (CreditDialogs().createContact)
-            CreditDialogs().createContact(this);
-        reloadLists();
-    });
-    connect(ui->btnAccount, &QToolButton::clicked, this, [this] {
-        ShowAccountCreateInterface(this);
-        reloadLists();
-    });
+    ConnectCreateButtons(this, ui->btnContact, ui->btnAccount, [this] { reloadLists(); });
     connect(ui->btnValue, &QToolButton::clicked, this,
             [this] { ui->txtValue->setText(PickAmount(ui->btnValue, m_form.principal).toDecimalText(2)); });
-    connect(ui->btnStartDate, &QToolButton::clicked, this, [this] {
-        const QDate d = PickDate(ui->txtStartDate, ui->txtStartDate->text());
-        if (d.isValid())
-            ui->txtStartDate->setText(DateToSQL(d));
-    });
+    ConnectDatePick(ui->btnStartDate, ui->txtStartDate);
     reloadLists();
     goTo(1);
 }

@@ -7,7 +7,6 @@
 #include "datastore/app_context.h"
 #include "gui/common/dialog_buttons.h"
 #include "gui/credit/credit_messages.h"
-#include "gui/pickers/pickers.h"
 
 using namespace Credit;
 
@@ -29,11 +28,7 @@ TfrmDepositModify::TfrmDepositModify(qint64 depositId, QWidget *parent)
     connect(ui->btnDelete, &QPushButton::clicked, this, &TfrmDepositModify::btnDeleteClick);
     connect(ui->btnOK, &QPushButton::clicked, this, &TfrmDepositModify::btnOKClick);
     connect(ui->btnClose, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ui->btnDate, &QToolButton::clicked, this, [this] {
-        const QDate d = PickDate(ui->txtDate, ui->txtDate->text());
-        if (d.isValid())
-            ui->txtDate->setText(DateToSQL(d));
-    });
+    ConnectDatePick(ui->btnDate, ui->txtDate);
     // Enter confirms the editor line while it is shown, else closes.
     ConfirmOnEnter(this, [this] {
         if (editing())
