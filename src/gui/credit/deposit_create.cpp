@@ -31,6 +31,8 @@ TfrmDepositCreate::TfrmDepositCreate(QWidget *parent)
     const auto mark = [this](QGridLayout *layout, int row, const char *name) {
         QLabel *m = RequiredMark(QString::fromLatin1(name), this);
         layout->addWidget(m, row, 3);
+        // The fields keep their width when the mark hides.
+        layout->setColumnMinimumWidth(3, m->sizeHint().width());
         return m;
     };
     m_mrkName = mark(ui->laySteps2, 1, "mrkName");
