@@ -513,26 +513,43 @@ CreditResult AddDepositRate(QSqlDatabase db, const QString &profile, qint64 depo
 CreditResult ChangeDepositRate(QSqlDatabase db, const QString &profile, qint64 depositId, int number,
                                const QString &dateText, const QString &valueText, Money *inflow)
 {
-    return changeRates(
-        db, profile, depositId, QStringLiteral("Zmiana lokaty"), inflow,
-        [&](const DepositRecord &deposit, const QList<StoredRate> &rows) {
-            if (number < 1 || number > rows.size())
-                return fail(CreditCode::NotFound, QStringLiteral("Zmienienie zmiany"),
-                            QStringLiteral("Nie zaznaczono zmiany oprocentowania przeznaczonej "
-                                           "do zmiany."));
-            QDate date;
-            double value = 0;
-            if (CreditResult r = checkEditor(deposit, dateText, valueText, &date, &value); !r.ok())
-                return r;
-            const StoredRate &row = rows.at(number - 1);
-            // The first rate holds from the start; another row's date stays that row's.
-            bool clash = number == 1 && date != row.rate.date;
-            for (const StoredRate &s : rows)
-                clash = clash || (s.rowId != row.rowId && s.rate.date == date);
-            if (clash)
-                return fail(CreditCode::Invalid, kBadInformation, kBadRateDate);
-            return writeRate(db, row.rowId, depositId, date, value);
-        });
+    return changeRates(db, profile, depositId, QStringLiteral("Zmiana lokaty"), inflow,
+                       [&](const DepositRecord &deposit, const QList<StoredRate> &rows) {
+                           if (CreditResult r = DepositRateChangeable(number, int(rows.size())); !r.ok())
+                               return r;
+                           QDate date;
+                           double value = 0;
+                           if (CreditResult r = checkEditor(deposit, dateText, valueText, &date, &value);
+                               !r.ok())
+                               return r;
+                           const StoredRate &row = rows.at(number - 1);
+                           // The first rate holds from the start; another row's date stays that row's.
+                           bool clash = number == 1 && date != row.rate.date;
+                           for (const StoredRate &s : rows)
+                               clash = clash || (s.rowId != row.rowId && s.rate.date == date);
+                           if (clash)
+                               return fail(CreditCode::Invalid, kBadInformation, kBadRateDate);
+                           return writeRate(db, row.rowId, depositId, date, value);
+                       });
+}
+
+CreditResult DepositRateChangeable(int number, int count)
+{
+    if (number < 1 || number > count)
+        return fail(CreditCode::NotFound, QStringLiteral("Zmienienie zmiany"),
+                    QStringLiteral("Nie zaznaczono zmiany oprocentowania przeznaczonej do zmiany."));
+    return {};
+}
+
+CreditResult DepositRateDeletable(int number, int count)
+{
+    if (number < 1 || number > count)
+        return fail(CreditCode::NotFound, QStringLiteral("Usuwanie zmiany"),
+                    QStringLiteral("Nie zaznaczono zmiany oprocentowania przeznaczonej do usunięcia."));
+    if (number == 1)
+        return fail(CreditCode::Invalid, QStringLiteral("Usuwanie zmiany"),
+                    QStringLiteral("Usunięcie początkowego oprocentowania jest niemożliwe."));
+    return {};
 }
 
 CreditResult DeleteDepositRate(QSqlDatabase db, const QString &profile, qint64 depositId, int number,
@@ -541,13 +558,8 @@ CreditResult DeleteDepositRate(QSqlDatabase db, const QString &profile, qint64 d
     return changeRates(
         db, profile, depositId, QStringLiteral("Usuwanie zmiany"), inflow,
         [&](const DepositRecord &, const QList<StoredRate> &rows) {
-            if (number < 1 || number > rows.size())
-                return fail(
-                    CreditCode::NotFound, QStringLiteral("Usuwanie zmiany"),
-                    QStringLiteral("Nie zaznaczono zmiany oprocentowania przeznaczonej do usunięcia."));
-            if (number == 1)
-                return fail(CreditCode::Invalid, QStringLiteral("Usuwanie zmiany"),
-                            QStringLiteral("Usunięcie początkowego oprocentowania jest niemożliwe."));
+            if (CreditResult r = DepositRateDeletable(number, int(rows.size())); !r.ok())
+                return r;
             QSqlQuery q(db);
             if (!run(q, QStringLiteral("DELETE FROM DepositRates WHERE ID = ?"), {rows.at(number - 1).rowId}))
                 return queryFailed(q, kDepositRatesFailed);

@@ -123,6 +123,11 @@ CreditResult AddDepositRate(QSqlDatabase db, const QString &profile, qint64 depo
 // start date), then the inflow is recomputed.
 CreditResult ChangeDepositRate(QSqlDatabase db, const QString &profile, qint64 depositId, int number,
                                const QString &dateText, const QString &valueText, Money *inflow = nullptr);
+// Whether "Zmień zmianę" has row `number` of `count` to open (1-based).
+CreditResult DepositRateChangeable(int number, int count);
+// Whether "Usuń zmianę" may delete row `number` of `count` (1-based): none chosen or the first row
+// is refused with the dialog's message, before any question is asked.
+CreditResult DepositRateDeletable(int number, int count);
 // "Usuń zmianę" on row `number` (not the first), then the inflow is recomputed.
 CreditResult DeleteDepositRate(QSqlDatabase db, const QString &profile, qint64 depositId, int number,
                                Money *inflow = nullptr);

@@ -2,6 +2,8 @@
 
 #include "core/credit/credit_routines.h"
 #include "datastore/app_context.h"
+#include "gui/credit/deposit_create.h"
+#include "gui/credit/deposit_select.h"
 #include "gui/credit/leasing_create.h"
 #include "gui/credit/leasing_select.h"
 #include "gui/credit/loan_direct_modify.h"
@@ -42,6 +44,14 @@ void RegisterCreditCommands()
     });
     CommandMap::instance().set(QStringLiteral("leasing-create"), [](QObject *sender) {
         if (TfrmLeasingCreate::Run(ParentOf(sender)))
+            refreshDocuments();
+    });
+    CommandMap::instance().set(QStringLiteral("settings-deposits"), [](QObject *sender) {
+        TfrmDepositSelect::Run(ParentOf(sender));
+        refreshDocuments();
+    });
+    CommandMap::instance().set(QStringLiteral("deposit-create"), [](QObject *sender) {
+        if (TfrmDepositCreate::Run(ParentOf(sender)))
             refreshDocuments();
     });
 }

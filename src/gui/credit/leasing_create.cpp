@@ -7,17 +7,12 @@
 #include "common/message_routines.h"
 #include "core/shell/shell_seams.h"
 #include "datastore/app_context.h"
-#include "gui/accounts/account_create.h"
 #include "gui/common/list_completion.h"
-#include "gui/credit/credit_dialogs.h"
+#include "gui/credit/credit_chart.h"
 #include "gui/credit/credit_messages.h"
 #include "gui/pickers/pickers.h"
 #include "gui/shell/shell_pictures.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
 #include <QChartView>
 #include <QEvent>
 #include <QVBoxLayout>
@@ -76,24 +71,12 @@ TfrmLeasingCreate::TfrmLeasingCreate(QWidget *parent)
     connect(ui->btnCancel, &QPushButton::clicked, this, &TfrmLeasingCreate::btnCancelClick);
     connect(ui->btnTable, &QPushButton::clicked, this, [this] { ui->stkSummary->setCurrentIndex(0); });
     connect(ui->btnChart, &QPushButton::clicked, this, [this] { ui->stkSummary->setCurrentIndex(1); });
-    connect(ui->btnLender, &QToolButton::clicked, this, [this] {
-        if (CreditDialogs().createContact)
-            CreditDialogs().createContact(this);
-        reloadLists();
-    });
-    connect(ui->btnAccount, &QToolButton::clicked, this, [this] {
-        ShowAccountCreateInterface(this);
-        reloadLists();
-    });
+    ConnectCreateButtons(this, ui->btnLender, ui->btnAccount, [this] { reloadLists(); });
     connect(ui->btnAmount, &QToolButton::clicked, this, [this] {
         const Money picked = PickAmount(ui->btnAmount, m_form.amount);
         ui->txtAmount->setText(picked.toDecimalText(2));
     });
-    connect(ui->btnStartDate, &QToolButton::clicked, this, [this] {
-        const QDate d = PickDate(ui->txtStartDate, ui->txtStartDate->text());
-        if (d.isValid())
-            ui->txtStartDate->setText(DateToSQL(d));
-    });
+    ConnectDatePick(ui->btnStartDate, ui->txtStartDate);
     const QList<QPair<QWidget *, QString>> hinted{
         {ui->txtName, QStringLiteral("name")},           {ui->txtComment, QStringLiteral("comment")},
         {ui->txtLender, QStringLiteral("lender")},       {ui->txtCategory, QStringLiteral("category")},
@@ -191,23 +174,10 @@ void TfrmLeasingCreate::showSchedule()
         ui->tblSchedule->setItem(r, 2, new QTableWidgetItem(CurrencyToText(e.amount, m_form.currency())));
     }
     const bool decreasing = m_form.kind() == RepaymentKind::Decreasing;
-    auto *set = new QBarSet(QString());
-    set->setColor(QColor(245, 245, 245));
-    set->setBorderColor(Qt::darkGray);
-    *set << m_form.amount.toDouble() / 1000.0 << plan.total.toDouble() / 1000.0;
-    auto *series = new QBarSeries;
-    series->append(set);
-    auto *chart = new QChart;
-    chart->addSeries(series);
-    auto *axis = new QBarCategoryAxis;
-    axis->append(decreasing ? QStringList{QStringLiteral("Wartość kredytu"), QStringLiteral("Wartość spłaty")}
-                            : QStringList{QStringLiteral("Kwota kredytu"), QStringLiteral("Kwota spłaty")});
-    chart->addAxis(axis, Qt::AlignBottom);
-    series->attachAxis(axis);
-    chart->legend()->hide();
-    QChart *old = m_chart->chart();
-    m_chart->setChart(chart);
-    delete old;
+    ShowTwoBars(m_chart, decreasing ? QStringLiteral("Wartość kredytu") : QStringLiteral("Kwota kredytu"),
+                m_form.amount.toDouble() / 1000.0,
+                decreasing ? QStringLiteral("Wartość spłaty") : QStringLiteral("Kwota spłaty"),
+                plan.total.toDouble() / 1000.0);
 }
 
 void TfrmLeasingCreate::btnNextClick()

@@ -23,11 +23,7 @@ TfrmLeasingModify::TfrmLeasingModify(const QString &leasingName, QWidget *parent
     connect(ui->lsvRepayments, &QTreeWidget::itemDoubleClicked, this, [this] { lsvRepaymentsDblClick(); });
     connect(ui->btnOK, &QPushButton::clicked, this, &TfrmLeasingModify::btnOKClick);
     connect(ui->btnClose, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ui->btnDate, &QToolButton::clicked, this, [this] {
-        const QDate d = PickDate(ui->txtDate, ui->txtDate->text());
-        if (d.isValid())
-            ui->txtDate->setText(DateToSQL(d));
-    });
+    ConnectDatePick(ui->btnDate, ui->txtDate);
     connect(ui->btnValue, &QToolButton::clicked, this, [this] {
         const Money v = ReadAmountMoney(ui->txtValue->text()).value_or(Money());
         ui->txtValue->setText(PickAmount(ui->btnValue, v).toDecimalText(2));
