@@ -56,11 +56,10 @@ QString NotNull(const QString &text)
     return text.isNull() ? QStringLiteral("") : text;
 }
 
-// Name order: the Polish collation on SQLite (registered on every connection of the programs).
+// Name order: Polish letters in their alphabet's place.
 QString NameOrder(const QSqlDatabase &db, const QString &column)
 {
-    return SqlDialect::isSqlite(db) ? column + QStringLiteral(" COLLATE POLISH ASC")
-                                    : column + QStringLiteral(" ASC");
+    return SqlDialect::textOrder(db, column) + QStringLiteral(" ASC");
 }
 
 ScheduleRecord ReadRecord(const QSqlQuery &q)
@@ -311,6 +310,7 @@ ScheduleGeneration GenerateScheduleDocuments(const QDate &firstDayOfNewMonth)
             break;
         }
         Ledger::DocumentRow document = ScheduleDocumentRow(profile, s, date);
+        Savepoint step(db);
         const Ledger::StoreResult written = store.insert(document);
         if (!written.ok()) {
             // Reported; the schedules after this one still get their documents.
@@ -322,6 +322,7 @@ ScheduleGeneration GenerateScheduleDocuments(const QDate &firstDayOfNewMonth)
             ok = false;
             continue;
         }
+        step.release();
         result.documentIds.append(int(document.id));
         ++result.created;
     }

@@ -40,6 +40,7 @@ protected:
 
 TEST_F(Umask022, EveryFileOfTheDataFolderIsPrivate)
 {
+    SQLITE_ONLY_TEST(); // the modes of the database file, its journal and its backup
     TempHome home(QStringLiteral("Test"), false);
     QDir(home.sharedFolder()).removeRecursively();
     OpenLogAt(home.path() + QStringLiteral("20240101000000.log"));
@@ -73,6 +74,7 @@ TEST_F(Umask022, EveryFileOfTheDataFolderIsPrivate)
 
 TEST_F(Umask022, OlderFilesAreTightenedOnStartWithALogLine)
 {
+    SQLITE_ONLY_TEST(); // the database file is among the files tightened
     TempHome home(QStringLiteral("Test"));
     ASSERT_TRUE(home.ok());
     CloseDatabase(App().connectionName);
@@ -110,6 +112,7 @@ TEST_F(Umask022, OlderFilesAreTightenedOnStartWithALogLine)
 
 TEST(Backup, StaleTemporaryCopiesGoAndADamagedDatabaseIsNotCopied)
 {
+    SQLITE_ONLY_TEST(); // copies of the SQLite file and a damaged file
     TempHome home(QStringLiteral("Test"));
     ASSERT_TRUE(home.ok());
     const QString folder = home.path() + QStringLiteral("kopie/");
