@@ -4,9 +4,9 @@
 #include "common/credit_card_routines.h"
 #include "core/accounts/account_create_routines.h"
 #include "core/accounts/account_routines.h"
-#include "support/test_sql.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_home.h"
+#include "support/test_sql.h"
 
 #include <QDate>
 #include <algorithm>
@@ -137,8 +137,9 @@ TEST_F(AccountCreate, OpeningFactorRule)
 
 TEST_F(AccountCreate, AccountAndOpeningDocumentAreOneTransaction)
 {
-    ASSERT_TRUE(TestSql::createRefusal(App().db(), QStringLiteral("noDocuments"), QStringLiteral("BEFORE INSERT"),
-                                       QStringLiteral("Documents"), {}, QStringLiteral("zablokowane")));
+    ASSERT_TRUE(TestSql::createRefusal(App().db(), QStringLiteral("noDocuments"),
+                                       QStringLiteral("BEFORE INSERT"), QStringLiteral("Documents"), {},
+                                       QStringLiteral("zablokowane")));
     const SaveOutcome out = SaveNewBankAccount(bank(QStringLiteral("Konto")));
     EXPECT_EQ(out.result, SaveResult::Failed);
     EXPECT_FALSE(out.markable);

@@ -93,8 +93,8 @@ TEST_F(AccountDelete, AFailingStepRollsBackTheWholeCascade)
     };
     for (const Case &c : cases) {
         const QString table = QString::fromLatin1(c.table);
-        TestSql::createRefusal(App().db(), QStringLiteral("blocked"), QStringLiteral("BEFORE DELETE"), table, {},
-                               QStringLiteral("zablokowana"));
+        TestSql::createRefusal(App().db(), QStringLiteral("blocked"), QStringLiteral("BEFORE DELETE"), table,
+                               {}, QStringLiteral("zablokowana"));
         prompt.clear();
         EXPECT_FALSE(DeleteHolder(QStringLiteral("APekao"))) << c.table;
         EXPECT_EQ(prompt.lastTitle(), QStringLiteral("Problem kwerendy")) << c.table;

@@ -4,9 +4,9 @@
 #include "core/accounts/account_routines.h"
 #include "core/accounts/transfer_routines.h"
 #include "core/documents/document_routines.h"
-#include "support/test_sql.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_home.h"
+#include "support/test_sql.h"
 
 #include "datastore/database_routines.h"
 

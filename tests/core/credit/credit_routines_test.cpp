@@ -312,8 +312,9 @@ TEST_F(CreditDb, NoDefaultAccount)
 
 TEST_F(CreditDb, AFailedRepaymentLeavesNoLoanAndNoContact)
 {
-    createRefusal(db, QStringLiteral("failSecond"), QStringLiteral("BEFORE INSERT"), QStringLiteral("Documents"),
-                  QStringLiteral("NEW.DNM LIKE 'Spłata%'"), QStringLiteral("forced"));
+    createRefusal(db, QStringLiteral("failSecond"), QStringLiteral("BEFORE INSERT"),
+                  QStringLiteral("Documents"), QStringLiteral("NEW.DNM LIKE 'Spłata%'"),
+                  QStringLiteral("forced"));
     LoanForm f = loan("1000");
     ASSERT_TRUE(f.confirm(db, profile).ok());
     const CreditResult r = SaveLoan(db, profile, f);
@@ -490,8 +491,8 @@ TEST_F(CreditDb, RepaymentChangeAndDelete)
 
 TEST_F(CreditDb, ForcedFailureOfTheLastWriteLeavesNothing)
 {
-    createRefusal(db, QStringLiteral("failLeasing"), QStringLiteral("BEFORE INSERT"), QStringLiteral("Leasings"), {},
-                  QStringLiteral("forced"));
+    createRefusal(db, QStringLiteral("failLeasing"), QStringLiteral("BEFORE INSERT"),
+                  QStringLiteral("Leasings"), {}, QStringLiteral("forced"));
     LeasingForm f = credit("Auto");
     ASSERT_TRUE(f.leaveStep(5).ok());
     const CreditResult r = SaveLeasing(db, profile, f);
@@ -501,8 +502,8 @@ TEST_F(CreditDb, ForcedFailureOfTheLastWriteLeavesNothing)
     ASSERT_TRUE(SaveLeasing(db, profile, f).ok());
 
     // A failing document delete keeps the Leasings row as well.
-    createRefusal(db, QStringLiteral("failDelete"), QStringLiteral("BEFORE DELETE"), QStringLiteral("Documents"), {},
-                  QStringLiteral("forced"));
+    createRefusal(db, QStringLiteral("failDelete"), QStringLiteral("BEFORE DELETE"),
+                  QStringLiteral("Documents"), {}, QStringLiteral("forced"));
     const int id = scalar("SELECT ID FROM Leasings").toInt();
     EXPECT_FALSE(DeleteLeasing(db, profile, id).ok());
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Leasings").toInt(), 1);

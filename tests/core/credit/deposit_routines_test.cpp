@@ -259,8 +259,8 @@ TEST_F(DepositDb, TwoDepositsOfOneNameKeepTheirOwnRows)
 TEST_F(DepositDb, AFailedLastStepOfTheDeleteLeavesEverything)
 {
     const DepositSaved s = save(form());
-    createRefusal(db, QStringLiteral("refuse"), QStringLiteral("BEFORE DELETE"), QStringLiteral("Documents"), {},
-                  QStringLiteral("refused"));
+    createRefusal(db, QStringLiteral("refuse"), QStringLiteral("BEFORE DELETE"), QStringLiteral("Documents"),
+                  {}, QStringLiteral("refused"));
     const CreditResult r = DeleteDeposit(db, profile, s.id);
     EXPECT_FALSE(r.ok());
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Deposits WHERE ID = ?", {s.id}).toInt(), 1);

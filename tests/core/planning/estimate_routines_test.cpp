@@ -285,7 +285,8 @@ TEST_F(EstimateTest, CacheIgnoresCaseAndPolishMarks)
 
 TEST_F(EstimateTest, CacheKeepsFourDecimalsAndReportsAnUnreadableMonth)
 {
-    TestSql::run(QStringLiteral("INSERT INTO Estimates (EWN, ECN, E01, E03) VALUES ('Test', 'Zła', 1.23456, 7)"));
+    TestSql::run(
+        QStringLiteral("INSERT INTO Estimates (EWN, ECN, E01, E03) VALUES ('Test', 'Zła', 1.23456, 7)"));
     // Only a SQLite file can hold a text in a number column; the server refuses it on writing.
     const bool unreadable = !TempHome::onServer();
     if (unreadable)
@@ -294,10 +295,10 @@ TEST_F(EstimateTest, CacheKeepsFourDecimalsAndReportsAnUnreadableMonth)
     ASSERT_TRUE(LoadEstimates(App().db(), App().profile, &notices));
     ASSERT_EQ(notices.size(), unreadable ? 1 : 0);
     if (unreadable) {
-    EXPECT_EQ(notices[0].title, QStringLiteral("B??d odczytu kategorii"));
-    EXPECT_EQ(notices[0].text, QStringLiteral("Odczytanie warto?ci z bazy danych jest niemo?liwe"));
-    EXPECT_EQ(notices[0].detail,
-              QStringLiteral("Przypisanie warto?ci dla theEstimate.MonthEstimate[2] jest niemo?liwe"));
+        EXPECT_EQ(notices[0].title, QStringLiteral("B??d odczytu kategorii"));
+        EXPECT_EQ(notices[0].text, QStringLiteral("Odczytanie warto?ci z bazy danych jest niemo?liwe"));
+        EXPECT_EQ(notices[0].detail,
+                  QStringLiteral("Przypisanie warto?ci dla theEstimate.MonthEstimate[2] jest niemo?liwe"));
     }
     const QDate jan(2024, 1, 1), mar(2024, 3, 1);
     EXPECT_EQ(GetCategoryEstimate(QStringLiteral("zla"), jan, jan), Money::fromRaw(12346));

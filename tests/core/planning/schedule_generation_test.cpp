@@ -4,9 +4,9 @@
 
 #include "common/log_routines.h"
 #include "core/planning/schedule_routines.h"
-#include "support/test_sql.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_home.h"
+#include "support/test_sql.h"
 
 #include <QFile>
 #include <QSqlQuery>

@@ -80,8 +80,7 @@ protected:
             statuses.push_back(status);
         }
         QString error;
-        EXPECT_TRUE(OpenConfiguredDatabase(App().connectionName, false, &error))
-            << error.toStdString();
+        EXPECT_TRUE(OpenConfiguredDatabase(App().connectionName, false, &error)) << error.toStdString();
         return statuses;
     }
 
