@@ -297,6 +297,8 @@ ScheduleGeneration GenerateScheduleDocuments(const QDate &firstDayOfNewMonth)
             continue;
         }
         const QDate date = ScheduleDocumentDate(s, first);
+        // A failed look-up or insert is undone to here, so the schedules after it still run.
+        Savepoint step(db);
         switch (scheduleDocumentExists(db, profile, s, date)) {
         case Lookup::Present:
             // Generated before (the month was created, or generate ran already): never twice.
@@ -310,7 +312,6 @@ ScheduleGeneration GenerateScheduleDocuments(const QDate &firstDayOfNewMonth)
             break;
         }
         Ledger::DocumentRow document = ScheduleDocumentRow(profile, s, date);
-        Savepoint step(db);
         const Ledger::StoreResult written = store.insert(document);
         if (!written.ok()) {
             // Reported; the schedules after this one still get their documents.

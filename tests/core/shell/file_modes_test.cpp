@@ -74,7 +74,6 @@ TEST_F(Umask022, EveryFileOfTheDataFolderIsPrivate)
 
 TEST_F(Umask022, OlderFilesAreTightenedOnStartWithALogLine)
 {
-    SQLITE_ONLY_TEST(); // the database file is among the files tightened
     TempHome home(QStringLiteral("Test"));
     ASSERT_TRUE(home.ok());
     CloseDatabase(App().connectionName);
@@ -82,8 +81,13 @@ TEST_F(Umask022, OlderFilesAreTightenedOnStartWithALogLine)
     QFile(log).open(QIODevice::WriteOnly);
     QFile(home.settingsFile()).open(QIODevice::WriteOnly);
     ASSERT_TRUE(QDir().mkpath(home.path() + QStringLiteral("internet")));
-    for (const QString &file : QStringList{home.databaseFile(), home.settingsFile(), log})
-        ::chmod(QFile::encodeName(file).constData(), 0644);
+    // On a server the database is no file of the folder; the other files are tightened all the same.
+    const bool databaseFile = !TempHome::onServer();
+    QStringList files{home.settingsFile(), log};
+    if (databaseFile)
+        files << home.databaseFile();
+    for (const QString &f : files)
+        ::chmod(QFile::encodeName(f).constData(), 0644);
     ::chmod(QFile::encodeName(home.sharedFolder()).constData(), 0755);
     ::chmod(QFile::encodeName(home.path() + QStringLiteral("internet")).constData(), 0755);
 
@@ -97,7 +101,8 @@ TEST_F(Umask022, OlderFilesAreTightenedOnStartWithALogLine)
     ASSERT_TRUE(ConnectDatabase(&error)) << error.toStdString();
     EXPECT_EQ(modeOf(own), 0644);
     CloseLog();
-    EXPECT_EQ(modeOf(home.databaseFile()), 0600);
+    if (databaseFile)
+        EXPECT_EQ(modeOf(home.databaseFile()), 0600);
     EXPECT_EQ(modeOf(home.settingsFile()), 0600);
     EXPECT_EQ(modeOf(log), 0600);
     EXPECT_EQ(modeOf(home.sharedFolder()), 0700);
@@ -105,9 +110,13 @@ TEST_F(Umask022, OlderFilesAreTightenedOnStartWithALogLine)
     QFile file(log);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
-    EXPECT_TRUE(text.contains(QStringLiteral("TightenPrivateFolder: ") + home.databaseFile() +
+    EXPECT_TRUE(text.contains(QStringLiteral("TightenPrivateFolder: ") + home.settingsFile() +
                               QStringLiteral(" mode 644 -> 600")))
         << text.toStdString();
+    if (databaseFile)
+        EXPECT_TRUE(text.contains(QStringLiteral("TightenPrivateFolder: ") + home.databaseFile() +
+                                  QStringLiteral(" mode 644 -> 600")))
+            << text.toStdString();
 }
 
 TEST(Backup, StaleTemporaryCopiesGoAndADamagedDatabaseIsNotCopied)
