@@ -1081,8 +1081,18 @@ bool ConnectReminderDatabase(QString *error)
         setError(error, text);
         return false;
     }
-    if (location.isServer())
-        return OpenServerDatabase(App().connectionName, location, true, error);
+    if (location.isServer()) {
+        if (!OpenServerDatabase(App().connectionName, location, true, error))
+            return false;
+        // As with a missing file: a database no program has prepared yet is not Reminder's to use.
+        if (StoredSchemaVersion(QSqlDatabase::database(App().connectionName, false)) <= 0) {
+            CloseDatabase(App().connectionName);
+            setError(error, QStringLiteral("Baza danych nie zawiera danych programu Kasomir (%1)")
+                                .arg(location.displayName()));
+            return false;
+        }
+        return true;
+    }
     const QString file = location.file;
     if (!file.isEmpty() && !QFileInfo(file).isFile()) {
         setError(error, QStringLiteral("Brak pliku bazy danych ") + file);

@@ -112,4 +112,11 @@ inline QString upperEquals(const QString &column)
     return QStringLiteral("(UPPER(") + column + QStringLiteral(")=UPPER(?))");
 }
 
+// "The text of column contains the bound value" (the value's own letters, no wildcards).
+inline QString containsBound(const QSqlDatabase &db, const QString &column)
+{
+    return (isSqlite(db) ? QStringLiteral("(instr(") : QStringLiteral("(strpos(")) + column +
+           QStringLiteral(", ?)>0)");
+}
+
 } // namespace SqlDialect

@@ -110,3 +110,23 @@ void TransactionGuard::rollback()
         --ownedDepth()[m_db.connectionName()];
     m_db.rollback();
 }
+
+Savepoint::Savepoint(QSqlDatabase db) : m_db(db)
+{
+    m_ok = QSqlQuery(m_db).exec(QStringLiteral("SAVEPOINT kasomir_step"));
+}
+
+Savepoint::~Savepoint()
+{
+    if (!m_ok)
+        return;
+    QSqlQuery q(m_db);
+    q.exec(QStringLiteral("ROLLBACK TO SAVEPOINT kasomir_step"));
+    q.exec(QStringLiteral("RELEASE SAVEPOINT kasomir_step"));
+}
+
+void Savepoint::release()
+{
+    if (m_ok && QSqlQuery(m_db).exec(QStringLiteral("RELEASE SAVEPOINT kasomir_step")))
+        m_ok = false;
+}

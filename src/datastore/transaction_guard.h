@@ -46,5 +46,24 @@ private:
     QString m_details;
 };
 
+// A step inside an open transaction that may fail while the rest goes on (one document of a run
+// that reports it and continues): the server refuses every later statement of a transaction after
+// a failed one, unless it is rolled back to a savepoint first. release() keeps the step's work;
+// without it the destructor rolls back to the savepoint, on either engine.
+class Savepoint
+{
+public:
+    explicit Savepoint(QSqlDatabase db);
+    ~Savepoint();
+    Savepoint(const Savepoint &) = delete;
+    Savepoint &operator=(const Savepoint &) = delete;
+    bool ok() const { return m_ok; }
+    void release();
+
+private:
+    QSqlDatabase m_db;
+    bool m_ok = false;
+};
+
 // True when a transaction is open on the connection.
 bool InTransaction(const QSqlDatabase &db);

@@ -4,6 +4,7 @@
 #include "common/date_routines.h"
 #include "common/string_routines.h"
 #include "datastore/ledger/document_store.h"
+#include "datastore/sql_dialect.h"
 #include "datastore/transaction_guard.h"
 
 #include <QSqlError>
@@ -99,7 +100,7 @@ QString comparisonOperator(Comparison c)
 
 } // namespace
 
-QString SearchStatement(const SearchCriteria &c)
+QString SearchStatement(const QSqlDatabase &db, const SearchCriteria &c)
 {
     QString sql = QStringLiteral(
         "SELECT Documents.ID, Documents.DDT, Documents.DNM, Documents.DVL, Documents.DPD, Documents.DPT, "
@@ -115,8 +116,10 @@ QString SearchStatement(const SearchCriteria &c)
                            : QStringLiteral("AND (UPPER(Documents.DNM)=?) ");
         break;
     case NameMatch::Part:
-        sql += c.matchCase ? QStringLiteral("AND (instr(Documents.DNM, ?)>0) ")
-                           : QStringLiteral("AND (instr(UPPER(Documents.DNM), ?)>0) ");
+        sql += QStringLiteral("AND ") +
+               SqlDialect::containsBound(db, c.matchCase ? QStringLiteral("Documents.DNM")
+                                                         : QStringLiteral("UPPER(Documents.DNM)")) +
+               u' ';
         break;
     case NameMatch::Ignore:
         break;
@@ -179,7 +182,7 @@ SearchResult SearchDocuments(const QSqlDatabase &db, const SearchCriteria &c)
             return result;
         }
     }
-    result.statement = SearchStatement(c);
+    result.statement = SearchStatement(db, c);
     QSqlQuery q(db);
     q.setForwardOnly(true);
     q.prepare(result.statement);

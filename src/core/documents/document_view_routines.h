@@ -66,7 +66,7 @@ struct SearchResult {
 // The amount of the search as the panel reads it: two decimals; unreadable text is 0.
 Money SearchAmount(const QString &text);
 // The statement for the criteria (values bound in the order of the conditions).
-QString SearchStatement(const SearchCriteria &criteria);
+QString SearchStatement(const QSqlDatabase &db, const SearchCriteria &criteria);
 SearchResult SearchDocuments(const QSqlDatabase &db, const SearchCriteria &criteria);
 QString SearchItemText(const SearchRow &row);
 QString SearchEmptyItem();

@@ -67,8 +67,7 @@ QStringList namesOf(const QString &sql, const QString &profile)
 
 QString orderedBy(const QString &column)
 {
-    return SqlDialect::isSqlite(App().db()) ? QStringLiteral(" ORDER BY ") + column + QStringLiteral(" COLLATE POLISH ASC")
-                                            : QStringLiteral(" ORDER BY ") + column + QStringLiteral(" ASC");
+    return QStringLiteral(" ORDER BY ") + SqlDialect::textOrder(App().db(), column) + QStringLiteral(" ASC");
 }
 
 } // namespace

@@ -301,8 +301,8 @@ QStringList BuildRestrictionItems(const RestrictionListOptions &options, bool *o
         case RestrictOrder::ByName:
         default:
             // Polish letters in their alphabet's place.
-            sql += SqlDialect::isSqlite(db) ? QStringLiteral("ORDER BY RNM COLLATE POLISH ASC, ID ASC")
-                                            : QStringLiteral("ORDER BY RNM ASC, ID ASC");
+            sql += QStringLiteral("ORDER BY ") + SqlDialect::textOrder(db, QStringLiteral("RNM")) +
+                   QStringLiteral(" ASC, ID ASC");
             break;
         }
     }

@@ -56,11 +56,10 @@ QString NotNull(const QString &text)
     return text.isNull() ? QStringLiteral("") : text;
 }
 
-// Name order: the Polish collation on SQLite (registered on every connection of the programs).
+// Name order: Polish letters in their alphabet's place.
 QString NameOrder(const QSqlDatabase &db, const QString &column)
 {
-    return SqlDialect::isSqlite(db) ? column + QStringLiteral(" COLLATE POLISH ASC")
-                                    : column + QStringLiteral(" ASC");
+    return SqlDialect::textOrder(db, column) + QStringLiteral(" ASC");
 }
 
 ScheduleRecord ReadRecord(const QSqlQuery &q)
@@ -298,6 +297,8 @@ ScheduleGeneration GenerateScheduleDocuments(const QDate &firstDayOfNewMonth)
             continue;
         }
         const QDate date = ScheduleDocumentDate(s, first);
+        // A failed look-up or insert is undone to here, so the schedules after it still run.
+        Savepoint step(db);
         switch (scheduleDocumentExists(db, profile, s, date)) {
         case Lookup::Present:
             // Generated before (the month was created, or generate ran already): never twice.
@@ -322,6 +323,7 @@ ScheduleGeneration GenerateScheduleDocuments(const QDate &firstDayOfNewMonth)
             ok = false;
             continue;
         }
+        step.release();
         result.documentIds.append(int(document.id));
         ++result.created;
     }

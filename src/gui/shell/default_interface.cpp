@@ -17,6 +17,7 @@
 #include "core/shell/startup_routines.h"
 #include "core/shell/web_addresses.h"
 #include "datastore/app_context.h"
+#include "datastore/database_location.h"
 #include "datastore/database_routines.h"
 #include "datastore/profile_routines.h"
 #include "datastore/settings_file.h"
@@ -638,7 +639,12 @@ void TfrmDefaultInterface::FormShow()
 
 void TfrmDefaultInterface::CheckDatabaseInBackground()
 {
-    const QString file = DatabaseFile();
+    // A check of the SQLite file; a server keeps its own pages whole (and an old file beside the
+    // settings is then not the database).
+    DatabaseLocation location;
+    if (!ConfiguredDatabase(&location) || location.isServer())
+        return;
+    const QString file = location.file;
     if (file.isEmpty() || !QFileInfo(file).isFile())
         return;
     // Its own read-only connection: the window stays usable while a large file is read.

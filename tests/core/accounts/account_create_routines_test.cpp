@@ -6,6 +6,7 @@
 #include "core/accounts/account_routines.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_home.h"
+#include "support/test_sql.h"
 
 #include <QDate>
 #include <algorithm>
@@ -136,9 +137,9 @@ TEST_F(AccountCreate, OpeningFactorRule)
 
 TEST_F(AccountCreate, AccountAndOpeningDocumentAreOneTransaction)
 {
-    QSqlQuery q(App().db());
-    ASSERT_TRUE(q.exec(QStringLiteral("CREATE TRIGGER noDocuments BEFORE INSERT ON Documents "
-                                      "BEGIN SELECT RAISE(ABORT, 'zablokowane'); END")));
+    ASSERT_TRUE(TestSql::createRefusal(App().db(), QStringLiteral("noDocuments"),
+                                       QStringLiteral("BEFORE INSERT"), QStringLiteral("Documents"), {},
+                                       QStringLiteral("zablokowane")));
     const SaveOutcome out = SaveNewBankAccount(bank(QStringLiteral("Konto")));
     EXPECT_EQ(out.result, SaveResult::Failed);
     EXPECT_FALSE(out.markable);
@@ -312,9 +313,9 @@ TEST_F(AccountCreate, DefaultMark)
     EXPECT_EQ(rows::count(QStringLiteral("SELECT ADF FROM Accounts WHERE ID = %1").arg(other)), 1);
 
     // A failing second statement leaves the old default: never none, never two.
-    QSqlQuery q(App().db());
-    ASSERT_TRUE(q.exec(QStringLiteral("CREATE TRIGGER noDefault BEFORE UPDATE OF ADF ON Accounts WHEN NEW.ADF = 1 "
-                                      "BEGIN SELECT RAISE(ABORT, 'zablokowane'); END")));
+    ASSERT_TRUE(TestSql::createRefusal(App().db(), QStringLiteral("noDefault"),
+                                       QStringLiteral("BEFORE UPDATE OF ADF"), QStringLiteral("Accounts"),
+                                       QStringLiteral("NEW.ADF = 1"), QStringLiteral("zablokowane")));
     EXPECT_FALSE(ApplyDefaultMark(first));
     EXPECT_EQ(prompt.lastTitle(), QStringLiteral("Problem indeksu"));
     EXPECT_EQ(AccountRoutines::GetDefaultAccountID(), second);

@@ -66,6 +66,7 @@ TEST(AccountMonths, EveryChangeKeepsBalancesEqualToThePlainSum)
 
 TEST(AccountMonths, AnOlderFileGetsItsTotalsFilled)
 {
+    SQLITE_ONLY_TEST(); // an upgrade of an older SQLite file
     TempHome home;
     ASSERT_TRUE(home.ok());
     const int a = account(QStringLiteral("Konto A"));

@@ -300,6 +300,7 @@ namespace {
 
 TEST_F(Accounts, BalanceIsReadFromTheIndexAlone)
 {
+    SQLITE_ONLY_TEST(); // the plan of the SQLite engine
     QSqlQuery q(App().db());
     ASSERT_TRUE(q.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT SUM(DPD) FROM Documents WHERE (DWN = 'Test') "
                                       "AND (DAI = 1) AND (DDT <= '2008-03-05')")));
@@ -311,6 +312,7 @@ TEST_F(Accounts, BalanceIsReadFromTheIndexAlone)
 
 TEST_F(Accounts, OlderFileGetsTheBalanceIndex)
 {
+    SQLITE_ONLY_TEST(); // an upgrade of an older SQLite file
     QSqlQuery q(App().db());
     ASSERT_TRUE(q.exec(QStringLiteral("DROP INDEX idxDocumentsBalance")));
     ASSERT_TRUE(q.exec(QStringLiteral("UPDATE SchemaVersion SET SVN = 1")));

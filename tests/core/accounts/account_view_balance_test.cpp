@@ -81,7 +81,8 @@ TEST_F(AccountView, CorrectionRefusals)
     EXPECT_FALSE(CorrectAccountBalance(foreign, QDate(2026, 1, 1), M("1")).ok);
     EXPECT_EQ(prompt.lastTitle(), QStringLiteral("Nieprawidłowe konto"));
     EXPECT_FALSE(CorrectAccountBalance(0, QDate(2026, 1, 1), M("1")).ok);
-    exec(QStringLiteral("CREATE TRIGGER blocked BEFORE INSERT ON Documents BEGIN SELECT RAISE(ABORT, 'zablokowana'); END"));
+    TestSql::createRefusal(App().db(), QStringLiteral("blocked"), QStringLiteral("BEFORE INSERT"),
+                           QStringLiteral("Documents"), {}, QStringLiteral("zablokowana"));
     EXPECT_FALSE(CorrectAccountBalance(a, QDate(2026, 1, 1), M("1")).ok);
     EXPECT_EQ(prompt.lastTitle(), QStringLiteral("Problem zapisywania"));
     EXPECT_EQ(rows::count(QStringLiteral("SELECT COUNT(*) FROM Documents")), 0);

@@ -93,8 +93,8 @@ TEST_F(AccountDelete, AFailingStepRollsBackTheWholeCascade)
     };
     for (const Case &c : cases) {
         const QString table = QString::fromLatin1(c.table);
-        exec(QStringLiteral("CREATE TRIGGER blocked BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'zablokowana'); END")
-                 .arg(table));
+        TestSql::createRefusal(App().db(), QStringLiteral("blocked"), QStringLiteral("BEFORE DELETE"), table,
+                               {}, QStringLiteral("zablokowana"));
         prompt.clear();
         EXPECT_FALSE(DeleteHolder(QStringLiteral("APekao"))) << c.table;
         EXPECT_EQ(prompt.lastTitle(), QStringLiteral("Problem kwerendy")) << c.table;
@@ -107,7 +107,7 @@ TEST_F(AccountDelete, AFailingStepRollsBackTheWholeCascade)
         EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM Schedules")), 2) << c.table;
         EXPECT_EQ(countOf(QStringLiteral("SELECT COUNT(*) FROM Documents")), 3) << c.table;
         EXPECT_EQ(AccountRoutines::GetAccountBalanceByID(konto, QDate(2026, 12, 31)), M("70"));
-        exec(QStringLiteral("DROP TRIGGER blocked"));
+        TestSql::dropRefusal(App().db(), QStringLiteral("blocked"), table);
     }
     // Without the obstacle it goes through.
     EXPECT_TRUE(DeleteHolder(QStringLiteral("APekao")));

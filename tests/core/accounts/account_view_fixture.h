@@ -4,6 +4,7 @@
 #include "account_rows.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_home.h"
+#include "support/test_sql.h"
 
 #include "core/accounts/account_view_routines.h"
 

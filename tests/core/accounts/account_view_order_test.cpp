@@ -99,8 +99,9 @@ TEST_F(AccountView, AFailedDefaultChangesNothing)
 {
     const int bank = rows::account(QStringLiteral("Bank"), 1, QString(), true);
     rows::account(QStringLiteral("Portfel"), 6);
-    exec(QStringLiteral("CREATE TRIGGER noDefault BEFORE UPDATE OF ADF ON Accounts WHEN new.ADF = 1 "
-                        "BEGIN SELECT RAISE(ABORT, 'zablokowana'); END"));
+    TestSql::createRefusal(App().db(), QStringLiteral("noDefault"), QStringLiteral("BEFORE UPDATE OF ADF"),
+                           QStringLiteral("Accounts"), QStringLiteral("NEW.ADF = 1"),
+                           QStringLiteral("zablokowana"));
     EXPECT_FALSE(SetDefaultFromEntry(QStringLiteral("APortfel")));
     EXPECT_EQ(prompt.lastTitle(), QStringLiteral("Problem indeksu"));
     // The clearing of the old mark went back with it.

@@ -6,6 +6,7 @@
 #include "core/documents/document_routines.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_home.h"
+#include "support/test_sql.h"
 
 #include "datastore/database_routines.h"
 
@@ -324,8 +325,9 @@ TEST_F(Transfers, PairWrittenOrNotAtAll)
 {
     rows::account(QStringLiteral("Konto"), 1);
     rows::account(QStringLiteral("Portfel"), 6);
-    exec(QStringLiteral("CREATE TRIGGER noSecondHalf BEFORE INSERT ON Documents WHEN NEW.DNM LIKE 'Transfer z konta%' "
-                        "BEGIN SELECT RAISE(ABORT, 'zablokowane'); END"));
+    TestSql::createRefusal(App().db(), QStringLiteral("noSecondHalf"), QStringLiteral("BEFORE INSERT"),
+                           QStringLiteral("Documents"), QStringLiteral("NEW.DNM LIKE 'Transfer z konta%'"),
+                           QStringLiteral("zablokowane"));
     TransferForm f = chosen(kCashForm, QStringLiteral("Konto"), QStringLiteral("Portfel"), "10");
     ASSERT_TRUE(ConfirmTransfer(f, TransferLists(kCashForm)));
     const BookedTransfer booked = BookTransfer(f, QDateTime::currentDateTime());
@@ -344,8 +346,7 @@ TEST_F(Transfers, LockHeldByAnotherProgramWritesNothingAndSaysSo)
     TransferForm f = chosen(kCashForm, QStringLiteral("Konto"), QStringLiteral("Portfel"), "10");
     ASSERT_TRUE(ConfirmTransfer(f, TransferLists(kCashForm)));
     QSqlDatabase other = home.openSecondConnection(QStringLiteral("other"));
-    QSqlQuery hold(other);
-    ASSERT_TRUE(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
+    ASSERT_TRUE(BeginWriteTransaction(other));
     ASSERT_TRUE(SetBusyTimeout(App().db(), 200));
     EXPECT_FALSE(BookTransfer(f, QDateTime::currentDateTime()).ok);
     EXPECT_EQ(prompt.lastText(), DatabaseBusyText());

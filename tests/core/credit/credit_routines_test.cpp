@@ -312,8 +312,9 @@ TEST_F(CreditDb, NoDefaultAccount)
 
 TEST_F(CreditDb, AFailedRepaymentLeavesNoLoanAndNoContact)
 {
-    run("CREATE TRIGGER failSecond BEFORE INSERT ON Documents WHEN NEW.DNM LIKE 'Spłata%' "
-        "BEGIN SELECT RAISE(ABORT, 'forced'); END");
+    createRefusal(db, QStringLiteral("failSecond"), QStringLiteral("BEFORE INSERT"),
+                  QStringLiteral("Documents"), QStringLiteral("NEW.DNM LIKE 'Spłata%'"),
+                  QStringLiteral("forced"));
     LoanForm f = loan("1000");
     ASSERT_TRUE(f.confirm(db, profile).ok());
     const CreditResult r = SaveLoan(db, profile, f);
@@ -490,17 +491,19 @@ TEST_F(CreditDb, RepaymentChangeAndDelete)
 
 TEST_F(CreditDb, ForcedFailureOfTheLastWriteLeavesNothing)
 {
-    run("CREATE TRIGGER failLeasing BEFORE INSERT ON Leasings BEGIN SELECT RAISE(ABORT, 'forced'); END");
+    createRefusal(db, QStringLiteral("failLeasing"), QStringLiteral("BEFORE INSERT"),
+                  QStringLiteral("Leasings"), {}, QStringLiteral("forced"));
     LeasingForm f = credit("Auto");
     ASSERT_TRUE(f.leaveStep(5).ok());
     const CreditResult r = SaveLeasing(db, profile, f);
     EXPECT_EQ(r.code, CreditCode::Failed);
     EXPECT_EQ(count("1=1"), 0);
-    run("DROP TRIGGER failLeasing");
+    dropRefusal(db, QStringLiteral("failLeasing"), QStringLiteral("Leasings"));
     ASSERT_TRUE(SaveLeasing(db, profile, f).ok());
 
     // A failing document delete keeps the Leasings row as well.
-    run("CREATE TRIGGER failDelete BEFORE DELETE ON Documents BEGIN SELECT RAISE(ABORT, 'forced'); END");
+    createRefusal(db, QStringLiteral("failDelete"), QStringLiteral("BEFORE DELETE"),
+                  QStringLiteral("Documents"), {}, QStringLiteral("forced"));
     const int id = scalar("SELECT ID FROM Leasings").toInt();
     EXPECT_FALSE(DeleteLeasing(db, profile, id).ok());
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Leasings").toInt(), 1);

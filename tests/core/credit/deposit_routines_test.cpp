@@ -259,7 +259,8 @@ TEST_F(DepositDb, TwoDepositsOfOneNameKeepTheirOwnRows)
 TEST_F(DepositDb, AFailedLastStepOfTheDeleteLeavesEverything)
 {
     const DepositSaved s = save(form());
-    run("CREATE TRIGGER refuse BEFORE DELETE ON Documents BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    createRefusal(db, QStringLiteral("refuse"), QStringLiteral("BEFORE DELETE"), QStringLiteral("Documents"),
+                  {}, QStringLiteral("refused"));
     const CreditResult r = DeleteDeposit(db, profile, s.id);
     EXPECT_FALSE(r.ok());
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM Deposits WHERE ID = ?", {s.id}).toInt(), 1);

@@ -165,9 +165,8 @@ TEST_F(ContactsTest, AFailedDeletionLeavesEverything)
     addDocument({.contact = a});
     addDocument({.contact = b});
     // The second contact's row cannot go: the first contact's documents and row must come back.
-    run(QStringLiteral("CREATE TRIGGER trgKeep BEFORE DELETE ON Contacts WHEN OLD.ID = %1 BEGIN "
-                       "SELECT RAISE(ABORT, 'kept'); END")
-            .arg(b));
+    createRefusal(App().db(), QStringLiteral("trgKeep"), QStringLiteral("BEFORE DELETE"),
+                  QStringLiteral("Contacts"), QStringLiteral("OLD.ID = %1").arg(b), QStringLiteral("kept"));
     const ContactResult r = DeleteContact(App().db(), QStringLiteral("Test"), QStringLiteral("Sklep"));
     EXPECT_EQ(r.code, ContactCode::Failed);
     EXPECT_EQ(r.title, QStringLiteral("Problem kwerendy"));

@@ -334,7 +334,11 @@ TEST_F(DocumentViewTest, UnicodeUpperFindsPolishLetters)
           QStringLiteral("Ωμέγα ΣΊΣΥΦΟΣ"), QStringLiteral("Пётр ЁЖ"), QStringLiteral("ǅǆǄ ŉ ǰ"),
           QStringLiteral("Kelvin K € 日本"), QStringLiteral("")}) {
         EXPECT_EQ(scalar(QStringLiteral("SELECT UPPER(?)"), {text}).toString(), text.toUpper()) << text.toStdString();
-        EXPECT_EQ(scalar(QStringLiteral("SELECT LOWER(?)"), {text}).toString(), text.toLower()) << text.toStdString();
+        QString lower = text.toLower();
+        // The server's functions (ICU) also know the Greek final sigma at the end of a word.
+        if (TempHome::onServer() && lower.endsWith(u'σ'))
+            lower.back() = u'ς';
+        EXPECT_EQ(scalar(QStringLiteral("SELECT LOWER(?)"), {text}).toString(), lower) << text.toStdString();
     }
 }
 

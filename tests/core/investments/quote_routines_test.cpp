@@ -376,6 +376,7 @@ namespace
 
 TEST(QuoteSchema, UpgradeAddsTheTransactionIndexAndTheBalanceUsesIt)
 {
+    SQLITE_ONLY_TEST(); // an older SQLite file and the plan of its statement
     TempHome home(QStringLiteral("Dom"));
     ASSERT_TRUE(home.ok());
     QSqlDatabase db = App().db();

@@ -247,6 +247,7 @@ TEST_F(EstimateTest, FailuresOfTemplateAndCsvFile)
 
 TEST_F(EstimateTest, UpgradeBringsTheBudgetIndexAndTheTotalsUseItAlone)
 {
+    SQLITE_ONLY_TEST(); // an older SQLite file and the plan of its statement
     TestSql::run(QStringLiteral("DROP INDEX idxDocumentsBudget"));
     TestSql::run(QStringLiteral("UPDATE SchemaVersion SET SVN = 4"));
     QString error;
@@ -284,15 +285,21 @@ TEST_F(EstimateTest, CacheIgnoresCaseAndPolishMarks)
 
 TEST_F(EstimateTest, CacheKeepsFourDecimalsAndReportsAnUnreadableMonth)
 {
-    TestSql::run(QStringLiteral(
-        "INSERT INTO Estimates (EWN, ECN, E01, E02, E03) VALUES ('Test', 'Zła', 1.23456, 'abc', 7)"));
+    TestSql::run(
+        QStringLiteral("INSERT INTO Estimates (EWN, ECN, E01, E03) VALUES ('Test', 'Zła', 1.23456, 7)"));
+    // Only a SQLite file can hold a text in a number column; the server refuses it on writing.
+    const bool unreadable = !TempHome::onServer();
+    if (unreadable)
+        TestSql::run(QStringLiteral("UPDATE Estimates SET E02 = 'abc' WHERE ECN = 'Zła'"));
     QList<SupportNotice> notices;
     ASSERT_TRUE(LoadEstimates(App().db(), App().profile, &notices));
-    ASSERT_EQ(notices.size(), 1);
-    EXPECT_EQ(notices[0].title, QStringLiteral("B??d odczytu kategorii"));
-    EXPECT_EQ(notices[0].text, QStringLiteral("Odczytanie warto?ci z bazy danych jest niemo?liwe"));
-    EXPECT_EQ(notices[0].detail,
-              QStringLiteral("Przypisanie warto?ci dla theEstimate.MonthEstimate[2] jest niemo?liwe"));
+    ASSERT_EQ(notices.size(), unreadable ? 1 : 0);
+    if (unreadable) {
+        EXPECT_EQ(notices[0].title, QStringLiteral("B??d odczytu kategorii"));
+        EXPECT_EQ(notices[0].text, QStringLiteral("Odczytanie warto?ci z bazy danych jest niemo?liwe"));
+        EXPECT_EQ(notices[0].detail,
+                  QStringLiteral("Przypisanie warto?ci dla theEstimate.MonthEstimate[2] jest niemo?liwe"));
+    }
     const QDate jan(2024, 1, 1), mar(2024, 3, 1);
     EXPECT_EQ(GetCategoryEstimate(QStringLiteral("zla"), jan, jan), Money::fromRaw(12346));
     EXPECT_EQ(GetCategoryEstimate(QStringLiteral("zla"), mar, mar), pln(7));
@@ -389,9 +396,9 @@ TEST_F(EstimateTest, SaveWritesNothingWhenTheTransactionCannotBegin)
     QSqlDatabase second = home.openSecondConnection();
     ASSERT_TRUE(second.isValid());
     QSqlQuery lock(second);
-    ASSERT_TRUE(lock.exec(QStringLiteral("PRAGMA busy_timeout = 0")));
-    ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
-    QSqlQuery(App().db()).exec(QStringLiteral("PRAGMA busy_timeout = 50"));
+    ASSERT_TRUE(SetBusyTimeout(second, 0));
+    ASSERT_TRUE(BeginWriteTransaction(second));
+    ASSERT_TRUE(SetBusyTimeout(App().db(), 50));
     EstimateForm form;
     form.name = QStringLiteral("Nowa");
     form.planned = pln(5);

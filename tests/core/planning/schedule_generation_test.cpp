@@ -6,6 +6,7 @@
 #include "core/planning/schedule_routines.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_home.h"
+#include "support/test_sql.h"
 
 #include <QFile>
 #include <QSqlQuery>
@@ -227,9 +228,9 @@ TEST_F(ScheduleGenerationRun, FailedInsertIsReportedAndTheRunGoesOn)
     schedule(QStringLiteral("Pierwszy"), acc, QDate(2008, 1, 1), kScheduleMonthly, -1, money("-1"));
     const int bad = schedule(QStringLiteral("Zły"), acc, QDate(2008, 1, 1), kScheduleMonthly, -1, money("-2"));
     schedule(QStringLiteral("Ostatni"), acc, QDate(2008, 1, 1), kScheduleMonthly, -1, money("-3"));
-    QSqlQuery t(App().db());
-    ASSERT_TRUE(t.exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON Documents "
-                                      "WHEN NEW.DNM = 'Zły' BEGIN SELECT RAISE(ABORT, 'odmowa'); END")));
+    ASSERT_TRUE(TestSql::createRefusal(App().db(), QStringLiteral("refuse"), QStringLiteral("BEFORE INSERT"),
+                                       QStringLiteral("Documents"), QStringLiteral("NEW.DNM = 'Zły'"),
+                                       QStringLiteral("odmowa")));
 
     const ScheduleGeneration g = GenerateScheduleDocuments(QDate(2008, 1, 1));
     EXPECT_FALSE(g.ok);

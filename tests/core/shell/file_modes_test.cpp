@@ -40,6 +40,7 @@ protected:
 
 TEST_F(Umask022, EveryFileOfTheDataFolderIsPrivate)
 {
+    SQLITE_ONLY_TEST(); // the modes of the database file, its journal and its backup
     TempHome home(QStringLiteral("Test"), false);
     QDir(home.sharedFolder()).removeRecursively();
     OpenLogAt(home.path() + QStringLiteral("20240101000000.log"));
@@ -80,8 +81,13 @@ TEST_F(Umask022, OlderFilesAreTightenedOnStartWithALogLine)
     QFile(log).open(QIODevice::WriteOnly);
     QFile(home.settingsFile()).open(QIODevice::WriteOnly);
     ASSERT_TRUE(QDir().mkpath(home.path() + QStringLiteral("internet")));
-    for (const QString &file : QStringList{home.databaseFile(), home.settingsFile(), log})
-        ::chmod(QFile::encodeName(file).constData(), 0644);
+    // On a server the database is no file of the folder; the other files are tightened all the same.
+    const bool databaseFile = !TempHome::onServer();
+    QStringList files{home.settingsFile(), log};
+    if (databaseFile)
+        files << home.databaseFile();
+    for (const QString &f : files)
+        ::chmod(QFile::encodeName(f).constData(), 0644);
     ::chmod(QFile::encodeName(home.sharedFolder()).constData(), 0755);
     ::chmod(QFile::encodeName(home.path() + QStringLiteral("internet")).constData(), 0755);
 
@@ -95,7 +101,8 @@ TEST_F(Umask022, OlderFilesAreTightenedOnStartWithALogLine)
     ASSERT_TRUE(ConnectDatabase(&error)) << error.toStdString();
     EXPECT_EQ(modeOf(own), 0644);
     CloseLog();
-    EXPECT_EQ(modeOf(home.databaseFile()), 0600);
+    if (databaseFile)
+        EXPECT_EQ(modeOf(home.databaseFile()), 0600);
     EXPECT_EQ(modeOf(home.settingsFile()), 0600);
     EXPECT_EQ(modeOf(log), 0600);
     EXPECT_EQ(modeOf(home.sharedFolder()), 0700);
@@ -103,13 +110,18 @@ TEST_F(Umask022, OlderFilesAreTightenedOnStartWithALogLine)
     QFile file(log);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
-    EXPECT_TRUE(text.contains(QStringLiteral("TightenPrivateFolder: ") + home.databaseFile() +
+    EXPECT_TRUE(text.contains(QStringLiteral("TightenPrivateFolder: ") + home.settingsFile() +
                               QStringLiteral(" mode 644 -> 600")))
         << text.toStdString();
+    if (databaseFile)
+        EXPECT_TRUE(text.contains(QStringLiteral("TightenPrivateFolder: ") + home.databaseFile() +
+                                  QStringLiteral(" mode 644 -> 600")))
+            << text.toStdString();
 }
 
 TEST(Backup, StaleTemporaryCopiesGoAndADamagedDatabaseIsNotCopied)
 {
+    SQLITE_ONLY_TEST(); // copies of the SQLite file and a damaged file
     TempHome home(QStringLiteral("Test"));
     ASSERT_TRUE(home.ok());
     const QString folder = home.path() + QStringLiteral("kopie/");

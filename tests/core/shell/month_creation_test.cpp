@@ -67,7 +67,7 @@ protected:
             const pid_t pid = fork();
             if (pid == 0) {
                 QString error;
-                if (!OpenDatabase(App().connectionName, home.databaseFile(), false, &error))
+                if (!OpenConfiguredDatabase(App().connectionName, false, &error))
                     _exit(3);
                 _exit(body(i) ? 0 : 1);
             }
@@ -80,8 +80,7 @@ protected:
             statuses.push_back(status);
         }
         QString error;
-        EXPECT_TRUE(OpenDatabase(App().connectionName, home.databaseFile(), false, &error))
-            << error.toStdString();
+        EXPECT_TRUE(OpenConfiguredDatabase(App().connectionName, false, &error)) << error.toStdString();
         return statuses;
     }
 
@@ -140,6 +139,7 @@ TEST_F(MonthCreation, AMonthIsStoredOncePerProfile)
 
 TEST_F(MonthCreation, UpgradeMergesMonthsStoredTwiceAndLogsThem)
 {
+    SQLITE_ONLY_TEST(); // an upgrade of an older SQLite file
     const QString log = home.path() + QStringLiteral("upgrade.log");
     OpenLogAt(log);
     // A file of version 4 with one month registered twice.

@@ -326,7 +326,8 @@ TEST(ReportDiagnosticsOfThisComputer, FoldersAndAddress)
     ASSERT_TRUE(home.ok());
     const ReportDiagnostics d = CollectReportDiagnostics(QStringLiteral("Dom"), QSize(800, 600), true);
     EXPECT_TRUE(d.sharedFilesError.isEmpty());
-    EXPECT_TRUE(d.sharedFiles.contains(QStringLiteral("kasomir.sqlite")));
+    if (!TempHome::onServer()) // the data are then on the server, not in the folder
+        EXPECT_TRUE(d.sharedFiles.contains(QStringLiteral("kasomir.sqlite")));
     EXPECT_EQ(d.systemVersion.count(u'.'), 2);
     EXPECT_FALSE(d.localAddress.startsWith(QStringLiteral("127.")));
 }
