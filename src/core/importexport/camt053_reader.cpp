@@ -60,13 +60,8 @@ template <std::size_t N> bool eq(QStringView a, const char16_t (&b)[N])
     return true;
 }
 
-Kind kindOf(QStringView name)
+Kind kindOfLocal(QStringView name)
 {
-    for (qsizetype i = name.size() - 1; i >= 0; --i)
-        if (name[i] == u':') {
-            name = name.mid(i + 1);
-            break;
-        }
     if (name.isEmpty())
         return kOther;
     switch (name[0].unicode()) {
@@ -109,6 +104,26 @@ Kind kindOf(QStringView name)
     default:
         return kOther;
     }
+}
+
+Kind kindOf(QStringView name)
+{
+    // A name with a prefix is none of the known ones (they hold no colon): looked up without it.
+    const Kind k = kindOfLocal(name);
+    if (k != kOther)
+        return k;
+    for (qsizetype i = name.size() - 1; i >= 0; --i)
+        if (name[i] == u':')
+            return kindOfLocal(name.sliced(i + 1));
+    return kOther;
+}
+
+// The text without the blanks around it; most texts have none.
+QStringView trimmedText(QStringView text)
+{
+    if (text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace()))
+        return text;
+    return text.trimmed();
 }
 
 // Elements whose text is taken.
@@ -278,7 +293,7 @@ public:
             return;
         const Kind k = m_stack.last();
         if (m_inEntry && isLeaf(k))
-            take(k, (m_hasView ? m_view : QStringView(m_data)).trimmed());
+            take(k, trimmedText(m_hasView ? m_view : QStringView(m_data)));
         if (!m_data.isEmpty())
             m_data.resize(0);
         m_hasView = false;

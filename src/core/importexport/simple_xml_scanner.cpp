@@ -76,13 +76,14 @@ qsizetype plainRun(QStringView l, qsizetype i, bool &blank)
 }
 
 // The end of the ASCII name starting at i (i itself when there is none).
-qsizetype nameEnd(QStringView l, qsizetype i)
+inline qsizetype nameEnd(QStringView l, qsizetype i)
 {
-    if (i >= l.size() || !isNameStart(l[i].unicode()))
+    const char16_t *c = l.utf16();
+    const qsizetype n = l.size();
+    if (i >= n || !isNameStart(c[i]))
         return i;
-    ++i;
-    while (i < l.size() && isNameChar(l[i].unicode()))
-        ++i;
+    for (++i; i < n && isNameChar(c[i]); ++i) {
+    }
     return i;
 }
 
@@ -211,7 +212,13 @@ private:
         const qsizetype end = nameEnd(l, i);
         if (end == i)
             return false;
-        const QStringView element = l.mid(i, end - i);
+        const QStringView element = l.sliced(i, end - i);
+        if (end < l.size() && l[end] == u'>') { // no attributes, the usual case
+            m_pos = end + 1;
+            m_handler.startElement(element);
+            m_open.push_back(element);
+            return true;
+        }
         i = end;
         QVarLengthArray<QStringView, 4> attributes;
         while (true) {
@@ -265,13 +272,19 @@ private:
     bool endTag()
     {
         const QStringView l = line();
+        const QStringView open = m_open.back();
         const qsizetype i = m_pos + 2;
-        const qsizetype end = nameEnd(l, i);
-        if (end == i)
+        const qsizetype end = i + open.size();
+        // The innermost element's name, and not the start of a longer one.
+        if (end > l.size() || (end < l.size() && isNameChar(l[end].unicode())))
             return false;
-        const QStringView element = l.mid(i, end - i);
+        const char16_t *name = l.utf16() + i;
+        for (qsizetype k = 0; k < open.size(); ++k)
+            if (name[k] != open[k].unicode())
+                return false;
+        const QStringView element = l.sliced(i, open.size());
         const qsizetype close = skipBlanks(l, end);
-        if (close >= l.size() || l[close] != u'>' || m_open.back() != element)
+        if (close >= l.size() || l[close] != u'>')
             return false;
         m_pos = close + 1;
         m_open.pop_back();
@@ -307,7 +320,7 @@ private:
                 if (c == u'<')
                     break;
                 if (c == u'&') {
-                    copy(l.mid(from, i - from));
+                    copy(l.sliced(from, i - from));
                     i = reference(l, i);
                     if (i < 0)
                         return false;
@@ -324,12 +337,13 @@ private:
                 ++i;
             }
             if (i < n) {
-                QStringView text = l.mid(from, i - from);
+                QStringView text = l.sliced(from, i - from);
                 if (breaks && text.isEmpty() && !copied) {
-                    text = QStringView(kLineFeeds).left(breaks);
+                    text = QStringView(kLineFeeds).first(breaks);
                 } else if (breaks && !copied && from == 0
                            && text.size() <= kLineFeedsThenBlanks.size() - kLineFeeds.size() && onlySpaces(text)) {
-                    text = QStringView(kLineFeedsThenBlanks).mid(kLineFeeds.size() - breaks, breaks + text.size());
+                    text = QStringView(kLineFeedsThenBlanks)
+                               .sliced(kLineFeeds.size() - breaks, breaks + text.size());
                 } else if (breaks || copied) {
                     copy(text);
                     text = m_text;
@@ -341,7 +355,7 @@ private:
             }
             // On in the next line, after the line feed between them.
             if (from < n || copied || breaks == kLineFeeds.size()) {
-                copy(l.mid(from));
+                copy(l.sliced(from));
                 m_text += u'\n';
             } else {
                 ++breaks;

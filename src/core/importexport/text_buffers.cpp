@@ -123,6 +123,8 @@ void AssignText(QString &target, QStringView value)
 
 void EmptyText(QString &target)
 {
+    if (target.isEmpty() && target.isDetached())
+        return; // already so (most fields of an entry stay empty)
     if (target.isDetached())
         target.resize(0);
     else
