@@ -478,7 +478,6 @@ public:
     void read(TImportProcessor &p) override
     {
         p.writeDebug(QStringLiteral("ProcessCamt053Statement: ->"));
-        ColumnFile::requireText(p.inputLines()); // a binary file gives no rows, but says so
         PaymentsTable *table = p.paymentDataSet();
         const int rowsBefore = table ? table->rowCount() : 0;
         const int rejectedBefore = p.rejectedRows();
@@ -497,8 +496,10 @@ public:
         p.setDebugEnabled(debug);
         if (!isPlain) {
             // Not the plain form (prefixes, comments, an error): again with the stream reader, which
-            // gives the same events.
+            // gives the same events. A document the scanner takes holds no zero character (it
+            // looks at every one), so the check for a binary file is needed only here.
             dropRows();
+            ColumnFile::requireText(p.inputLines()); // a binary file gives no rows, but says so
             CamtEvents events(p, false);
             const QString text = p.inputLines().join(u'\n');
             QXmlStreamReader xml(text);
