@@ -7,7 +7,7 @@
 #include "common/currency_routines.h"
 #include "import_processor.h"
 #include "payments_table.h"
-#include "simple_xml_scanner.h"
+#include "simple_xml_scanner_impl.h"
 #include "statement_reader.h"
 #include "text_buffers.h"
 
@@ -238,7 +238,7 @@ QDate isoDate(QStringView text)
     return v[0] >= 1 ? QDate(v[0], v[1], v[2]) : QDate();
 }
 
-class CamtEvents : public XmlEventHandler
+class CamtEvents final : public XmlEventHandler
 {
 public:
     // stableText: a text's view stays valid until the next start or end of an element (the
@@ -492,7 +492,7 @@ public:
         const bool debug = p.debugEnabled();
         p.setDebugEnabled(false);
         CamtEvents plain(p, true);
-        const bool isPlain = SimpleXmlScanner::scan(p.inputLines(), plain);
+        const bool isPlain = ScanPlainXml(p.inputLines(), plain);
         p.setDebugEnabled(debug);
         if (!isPlain) {
             // Not the plain form (prefixes, comments, an error): again with the stream reader, which
