@@ -449,8 +449,8 @@ private:
             const QString &contact = first.isEmpty() ? second : first;
             const Money value = debit ? -*amount : *amount;
             // Copies: the entry's buffers are used again by the next entry.
-            const QString rowTitle(title.constData(), title.size());
-            const QString rowContact(contact.constData(), contact.size());
+            const QString rowTitle = m_rowTexts.copy(title);
+            const QString rowContact = m_rowTexts.copy(contact);
             WriteColumnRowDebug(m_p, u"ProcessCamt053Statement: AppendPayment(", id, date, rowTitle,
                                 rowContact, value);
             m_p.AppendPayment(id, rowTitle, value, rowContact, date);
@@ -461,6 +461,7 @@ private:
     QVarLengthArray<Kind, 32> m_stack;
     QString m_data;
     QString m_ignored;
+    TextStore m_rowTexts;
     Entry m_entry;
     bool m_inEntry = false;
     int m_payments = 0;
