@@ -7,7 +7,7 @@
 #include "common/currency_routines.h"
 #include "import_processor.h"
 #include "payments_table.h"
-#include "simple_xml_scanner.h"
+#include "simple_xml_scanner_impl.h"
 #include "statement_reader.h"
 #include "text_buffers.h"
 
@@ -60,13 +60,8 @@ template <std::size_t N> bool eq(QStringView a, const char16_t (&b)[N])
     return true;
 }
 
-Kind kindOf(QStringView name)
+Kind kindOfLocal(QStringView name)
 {
-    for (qsizetype i = name.size() - 1; i >= 0; --i)
-        if (name[i] == u':') {
-            name = name.mid(i + 1);
-            break;
-        }
     if (name.isEmpty())
         return kOther;
     switch (name[0].unicode()) {
@@ -109,6 +104,26 @@ Kind kindOf(QStringView name)
     default:
         return kOther;
     }
+}
+
+Kind kindOf(QStringView name)
+{
+    // A name with a prefix is none of the known ones (they hold no colon): looked up without it.
+    const Kind k = kindOfLocal(name);
+    if (k != kOther)
+        return k;
+    for (qsizetype i = name.size() - 1; i >= 0; --i)
+        if (name[i] == u':')
+            return kindOfLocal(name.sliced(i + 1));
+    return kOther;
+}
+
+// The text without the blanks around it; most texts have none.
+QStringView trimmedText(QStringView text)
+{
+    if (text.isEmpty() || (!text.front().isSpace() && !text.back().isSpace()))
+        return text;
+    return text.trimmed();
 }
 
 // Elements whose text is taken.
@@ -223,7 +238,7 @@ QDate isoDate(QStringView text)
     return v[0] >= 1 ? QDate(v[0], v[1], v[2]) : QDate();
 }
 
-class CamtEvents : public XmlEventHandler
+class CamtEvents final : public XmlEventHandler
 {
 public:
     // stableText: a text's view stays valid until the next start or end of an element (the
@@ -278,7 +293,7 @@ public:
             return;
         const Kind k = m_stack.last();
         if (m_inEntry && isLeaf(k))
-            take(k, (m_hasView ? m_view : QStringView(m_data)).trimmed());
+            take(k, trimmedText(m_hasView ? m_view : QStringView(m_data)));
         if (!m_data.isEmpty())
             m_data.resize(0);
         m_hasView = false;
@@ -434,8 +449,8 @@ private:
             const QString &contact = first.isEmpty() ? second : first;
             const Money value = debit ? -*amount : *amount;
             // Copies: the entry's buffers are used again by the next entry.
-            const QString rowTitle(title.constData(), title.size());
-            const QString rowContact(contact.constData(), contact.size());
+            const QString rowTitle = m_rowTexts.copy(title);
+            const QString rowContact = m_rowTexts.copy(contact);
             WriteColumnRowDebug(m_p, u"ProcessCamt053Statement: AppendPayment(", id, date, rowTitle,
                                 rowContact, value);
             m_p.AppendPayment(id, rowTitle, value, rowContact, date);
@@ -446,6 +461,7 @@ private:
     QVarLengthArray<Kind, 32> m_stack;
     QString m_data;
     QString m_ignored;
+    TextStore m_rowTexts;
     Entry m_entry;
     bool m_inEntry = false;
     int m_payments = 0;
@@ -463,7 +479,6 @@ public:
     void read(TImportProcessor &p) override
     {
         p.writeDebug(QStringLiteral("ProcessCamt053Statement: ->"));
-        ColumnFile::requireText(p.inputLines()); // a binary file gives no rows, but says so
         PaymentsTable *table = p.paymentDataSet();
         const int rowsBefore = table ? table->rowCount() : 0;
         const int rejectedBefore = p.rejectedRows();
@@ -478,12 +493,14 @@ public:
         const bool debug = p.debugEnabled();
         p.setDebugEnabled(false);
         CamtEvents plain(p, true);
-        const bool isPlain = SimpleXmlScanner::scan(p.inputLines(), plain);
+        const bool isPlain = ScanPlainXml(p.inputLines(), plain);
         p.setDebugEnabled(debug);
         if (!isPlain) {
             // Not the plain form (prefixes, comments, an error): again with the stream reader, which
-            // gives the same events.
+            // gives the same events. A document the scanner takes holds no zero character (it
+            // looks at every one), so the check for a binary file is needed only here.
             dropRows();
+            ColumnFile::requireText(p.inputLines()); // a binary file gives no rows, but says so
             CamtEvents events(p, false);
             const QString text = p.inputLines().join(u'\n');
             QXmlStreamReader xml(text);

@@ -6,6 +6,41 @@
 
 #include <algorithm>
 #include <iterator>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace
+{
+
+// Whether the text holds a NUL character; eight characters at a time, as this runs over every
+// line of a statement.
+bool containsNul(QStringView text)
+{
+    const char16_t *c = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    if (n >= 8) {
+        const __m128i zero = _mm_setzero_si128();
+        __m128i found = zero;
+        for (; i + 8 <= n; i += 8)
+            found = _mm_or_si128(
+                found, _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(c + i)), zero));
+        // The last (up to) seven characters within the last full eight.
+        if (i < n)
+            found = _mm_or_si128(
+                found, _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(c + n - 8)), zero));
+        return _mm_movemask_epi8(found) != 0;
+    }
+#endif
+    for (; i < n; ++i)
+        if (c[i] == 0)
+            return true;
+    return false;
+}
+
+} // namespace
 
 void FieldSplitter::split(QStringView line)
 {
@@ -146,7 +181,7 @@ QStringView ColumnFile::value(int column) const
 void ColumnFile::requireText(const QStringList &lines)
 {
     for (qsizetype i = 0; i < lines.size(); ++i)
-        if (lines[i].contains(QChar(0)))
+        if (containsNul(lines[i]))
             throw ImportError(QStringLiteral("Plik nie jest plikiem tekstowym albo został zapisany w innym kodowaniu "
                                              "znaków (znak o kodzie 0 w wierszu %1).")
                                   .arg(i + 1));

@@ -8,7 +8,8 @@
 // far faster than the stream reader. For everything else (comments, CDATA, a document type, names
 // with a prefix, a tag over several lines, any error) it stops and says so; the events given so
 // far are then to be discarded and the document read with ReadXmlEvents. Where it accepts a
-// document, it gives exactly the events the stream reader gives.
+// document, it gives exactly the events the stream reader gives. ScanPlainXml
+// (simple_xml_scanner_impl.h) is the same for a handler of a final class, without virtual calls.
 
 #include <QString>
 #include <QStringList>

@@ -123,8 +123,30 @@ void AssignText(QString &target, QStringView value)
 
 void EmptyText(QString &target)
 {
+    if (target.isEmpty() && target.isDetached())
+        return; // already so (most fields of an entry stay empty)
     if (target.isDetached())
         target.resize(0);
     else
         target.clear();
+}
+
+QString TextStore::copy(const QString &text)
+{
+    constexpr qsizetype kBlock = 16384; // characters
+    const qsizetype n = text.size();
+    if (n == 0 || n > kBlock / 8)
+        return QString(text.constData(), n);
+    if (m_block.isEmpty() || m_used + n + 1 > m_block.size()) {
+        m_block = QString(kBlock, Qt::Uninitialized); // the one before lives on in its copies
+        m_used = 0;
+    }
+    // The part after m_used belongs to no copy yet, so it is written although copies share the
+    // buffer (data() would copy it).
+    QChar *at = const_cast<QChar *>(m_block.constData()) + m_used;
+    std::copy(text.begin(), text.end(), at);
+    at[n] = QChar();
+    const QString copy = SharedSlice(m_block, m_used, n);
+    m_used += n + 1;
+    return copy;
 }

@@ -21,3 +21,17 @@ QStringList SplitSharedLines(QString text);
 void AssignText(QString &target, QStringView value);
 // Empties target keeping its own buffer for the next AssignText (a shared one is let go).
 void EmptyText(QString &target);
+
+// Copies of short texts (the titles and contacts of a statement's rows) kept in a few large
+// buffers they share: a copy costs no allocation of its own, and a buffer is freed with the last
+// of its copies. A copy is an ordinary QString (changing it copies it first).
+class TextStore
+{
+public:
+    // The same as QString(text.constData(), text.size()).
+    QString copy(const QString &text);
+
+private:
+    QString m_block;      // the buffer being filled
+    qsizetype m_used = 0; // its characters handed out, each copy followed by a NUL
+};

@@ -459,6 +459,37 @@ TEST(IpkoReader, PlainDocumentsReadAsByTheStreamReader)
     }
 }
 
+// --- CAMT.053 ------------------------------------------------------------------------------------
+
+TEST(Camt053Reader, ZeroCharacterAnywhereMarksTheFileAsBinary)
+{
+    // The plain form (the fast scanner) and one with a prefix (the stream reader) alike.
+    for (const char *document :
+         {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Document><BkToCstmrStmt><Stmt>\n"
+          "  <Ntry><Amt Ccy=\"PLN\">12.50</Amt><CdtDbtInd>DBIT</CdtDbtInd>\n"
+          "  <BookgDt><Dt>2008-03-05</Dt></BookgDt><NtryDtls><TxDtls><RmtInf><Ustrd>Woda &amp; gaz</Ustrd>"
+          "</RmtInf></TxDtls></NtryDtls></Ntry>\n</Stmt></BkToCstmrStmt></Document>\n",
+          "<c:Document xmlns:c=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.08\"><c:BkToCstmrStmt><c:Stmt>\n"
+          "<c:Ntry><c:Amt Ccy=\"PLN\">12.50</c:Amt><c:CdtDbtInd>DBIT</c:CdtDbtInd><c:BookgDt><c:Dt>2008-03-05"
+          "</c:Dt></c:BookgDt><c:NtryDtls><c:TxDtls><c:RmtInf><c:Ustrd>Woda</c:Ustrd></c:RmtInf></c:TxDtls>"
+          "</c:NtryDtls></c:Ntry>\n</c:Stmt></c:BkToCstmrStmt></c:Document>"}) {
+        const QString text = u(document);
+        const StatementResult whole = ReadStatementLines(u("camt053"), text.split(u'\n'));
+        ASSERT_TRUE(whole.ok) << document;
+        ASSERT_EQ(whole.rows.size(), 1u) << document;
+        for (qsizetype at = 0; at <= text.size(); ++at) {
+            const QString damaged = text.left(at) + QChar(0) + text.mid(at);
+            const StatementResult r = ReadStatementLines(u("camt053"), damaged.split(u'\n'));
+            const QString expected =
+                QStringLiteral("(znak o kodzie 0 w wierszu %1)").arg(text.left(at).count(u'\n') + 1);
+            EXPECT_FALSE(r.ok) << document << " " << at;
+            EXPECT_TRUE(r.infoDetail.contains(expected))
+                << document << " " << at << ": " << r.infoDetail.toStdString();
+            EXPECT_TRUE(r.rows.empty()) << document << " " << at;
+        }
+    }
+}
+
 // --- amounts: the mended ParseAmount forms hold in every reader --------------------------------
 
 struct AmountForm {

@@ -116,6 +116,41 @@ TEST(ReusedText, AssignReusesAnOwnBufferOnly)
     EXPECT_EQ(copy, u("nowy"));
 }
 
+TEST(TextStore, CopiesShareBuffersAndStayIndependent)
+{
+    QStringList copies;
+    QStringList texts;
+    {
+        TextStore store;
+        // Enough to fill several buffers, and texts too long to share one.
+        for (int i = 0; i < 5000; ++i) {
+            const QString text =
+                QStringLiteral("Przelew %1 za fakturę").arg(i).repeated(i % 7 == 0 ? 200 : 1);
+            texts.append(text);
+            copies.append(store.copy(text));
+        }
+        const QString empty = store.copy(QString());
+        EXPECT_TRUE(empty.isEmpty());
+        EXPECT_FALSE(empty.isNull()); // as QString(constData(), 0): stored as an empty text, not as none
+        EXPECT_TRUE(store.copy(u("")).isEmpty());
+    } // the store goes; its copies keep their buffers
+    EXPECT_EQ(copies, texts);
+    EXPECT_EQ(copies[1].constData() + copies[1].size() + 1, copies[2].constData()); // one buffer
+    for (const QString &c : copies)
+        EXPECT_EQ(c.constData()[c.size()], QChar()); // ends with a NUL as every QString
+    // Changing one copy leaves its neighbours in the buffer alone.
+    copies[1] += u(" i odsetki");
+    copies[2].replace(u'P', u'p');
+    EXPECT_EQ(copies[1], texts[1] + u(" i odsetki"));
+    EXPECT_EQ(copies[2], u("przelew 2 za fakturę"));
+    EXPECT_EQ(copies[3], texts[3]);
+    // The last copy left of a buffer keeps it and can grow in place.
+    QString last = copies[4];
+    copies.clear();
+    last += u(" oraz prowizja bankowa");
+    EXPECT_EQ(last, texts[4] + u(" oraz prowizja bankowa"));
+}
+
 TEST(DiagnosticList, LinesOfEveryFormInOrder)
 {
     TImportProcessor p({}, sfOFX);
