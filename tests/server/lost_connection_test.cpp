@@ -57,6 +57,15 @@ protected:
         row.reference = QString::number(i);
         return row;
     }
+    bool insertDocuments(Ledger::DocumentStore &store, int rows) const
+    {
+        for (int i = 1; i <= rows; ++i) {
+            Ledger::DocumentRow row = document(i);
+            if (!store.insert(row).ok())
+                return false;
+        }
+        return true;
+    }
     static PaymentsTable statement(int rows)
     {
         PaymentsTable table;
@@ -83,10 +92,7 @@ TEST_F(LostConnection, SessionEndedInsideTheTransactionLeavesNothingAndTheNextOn
         TransactionGuard tx(db);
         ASSERT_TRUE(tx.ok()) << tx.error().toStdString();
         Ledger::DocumentStore store(tx);
-        for (int i = 1; i <= 20; ++i) {
-            Ledger::DocumentRow row = document(i);
-            ASSERT_TRUE(store.insert(row).ok());
-        }
+        ASSERT_TRUE(insertDocuments(store, 20));
         killProgramSession(first);
         Ledger::DocumentRow more = document(21);
         EXPECT_FALSE(store.insert(more).ok());
@@ -112,10 +118,7 @@ TEST_F(LostConnection, SessionEndedInsideTheTransactionLeavesNothingAndTheNextOn
         TransactionGuard tx(db);
         ASSERT_TRUE(tx.ok()) << tx.error().toStdString();
         Ledger::DocumentStore store(tx);
-        for (int i = 1; i <= 20; ++i) {
-            Ledger::DocumentRow row = document(i);
-            ASSERT_TRUE(store.insert(row).ok());
-        }
+        ASSERT_TRUE(insertDocuments(store, 20));
         ASSERT_TRUE(tx.commit()) << tx.error().toStdString();
     }
     EXPECT_EQ(killerCount(QStringLiteral("SELECT COUNT(*) FROM Documents")), 20);

@@ -20,6 +20,11 @@ TfrmDatabaseSettings::TfrmDatabaseSettings(QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::TfrmDatabaseSettings>())
 {
     ui->setupUi(this);
+    // Room for the longest report from the start: a window does not grow by itself for wrapped text.
+    const int line = fontMetrics().lineSpacing();
+    ui->lblPassword->setMinimumHeight(3 * line);
+    ui->lblCheckResult->setMinimumHeight(4 * line);
+    ui->lblCheckResult->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     connect(ui->cboEngine, &QComboBox::currentIndexChanged, this, [this] { showServerFields(); });
     connect(ui->btnCheck, &QPushButton::clicked, this, &TfrmDatabaseSettings::btnCheckClick);
     showServerFields();
@@ -86,7 +91,10 @@ void TfrmDatabaseSettings::btnCheckClick()
         tried.connectTimeout = 5; // an answer while the person waits
         usable = CheckServerDatabase(tried, &report);
     }
-    ui->lblCheckResult->setText(report);
+    // The Polish sentence in the tab, the engine's own words for the administrator under the mouse.
+    const qsizetype split = report.indexOf(QStringLiteral("\n\n"));
+    ui->lblCheckResult->setText(split < 0 ? report : report.left(split));
+    ui->lblCheckResult->setToolTip(split < 0 ? QString() : report.mid(split + 2));
     ui->lblCheckResult->setStyleSheet(usable ? QStringLiteral("color: #1b5e20;")
                                              : QStringLiteral("color: #b71c1c;"));
 }

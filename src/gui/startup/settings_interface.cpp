@@ -166,7 +166,7 @@ TfrmSettingsInterface::TfrmSettingsInterface(QWidget *parent) : QDialog(parent)
     layout->addWidget(new TDialogFooter(this));
     connect(confirm, &QPushButton::clicked, this, &TfrmSettingsInterface::btnConfirmClick);
     connect(cancel, &QPushButton::clicked, this, &TfrmSettingsInterface::btnCancelClick);
-    resize(520, sizeHint().height());
+    resize(560, sizeHint().height());
 }
 
 QComboBox *TfrmSettingsInterface::addShortcutList(const char *name, const QStringList &items)
