@@ -913,8 +913,37 @@ bool IsBusyError(const QSqlError &error)
     return numeric && (primary == SQLITE_BUSY || primary == SQLITE_LOCKED);
 }
 
+bool IsConnectionLostError(const QSqlError &error)
+{
+    if (error.type() == QSqlError::NoError)
+        return false;
+    // SQLSTATE class 08 (connection exception) and the server's own shutdowns (57P01..57P03);
+    // libpq gives no SQLSTATE for a connection that is already gone.
+    const QString state = error.nativeErrorCode();
+    if (state.startsWith(QLatin1String("08")) || state == QLatin1String("57P01") ||
+        state == QLatin1String("57P02") || state == QLatin1String("57P03"))
+        return true;
+    const QString text = error.databaseText();
+    return state.isEmpty() && (text.contains(QLatin1String("server closed the connection")) ||
+                               text.contains(QLatin1String("no connection to the server")) ||
+                               text.contains(QLatin1String("terminating connection")));
+}
+
+QString ConnectionLostText(const QSqlDatabase &db)
+{
+    const QString where = db.isValid() && !SqlDialect::isSqlite(db)
+                              ? QStringLiteral(" (") + serverConnectionName(db) + u')'
+                              : QString();
+    return QStringLiteral("Połączenie z serwerem bazy danych%1 zostało przerwane; nic nie zostało zapisane "
+                          "(serwer wycofał rozpoczęty zapis). Spróbuj ponownie: program połączy się z "
+                          "serwerem od nowa.")
+        .arg(where);
+}
+
 QString DatabaseErrorText(const QSqlError &error, const QString &sentence)
 {
+    if (IsConnectionLostError(error))
+        return ConnectionLostText(QSqlDatabase());
     return IsBusyError(error) ? DatabaseBusyText() : sentence;
 }
 

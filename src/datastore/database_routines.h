@@ -112,8 +112,15 @@ bool SetBusyTimeout(const QSqlDatabase &db, int milliseconds);
 QString DatabaseBusyText();
 // True when the error is SQLite's "busy" or "locked".
 bool IsBusyError(const QSqlError &error);
-// The Polish sentence for a failed statement: DatabaseBusyText() when the database was busy, else
-// the given sentence. The engine's text belongs into the details (DatabaseErrorDetails).
+// True when the statement failed because the server connection was lost (ended by the server,
+// broken network): the server rolled back the open transaction.
+bool IsConnectionLostError(const QSqlError &error);
+// "Połączenie z serwerem bazy danych (serwer HOST, baza NAME) zostało przerwane; nic nie zostało
+// zapisane …" (without the names when db is not a server connection).
+QString ConnectionLostText(const QSqlDatabase &db);
+// The Polish sentence for a failed statement: the lost-connection sentence when the server
+// connection was lost, DatabaseBusyText() when the database was busy, else the given sentence. The engine's
+// text belongs into the details (DatabaseErrorDetails).
 QString DatabaseErrorText(const QSqlError &error, const QString &sentence);
 QString DatabaseErrorDetails(const QSqlError &error);
 

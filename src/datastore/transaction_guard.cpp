@@ -101,8 +101,11 @@ bool TransactionGuard::commit()
         failure,
         QStringLiteral("Zatwierdzenie zapisu w bazie danych nie powiodło się; nic nie zostało zapisane."));
     m_details = DatabaseErrorDetails(failure);
-    if (!m_db.rollback())
-        reopenWhenLost();
+    if (!m_db.rollback() && ServerConnectionLost(m_db)) {
+        // The server ended the session before the commit: it rolled the transaction back.
+        m_message = ConnectionLostText(m_db);
+        ReopenServerDatabase(m_db);
+    }
     return false;
 }
 
@@ -111,9 +114,9 @@ bool TransactionGuard::reopen()
     QString text;
     if (ReopenServerDatabase(m_db, &text))
         return true;
-    m_message = QStringLiteral("Połączenie z bazą danych zostało przerwane i nie udało się go nawiązać "
-                               "ponownie; nic nie zostało zapisane. Spróbuj ponownie, gdy serwer będzie "
-                               "dostępny.");
+    m_message = QStringLiteral("Połączenie z serwerem bazy danych zostało przerwane i nie udało się go "
+                               "nawiązać ponownie; nic nie zostało zapisane. Spróbuj ponownie, gdy serwer "
+                               "będzie dostępny.");
     m_details = text;
     return false;
 }

@@ -97,7 +97,9 @@ TEST_F(LostConnection, SessionEndedInsideTheTransactionLeavesNothingAndTheNextOn
         Ledger::DocumentRow more = document(21);
         EXPECT_FALSE(store.insert(more).ok());
         EXPECT_FALSE(tx.commit());
-        EXPECT_FALSE(tx.message().isEmpty());
+        EXPECT_TRUE(tx.message().contains(QStringLiteral("zostało przerwane"))) << tx.error().toStdString();
+        EXPECT_TRUE(tx.message().contains(QStringLiteral("nic nie zostało zapisane")));
+        EXPECT_TRUE(tx.message().contains(db.databaseName())) << tx.error().toStdString();
     }
     EXPECT_EQ(killerCount(QStringLiteral("SELECT COUNT(*) FROM Documents")), 0);
     EXPECT_EQ(killerCount(QStringLiteral("SELECT COUNT(*) FROM AccountMonths WHERE AMPD <> 0")), 0);

@@ -34,7 +34,7 @@
 class Machine
 {
 public:
-    Machine() = default;
+    explicit Machine(const QString &profile = QStringLiteral("Test")) : m_profile(profile) {}
     bool start(const QStringList &args,
                const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
     {
@@ -42,10 +42,10 @@ public:
         e.remove(QStringLiteral("KASOMIR_HOME"));
         m_code = -2;
         m_process.setProcessEnvironment(e);
-        m_process.start(QStringLiteral(KASOMIR_BINARY_DIR "/bin/kasomir-cli"),
-                        QStringList{QStringLiteral("--home"), m_home.path(), QStringLiteral("--profile"),
-                                    QStringLiteral("Test")} +
-                            args);
+        m_process.start(
+            QStringLiteral(KASOMIR_BINARY_DIR "/bin/kasomir-cli"),
+            QStringList{QStringLiteral("--home"), m_home.path(), QStringLiteral("--profile"), m_profile} +
+                args);
         return m_process.waitForStarted(30000);
     }
     bool running() const { return m_process.state() != QProcess::NotRunning; }
@@ -66,6 +66,7 @@ public:
     QString home() const { return m_home.path(); }
 
 private:
+    QString m_profile;
     QTemporaryDir m_home;
     QProcess m_process;
     QString m_out, m_err;

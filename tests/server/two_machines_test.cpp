@@ -114,4 +114,16 @@ TEST_F(TwoMachines, SameNameOnTheSameDayGetsTheNextNumber)
     EXPECT_EQ(keptMonths(), recountedMonths());
 }
 
+// Disabled until CopyDemonstrationCategories asks whether the profile has categories inside its
+// transaction: today both machines find none before the lock and both copy the whole tree.
+TEST_F(TwoMachines, DISABLED_FirstStartOfANewProfileOnTwoMachinesCopiesTheCategoriesOnce)
+{
+    Machine a(QStringLiteral("Nowy")), b(QStringLiteral("Nowy"));
+    ASSERT_TRUE(runTogether({QStringLiteral("category"), QStringLiteral("list")}, a, b));
+    ASSERT_EQ(a.code(), 0) << a.err().toStdString();
+    ASSERT_EQ(b.code(), 0) << b.err().toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT ID FROM Categories WHERE CWN = 'Nowy'")),
+              count(QStringLiteral("SELECT ID FROM Categories WHERE CWN = 'Demonstracja'")));
+}
+
 } // namespace
