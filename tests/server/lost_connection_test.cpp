@@ -163,4 +163,42 @@ TEST_F(LostConnection, ImportEndedHalfWayPostsNothingAndTheRetryPostsAll)
     EXPECT_EQ(keptMonths(), recountedMonths());
 }
 
+TEST_F(LostConnection, OnlyALostConnectionIsOpenedAgainAndItKeepsItsSettings)
+{
+    // A lock not granted and a failed statement are no lost connection: the session stays.
+    QSqlDatabase db = App().db();
+    const qint64 session = backendOf(db);
+    ASSERT_TRUE(SetBusyTimeout(db, 300));
+    {
+        LockHolder lock(home);
+        ASSERT_TRUE(lock.ok());
+        TransactionGuard tx(db);
+        EXPECT_FALSE(tx.ok());
+        EXPECT_EQ(tx.message(), DatabaseBusyText());
+    }
+    {
+        TransactionGuard tx(db);
+        ASSERT_TRUE(tx.ok()) << tx.error().toStdString();
+        QSqlQuery bad(db);
+        EXPECT_FALSE(bad.exec(QStringLiteral("SELECT no_such_column FROM Documents")));
+        EXPECT_FALSE(ServerConnectionLost(db));
+    }
+    EXPECT_EQ(backendOf(db), session);
+    QSqlQuery timeout(db);
+    ASSERT_TRUE(timeout.exec(QStringLiteral("SHOW lock_timeout")) && timeout.next());
+    EXPECT_EQ(timeout.value(0).toString(), QStringLiteral("300ms"));
+    timeout.finish();
+
+    // A read-only connection (Reminder's) opened again is read-only still.
+    QSqlDatabase reader = home.openSecondConnection(QStringLiteral("reader"), true);
+    ASSERT_TRUE(reader.isValid());
+    killProgramSession(backendOf(reader));
+    EXPECT_TRUE(ServerConnectionLost(reader));
+    ASSERT_TRUE(ReopenServerDatabase(reader));
+    QSqlQuery write(reader);
+    EXPECT_FALSE(write.exec(QStringLiteral("DELETE FROM Documents")));
+    QSqlQuery read(reader);
+    EXPECT_TRUE(read.exec(QStringLiteral("SELECT COUNT(*) FROM Documents")) && read.next());
+}
+
 } // namespace
