@@ -11,7 +11,7 @@ rmdir "$cluster"
 trap 'bash scripts/pg-cluster.sh stop "$cluster"' EXIT
 base=$(bash scripts/pg-cluster.sh start "$cluster")
 port=$(cat "$cluster/port")
-programs=${KASOMIR_SERVER_TESTS:-$(cd "$build/bin" && ls test_datastore* test_core_* test_apps_kasomir-cli 2>/dev/null)}
+programs=${KASOMIR_SERVER_TESTS:-$(cd "$build/bin" && ls test_datastore* test_core_* test_apps_kasomir-cli test_server 2>/dev/null)}
 logs="$build/server-tests"
 rm -rf "$logs" && mkdir -p "$logs"
 export QT_QPA_PLATFORM=offscreen

@@ -58,6 +58,11 @@ bool checkServerLocation(const DatabaseLocation &l, QString *error)
 
 } // namespace
 
+bool CheckDatabaseLocation(const DatabaseLocation &location, QString *error)
+{
+    return !location.isServer() || checkServerLocation(location, error);
+}
+
 QString DatabaseEngineName(DatabaseEngine engine)
 {
     return engine == DatabaseEngine::PostgreSql ? QStringLiteral("postgresql") : QStringLiteral("sqlite");

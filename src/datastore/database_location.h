@@ -46,6 +46,9 @@ bool ConfiguredDatabase(DatabaseLocation *location, QString *error = nullptr);
 // Parameters host, port, dbname, user, sslmode, service and connect_timeout are read; any other is
 // refused (so nothing in it changes what the connection does unseen).
 bool ParseDatabaseUrl(const QString &url, DatabaseLocation *location, QString *error = nullptr);
+// A server location whose values can go to libpq as they stand (port, sslmode, no character that
+// would end a value); false with a Polish sentence. SQLite locations always pass.
+bool CheckDatabaseLocation(const DatabaseLocation &location, QString *error = nullptr);
 // The URL of a location, without the password (for messages and kasomir-cli).
 QString DatabaseUrl(const DatabaseLocation &location);
 // Reads and writes the section "Database" (the password is never written).

@@ -602,6 +602,63 @@ bool OpenDatabase(const QString &connectionName, const QString &file, bool readO
     return ok;
 }
 
+namespace
+{
+
+// libpq's "options": the settings every session of the programs starts with (the search path that
+// puts the programs' own UPPER/LOWER first, the lock time-out, read-only when asked).
+QString serverSessionOptions(bool readOnly)
+{
+    QString options = QStringLiteral("-c search_path=public,pg_catalog -c lock_timeout=") +
+                      QString::number(kBusyTimeoutMs) + QStringLiteral(" -c client_min_messages=warning");
+    if (readOnly)
+        options += QStringLiteral(" -c default_transaction_read_only=on");
+    return options;
+}
+
+// Why a connection could not be made, in Polish first (libpq's own words, which never hold the
+// password, follow for the administrator).
+QString serverConnectFailure(const QString &where, const QString &user, const QSqlError &failure)
+{
+    const QString engine =
+        failure.databaseText().trimmed().isEmpty() ? errorText(failure) : failure.databaseText().trimmed();
+    QString reason;
+    if (engine.contains(QLatin1String("password authentication failed")) ||
+        engine.contains(QLatin1String("no password supplied")) ||
+        engine.contains(QLatin1String("authentication failed")))
+        reason = QStringLiteral("serwer odrzucił hasło użytkownika %1. Hasło program bierze z pliku "
+                                "~/.pgpass (albo PGPASSFILE) lub z pliku usług PGSERVICE; sprawdź je "
+                                "tam.")
+                     .arg(user.isEmpty() ? QStringLiteral("(domyślnego)") : user);
+    else if (engine.contains(QLatin1String("does not exist")) && engine.contains(QLatin1String("database")))
+        reason = QStringLiteral("na serwerze nie ma takiej bazy danych.");
+    else if (engine.contains(QLatin1String("Connection refused")) ||
+             engine.contains(QLatin1String("No such file or directory")) ||
+             engine.contains(QLatin1String("timeout expired")) ||
+             engine.contains(QLatin1String("No route to host")))
+        reason = QStringLiteral("serwer nie odpowiada pod tym adresem; sprawdź nazwę serwera i port oraz "
+                                "czy serwer działa.");
+    else if (engine.contains(QLatin1String("could not translate host name")))
+        reason = QStringLiteral("nie ma serwera o tej nazwie; sprawdź nazwę serwera.");
+    return reason.isEmpty()
+               ? QStringLiteral("Połączenie z bazą danych (%1) nie powiodło się: %2").arg(where, engine)
+               : QStringLiteral("Połączenie z bazą danych (%1) nie powiodło się: %2\n\n%3")
+                     .arg(where, reason, engine);
+}
+
+// "serwer HOST[:PORT], baza NAME" of an open or lost server connection.
+QString serverConnectionName(const QSqlDatabase &db)
+{
+    DatabaseLocation location;
+    location.engine = DatabaseEngine::PostgreSql;
+    location.host = db.hostName();
+    location.port = db.port() > 0 ? db.port() : 0;
+    location.name = db.databaseName();
+    return location.displayName();
+}
+
+} // namespace
+
 bool OpenServerDatabase(const QString &connectionName, const DatabaseLocation &location, bool readOnly,
                         QString *error)
 {
@@ -623,13 +680,12 @@ bool OpenServerDatabase(const QString &connectionName, const DatabaseLocation &l
         db.setDatabaseName(location.name);
         db.setUserName(location.user);
         db.setPassword(location.password);
-        db.setConnectOptions(location.connectOptions());
+        // The session settings travel with the connection's options, so a connection opened again
+        // after it was lost (ReopenServerDatabase) has them too.
+        db.setConnectOptions(location.connectOptions() + QStringLiteral(";options='") +
+                             serverSessionOptions(readOnly) + u'\'');
         if (!db.open()) {
-            // libpq's own words never hold the password.
-            text = QStringLiteral("Połączenie z bazą danych (%1) nie powiodło się: %2")
-                       .arg(where, db.lastError().databaseText().trimmed().isEmpty()
-                                       ? errorText(db.lastError())
-                                       : db.lastError().databaseText().trimmed());
+            text = serverConnectFailure(where, location.user, db.lastError());
         } else {
             QSqlQuery query(db);
             const int version = query.exec(QStringLiteral("SHOW server_version_num")) && query.next()
@@ -642,20 +698,7 @@ bool OpenServerDatabase(const QString &connectionName, const DatabaseLocation &l
                         .arg(where,
                              version > 0 ? QString::number(version / 10000) : QStringLiteral("nieznaną"));
             } else {
-                QStringList setup{QStringLiteral("SET search_path TO public, pg_catalog"),
-                                  QStringLiteral("SET lock_timeout = ") + QString::number(kBusyTimeoutMs),
-                                  QStringLiteral("SET client_min_messages TO warning")};
-                if (readOnly)
-                    setup << QStringLiteral("SET default_transaction_read_only = on");
                 ok = true;
-                for (const QString &statement : std::as_const(setup))
-                    if (!query.exec(statement)) {
-                        ok = false;
-                        text =
-                            QStringLiteral("Przygotowanie połączenia z bazą danych (%1) nie powiodło się: %2")
-                                .arg(where, errorText(query.lastError()));
-                        break;
-                    }
             }
         }
     }
@@ -664,6 +707,81 @@ bool OpenServerDatabase(const QString &connectionName, const DatabaseLocation &l
         setError(error, text);
     }
     return ok;
+}
+
+bool ServerConnectionLost(QSqlDatabase &db)
+{
+    if (!db.isValid() || SqlDialect::isSqlite(db))
+        return false;
+    if (!db.isOpen())
+        return true;
+    // Asked only after a failure: a connection that cannot answer this is gone (one inside a
+    // failed transaction answers "transaction aborted" and is still there).
+    QSqlQuery probe(db);
+    return !probe.exec(QStringLiteral("SELECT 1")) &&
+           probe.lastError().nativeErrorCode() != QLatin1String("25P02");
+}
+
+bool ReopenServerDatabase(QSqlDatabase &db, QString *error)
+{
+    if (!db.isValid() || SqlDialect::isSqlite(db)) {
+        setError(error, QStringLiteral("Połączenie z bazą danych nie jest połączeniem z serwerem."));
+        return false;
+    }
+    // The connection keeps its server, database, user and session options (OpenServerDatabase).
+    db.close();
+    if (db.open()) {
+        WriteLog(QStringLiteral("ReopenServerDatabase,") + db.connectionName() + QStringLiteral(",") +
+                 serverConnectionName(db) + QStringLiteral(",reconnected"));
+        return true;
+    }
+    const QString text = serverConnectFailure(serverConnectionName(db), db.userName(), db.lastError());
+    WriteLog(QStringLiteral("ReopenServerDatabase,") + db.connectionName() + QStringLiteral(",error: ") +
+             text);
+    setError(error, text);
+    return false;
+}
+
+bool CheckServerDatabase(const DatabaseLocation &location, QString *report)
+{
+    const QString name = QStringLiteral("databaseCheck");
+    QString text;
+    if (!location.isServer()) {
+        setError(report,
+                 QStringLiteral("Wybrano bazę SQLite na tym komputerze; nie ma serwera do sprawdzenia."));
+        return false;
+    }
+    if (!CheckDatabaseLocation(location, &text) || !OpenServerDatabase(name, location, true, &text)) {
+        setError(report, text);
+        return false;
+    }
+    bool usable = true;
+    {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        QSqlQuery query(db);
+        const QString version = query.exec(QStringLiteral("SHOW server_version")) && query.next()
+                                    ? query.value(0).toString().section(u' ', 0, 0)
+                                    : QString();
+        const QString where = location.displayName();
+        const int stored = StoredSchemaVersion(db);
+        if (stored > 0)
+            text = QStringLiteral("Połączenie działa (%1, PostgreSQL %2): baza programu Kasomir w wersji %3.")
+                       .arg(where, version, QString::number(stored));
+        else if (isEmptyDatabase(db))
+            text = QStringLiteral("Połączenie działa (%1, PostgreSQL %2): baza jest pusta; program utworzy w "
+                                  "niej swoje tabele przy pierwszym uruchomieniu.")
+                       .arg(where, version);
+        else {
+            usable = false;
+            text = QStringLiteral("Połączenie działa (%1, PostgreSQL %2), ale to nie jest baza programu "
+                                  "Kasomir (ma tabele, ale nie ma tabeli SchemaVersion); wskaż pustą bazę "
+                                  "albo bazę programu Kasomir.")
+                       .arg(where, version);
+        }
+    }
+    CloseDatabase(name);
+    setError(report, text);
+    return usable;
 }
 
 bool OpenConfiguredDatabase(const QString &connectionName, bool readOnly, QString *error)
@@ -795,8 +913,37 @@ bool IsBusyError(const QSqlError &error)
     return numeric && (primary == SQLITE_BUSY || primary == SQLITE_LOCKED);
 }
 
+bool IsConnectionLostError(const QSqlError &error)
+{
+    if (error.type() == QSqlError::NoError)
+        return false;
+    // SQLSTATE class 08 (connection exception) and the server's own shutdowns (57P01..57P03);
+    // libpq gives no SQLSTATE for a connection that is already gone.
+    const QString state = error.nativeErrorCode();
+    if (state.startsWith(QLatin1String("08")) || state == QLatin1String("57P01") ||
+        state == QLatin1String("57P02") || state == QLatin1String("57P03"))
+        return true;
+    const QString text = error.databaseText();
+    return state.isEmpty() && (text.contains(QLatin1String("server closed the connection")) ||
+                               text.contains(QLatin1String("no connection to the server")) ||
+                               text.contains(QLatin1String("terminating connection")));
+}
+
+QString ConnectionLostText(const QSqlDatabase &db)
+{
+    const QString where = db.isValid() && !SqlDialect::isSqlite(db)
+                              ? QStringLiteral(" (") + serverConnectionName(db) + u')'
+                              : QString();
+    return QStringLiteral("Połączenie z serwerem bazy danych%1 zostało przerwane; nic nie zostało zapisane "
+                          "(serwer wycofał rozpoczęty zapis). Spróbuj ponownie: program połączy się z "
+                          "serwerem od nowa.")
+        .arg(where);
+}
+
 QString DatabaseErrorText(const QSqlError &error, const QString &sentence)
 {
+    if (IsConnectionLostError(error))
+        return ConnectionLostText(QSqlDatabase());
     return IsBusyError(error) ? DatabaseBusyText() : sentence;
 }
 
@@ -976,10 +1123,10 @@ bool InitializeDatabase(const QString &connectionName, QString *error)
     if (!SqlDialect::isSqlite(db) && !isEmptyDatabase(db) && StoredSchemaVersion(db) == 0) {
         // A server database with tables of another program: never mixed with ours.
         setError(error,
-                 QStringLiteral("Baza danych %1 na serwerze nie jest bazą programu Kasomir (ma tabele, "
-                                "ale nie ma tabeli SchemaVersion). Nic nie zostało zmienione; wskaż "
-                                "pustą bazę albo bazę programu Kasomir.")
-                     .arg(db.databaseName()));
+                 QStringLiteral("Baza danych (%1) nie jest bazą programu Kasomir (ma tabele, ale nie ma "
+                                "tabeli SchemaVersion). Nic nie zostało zmienione; wskaż pustą bazę albo "
+                                "bazę programu Kasomir.")
+                     .arg(serverConnectionName(db)));
         return false;
     }
     if (isEmptyDatabase(db)) {

@@ -54,6 +54,18 @@ bool OpenDatabase(const QString &connectionName, const QString &file, bool readO
 struct DatabaseLocation;
 bool OpenServerDatabase(const QString &connectionName, const DatabaseLocation &location, bool readOnly,
                         QString *error = nullptr);
+// After a failed statement: true when a server connection is gone (the server ended the session,
+// the network broke, it was closed). Never for SQLite. Costs one round trip to the server.
+bool ServerConnectionLost(QSqlDatabase &db);
+// Opens a lost or closed server connection again, with the server, database, user and session
+// settings it was opened with; whatever it had not committed is gone. False with *error naming the
+// server and the database (never the password).
+bool ReopenServerDatabase(QSqlDatabase &db, QString *error = nullptr);
+// "Sprawdź połączenie" of the preferences: connects with these settings on a read-only connection
+// of its own (closed after) and says in *report, in Polish, what it found (a database of the
+// programs and its version, an empty database, another program's database) or why it could not
+// connect. True when the programs can work on it.
+bool CheckServerDatabase(const DatabaseLocation &location, QString *report);
 // The configured database (ConfiguredDatabase): the file through OpenDatabase, or the server.
 // The file is not created or checked here (ConnectDatabase does that).
 bool OpenConfiguredDatabase(const QString &connectionName, bool readOnly, QString *error = nullptr);
@@ -100,8 +112,15 @@ bool SetBusyTimeout(const QSqlDatabase &db, int milliseconds);
 QString DatabaseBusyText();
 // True when the error is SQLite's "busy" or "locked".
 bool IsBusyError(const QSqlError &error);
-// The Polish sentence for a failed statement: DatabaseBusyText() when the database was busy, else
-// the given sentence. The engine's text belongs into the details (DatabaseErrorDetails).
+// True when the statement failed because the server connection was lost (ended by the server,
+// broken network): the server rolled back the open transaction.
+bool IsConnectionLostError(const QSqlError &error);
+// "Połączenie z serwerem bazy danych (serwer HOST, baza NAME) zostało przerwane; nic nie zostało
+// zapisane …" (without the names when db is not a server connection).
+QString ConnectionLostText(const QSqlDatabase &db);
+// The Polish sentence for a failed statement: the lost-connection sentence when the server
+// connection was lost, DatabaseBusyText() when the database was busy, else the given sentence. The engine's
+// text belongs into the details (DatabaseErrorDetails).
 QString DatabaseErrorText(const QSqlError &error, const QString &sentence);
 QString DatabaseErrorDetails(const QSqlError &error);
 

@@ -42,8 +42,11 @@ bool InTransaction(const QSqlDatabase &db)
 
 TransactionGuard::TransactionGuard(QSqlDatabase db) : m_db(db)
 {
-    if (!m_db.isOpen()) {
-        m_message = QStringLiteral("Brak połączenia z bazą danych.");
+    // A server connection closed or lost since its last use is opened again; nothing of it was
+    // pending (a lost transaction is the server's to roll back).
+    if (!m_db.isOpen() && !(m_db.isValid() && !SqlDialect::isSqlite(m_db) && reopen())) {
+        if (m_message.isEmpty())
+            m_message = QStringLiteral("Brak połączenia z bazą danych.");
         return;
     }
     if (InTransaction(m_db)) {
@@ -51,7 +54,13 @@ TransactionGuard::TransactionGuard(QSqlDatabase db) : m_db(db)
         return;
     }
     QSqlError failure;
-    if (!BeginWriteTransaction(m_db, &failure)) {
+    bool begun = BeginWriteTransaction(m_db, &failure);
+    if (!begun && ServerConnectionLost(m_db)) {
+        if (!reopen())
+            return;
+        begun = BeginWriteTransaction(m_db, &failure);
+    }
+    if (!begun) {
         m_message = DatabaseErrorText(
             failure, QStringLiteral("Rozpoczęcie zapisu w bazie danych nie powiodło się. Baza "
                                     "danych jest niedostępna do zapisu; nic nie zostało zapisane."));
@@ -92,8 +101,31 @@ bool TransactionGuard::commit()
         failure,
         QStringLiteral("Zatwierdzenie zapisu w bazie danych nie powiodło się; nic nie zostało zapisane."));
     m_details = DatabaseErrorDetails(failure);
-    m_db.rollback();
+    if (!m_db.rollback() && ServerConnectionLost(m_db)) {
+        // The server ended the session before the commit: it rolled the transaction back.
+        m_message = ConnectionLostText(m_db);
+        ReopenServerDatabase(m_db);
+    }
     return false;
+}
+
+bool TransactionGuard::reopen()
+{
+    QString text;
+    if (ReopenServerDatabase(m_db, &text))
+        return true;
+    m_message = QStringLiteral("Połączenie z serwerem bazy danych zostało przerwane i nie udało się go "
+                               "nawiązać ponownie; nic nie zostało zapisane. Spróbuj ponownie, gdy serwer "
+                               "będzie dostępny.");
+    m_details = text;
+    return false;
+}
+
+void TransactionGuard::reopenWhenLost()
+{
+    // The server rolled the lost transaction back; the next operation finds the connection open.
+    if (ServerConnectionLost(m_db))
+        ReopenServerDatabase(m_db);
 }
 
 void TransactionGuard::rollback()
@@ -108,7 +140,8 @@ void TransactionGuard::rollback()
     }
     if (!sqliteHandle(m_db))
         --ownedDepth()[m_db.connectionName()];
-    m_db.rollback();
+    if (!m_db.rollback())
+        reopenWhenLost();
 }
 
 Savepoint::Savepoint(QSqlDatabase db) : m_db(db)

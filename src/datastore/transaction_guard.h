@@ -7,6 +7,11 @@
 // When the transaction cannot begin (another program holds the write lock past the busy time-out,
 // a read-only file) ok() is false and error() says why: the caller writes nothing and shows the
 // message. Whatever is not committed is rolled back when the guard goes out of scope.
+//
+// On a server the connection can be lost (the server ended the session, the network broke): the
+// server then rolls back the open transaction, and the guard that notices it (a failed rollback or
+// commit, or a BEGIN that finds the connection gone) opens the connection again, so the next
+// operation can work.
 
 #include <QSqlDatabase>
 #include <QString>
@@ -38,6 +43,10 @@ public:
     QSqlDatabase db() const { return m_db; }
 
 private:
+    // A lost server connection is opened again (ReopenServerDatabase): false with the message set.
+    bool reopen();
+    void reopenWhenLost();
+
     QSqlDatabase m_db;
     bool m_ok = false;
     bool m_own = false;

@@ -4,6 +4,7 @@
 #include "core/shell/shell_seams.h"
 #include "gui/shell/command_table.h"
 #include "gui/shell/default_interface.h"
+#include "gui/startup/database_settings_page.h"
 #include "gui/startup/dialog_header.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace
@@ -66,6 +68,12 @@ TfrmSettingsInterface::TfrmSettingsInterface(QWidget *parent) : QDialog(parent)
     auto *body = new QVBoxLayout;
     body->setContentsMargins(16, 12, 16, 12);
     body->setSpacing(10);
+    auto *tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("tabPreferences"));
+    auto *general = new QWidget(tabs);
+    general->setObjectName(QStringLiteral("tabGeneral"));
+    auto *page = new QVBoxLayout(general);
+    page->setSpacing(10);
 
     // The shortcuts: a choice from the lists only, nothing typed.
     auto *keys = new QGroupBox(QStringLiteral("Klawiatura"), this);
@@ -95,7 +103,7 @@ TfrmSettingsInterface::TfrmSettingsInterface(QWidget *parent) : QDialog(parent)
         ++r;
     }
     grid->setColumnStretch(0, 1);
-    body->addWidget(keys);
+    page->addWidget(keys);
 
     auto *options = new QGroupBox(QStringLiteral("Program"), this);
     options->setObjectName(QStringLiteral("grpOptions"));
@@ -116,7 +124,7 @@ TfrmSettingsInterface::TfrmSettingsInterface(QWidget *parent) : QDialog(parent)
         (*check.box)->setObjectName(QLatin1String(check.name));
         column->addWidget(*check.box);
     }
-    body->addWidget(options);
+    page->addWidget(options);
 
     auto *network = new QGroupBox(QStringLiteral("Sieć"), this);
     network->setObjectName(QStringLiteral("grpNetwork"));
@@ -135,7 +143,13 @@ TfrmSettingsInterface::TfrmSettingsInterface(QWidget *parent) : QDialog(parent)
         QRegularExpression(QStringLiteral("\\d{0,4}([.,]\\d{0,3})?")), txtProxyPort));
     txtProxyPort->setMaximumWidth(80);
     proxy->addWidget(txtProxyPort);
-    body->addWidget(network);
+    page->addWidget(network);
+    page->addStretch(1);
+    tabs->addTab(general, QStringLiteral("&Ogólne"));
+    m_database = new TfrmDatabaseSettings(tabs);
+    m_database->setObjectName(QStringLiteral("frmDatabaseSettings"));
+    tabs->addTab(m_database, QStringLiteral("&Baza danych"));
+    body->addWidget(tabs);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -152,7 +166,7 @@ TfrmSettingsInterface::TfrmSettingsInterface(QWidget *parent) : QDialog(parent)
     layout->addWidget(new TDialogFooter(this));
     connect(confirm, &QPushButton::clicked, this, &TfrmSettingsInterface::btnConfirmClick);
     connect(cancel, &QPushButton::clicked, this, &TfrmSettingsInterface::btnCancelClick);
-    resize(520, sizeHint().height());
+    resize(560, sizeHint().height());
 }
 
 QComboBox *TfrmSettingsInterface::addShortcutList(const char *name, const QStringList &items)
@@ -214,7 +228,7 @@ QList<ShortcutInUse> TfrmSettingsInterface::FixedShortcuts()
 
 void TfrmSettingsInterface::btnConfirmClick()
 {
-    if (ConfirmSettingsForm(form(), FixedShortcuts()))
+    if (ConfirmSettingsForm(form(), FixedShortcuts()) && m_database->save())
         accept();
 }
 
@@ -234,6 +248,7 @@ bool EditPreferences(QWidget *parent)
 {
     TfrmSettingsInterface dialog(parent ? parent : MainWindow());
     dialog.setForm(SettingsFormFromPreferences(Shell().preferences));
+    dialog.databasePage()->setLocation(DatabaseLocationFromSettings());
     if (dialog.exec() != QDialog::Accepted)
         return false;
     Preferences &p = Shell().preferences;

@@ -1,6 +1,8 @@
 #pragma once
-// TfrmSettingsInterface, "Preferencje": keyboard shortcuts, switches and the proxy. The fields
-// and their mapping to the preferences are SettingsForm (core/shell/settings_form.h).
+// TfrmSettingsInterface, "Preferencje": keyboard shortcuts, switches and the proxy on the tab
+// "Ogólne" (the fields and their mapping to the preferences are SettingsForm,
+// core/shell/settings_form.h); where the database is on the tab "Baza danych"
+// (TfrmDatabaseSettings), saved with the rest when confirmed.
 
 #include "core/shell/settings_form.h"
 
@@ -9,6 +11,7 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class TfrmDatabaseSettings;
 
 class TfrmSettingsInterface : public QDialog
 {
@@ -20,6 +23,7 @@ public:
     SettingsForm form() const;
     // The main window's shortcuts that are not set here, with their commands' names.
     static QList<ShortcutInUse> FixedShortcuts();
+    TfrmDatabaseSettings *databasePage() const { return m_database; }
 
 public slots:
     void btnConfirmClick();
@@ -38,6 +42,7 @@ private:
     QCheckBox *chkPlayVideo = nullptr, *chkUpdateCheck = nullptr;
     QLineEdit *txtProxyHost = nullptr, *txtProxyPort = nullptr;
     QObject *m_typingFilter = nullptr;
+    TfrmDatabaseSettings *m_database = nullptr;
 };
 
 // "Preferencje" of the main window: fills the dialog from Shell().preferences, stores a
