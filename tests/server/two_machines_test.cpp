@@ -114,9 +114,8 @@ TEST_F(TwoMachines, SameNameOnTheSameDayGetsTheNextNumber)
     EXPECT_EQ(keptMonths(), recountedMonths());
 }
 
-// Disabled until CopyDemonstrationCategories asks whether the profile has categories inside its
-// transaction: today both machines find none before the lock and both copy the whole tree.
-TEST_F(TwoMachines, DISABLED_FirstStartOfANewProfileOnTwoMachinesCopiesTheCategoriesOnce)
+// Both machines find no categories before the lock; the one that copies second finds the tree there.
+TEST_F(TwoMachines, FirstStartOfANewProfileOnTwoMachinesCopiesTheCategoriesOnce)
 {
     Machine a(QStringLiteral("Nowy")), b(QStringLiteral("Nowy"));
     ASSERT_TRUE(runTogether({QStringLiteral("category"), QStringLiteral("list")}, a, b));

@@ -4,17 +4,19 @@
 #include "common/message_routines.h"
 #include "common/string_routines.h"
 #include "datastore/app_context.h"
-#include "datastore/transaction_guard.h"
 #include "datastore/database_routines.h"
+#include "datastore/transaction_guard.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
 
-namespace CategoryRoutines {
+namespace CategoryRoutines
+{
 
-namespace {
+namespace
+{
 
 const QString kQueryTitle = QStringLiteral("Problem kwerendy");
 const QString kCreateTitle = QStringLiteral("Tworzenie nowej kategorii");
@@ -139,11 +141,13 @@ bool ReadCategoryTree(const QString &profile, CategoryTree &tree)
     tree.clear();
     QSqlQuery q(App().db());
     q.setForwardOnly(true);
-    const QString sql = QStringLiteral("SELECT CWN,CCN,CNM,CLV FROM Categories WHERE (CWN=?) ORDER BY CLV,CNM ASC;");
+    const QString sql =
+        QStringLiteral("SELECT CWN,CCN,CNM,CLV FROM Categories WHERE (CWN=?) ORDER BY CLV,CNM ASC;");
     q.prepare(sql);
     q.addBindValue(profile);
     if (!q.exec()) {
-        ShowInfoDialog(kQueryTitle, QStringLiteral("Wystąpił problem wykonywania kwerendy"), q.lastError().text(), sql);
+        ShowInfoDialog(kQueryTitle, QStringLiteral("Wystąpił problem wykonywania kwerendy"),
+                       q.lastError().text(), sql);
         return false;
     }
     while (q.next())
@@ -172,8 +176,9 @@ bool MakeCategoryNamesUnique(const QString &profile)
         QList<Row> rows;
         QString error;
         if (!readRows(profile, rows, error)) {
-            ShowInfoDialog(kQueryTitle, QStringLiteral("Wystąpił problem wykonywania kwerendy"), error,
-                           QStringLiteral("SELECT CWN,CNM,CCN,CLV FROM Categories WHERE (CWN=?) ORDER BY CNM ASC;"));
+            ShowInfoDialog(
+                kQueryTitle, QStringLiteral("Wystąpił problem wykonywania kwerendy"), error,
+                QStringLiteral("SELECT CWN,CNM,CCN,CLV FROM Categories WHERE (CWN=?) ORDER BY CNM ASC;"));
             return false;
         }
         if (pass > rows.size())
@@ -234,8 +239,8 @@ bool MakeCategoryNamesUnique(const QString &profile)
             return false;
         }
         if (!transaction.commit()) {
-            ShowInfoDialog(kQueryTitle, QStringLiteral("Zapisanie kategorii jest niemożliwe."), db.lastError().text(),
-                           renameSql);
+            ShowInfoDialog(kQueryTitle, QStringLiteral("Zapisanie kategorii jest niemożliwe."),
+                           db.lastError().text(), renameSql);
             return false;
         }
     }
@@ -244,7 +249,8 @@ bool MakeCategoryNamesUnique(const QString &profile)
 int GetCategoryByName(const QString &name)
 {
     QSqlQuery q(App().db());
-    const QString sql = QStringLiteral("SELECT ID, CWN, CNM FROM Categories WHERE (UPPER(CWN)=?) AND (UPPER(CNM)=?)");
+    const QString sql =
+        QStringLiteral("SELECT ID, CWN, CNM FROM Categories WHERE (UPPER(CWN)=?) AND (UPPER(CNM)=?)");
     WriteLog(QStringLiteral("GetCategoryByName: SQL: ") + sql);
     q.prepare(sql);
     q.addBindValue(App().profile.toUpper());
@@ -259,6 +265,13 @@ int GetCategoryByName(const QString &name)
 bool CopyDemonstrationCategories(const QString &profile)
 {
     QSqlDatabase db = App().db();
+    // The check and the copy under one write lock: two first starts of a new profile (two windows,
+    // two machines on one server) copy the tree once.
+    TransactionGuard transaction(db);
+    if (!transaction.ok()) {
+        ShowInfoDialog(kQueryTitle, transaction.message(), transaction.details());
+        return false;
+    }
     const QString selectSql = QStringLiteral("SELECT * FROM Categories WHERE (CWN=?)");
     {
         QSqlQuery q(db);
@@ -288,12 +301,6 @@ bool CopyDemonstrationCategories(const QString &profile)
         copies.append({demo.value(0).toString(), demo.value(1).toString(), demo.value(2).toInt()});
     demo.finish();
 
-    bool all = true;
-    TransactionGuard transaction(db);
-    if (!transaction.ok()) {
-        ShowInfoDialog(kQueryTitle, transaction.message(), transaction.details());
-        return false;
-    }
     const QString insertSql = QStringLiteral("INSERT INTO Categories (CWN,CNM,CCN,CLV) VALUES (?,?,?,?)");
     QSqlQuery ins(db);
     ins.prepare(insertSql);
@@ -302,9 +309,13 @@ bool CopyDemonstrationCategories(const QString &profile)
         ins.addBindValue(withoutApostrophes(c.name));
         ins.addBindValue(withoutApostrophes(c.parent));
         ins.addBindValue(c.level);
+        // The whole tree or none of it: half a tree would never be completed later, since a
+        // profile with categories is not copied again.
         if (!ins.exec()) {
-            queryProblem(QStringLiteral("Utworzenie zestawu domyślnych kategorii jest niemożliwe."), ins, insertSql);
-            all = false;
+            queryProblem(QStringLiteral("Utworzenie zestawu domyślnych kategorii jest niemożliwe."), ins,
+                         insertSql);
+            transaction.rollback();
+            return false;
         }
     }
     if (!transaction.commit()) {
@@ -313,7 +324,7 @@ bool CopyDemonstrationCategories(const QString &profile)
                        transaction.details(), insertSql);
         return false;
     }
-    return all;
+    return true;
 }
 
 bool CategoryNameExists(const QString &profile, const QString &name, const QString &except)
@@ -357,10 +368,11 @@ QStringList CategoryNames(const QString &profile)
 bool CanCreateSubcategory(const CategorySelection &selection)
 {
     if (!selection.isSelected()) {
-        ShowMessageDialog(kCreateTitle,
-                          QStringLiteral("Nie można utworzyć podkategorii. Kliknij najpierw na kategorii, dla "
-                                         "której utworzyć podkategorię."),
-                          mkMessage);
+        ShowMessageDialog(
+            kCreateTitle,
+            QStringLiteral("Nie można utworzyć podkategorii. Kliknij najpierw na kategorii, dla "
+                           "której utworzyć podkategorię."),
+            mkMessage);
         return false;
     }
     if (selection.depth >= kMaxCategoryDepth) {
@@ -377,9 +389,10 @@ bool ConfirmCategoryCreate(const QString &profile, QString &parentText, QString 
 {
     parentText = CleanName(parentText).trimmed();
     if (parentText.isEmpty()) {
-        ShowMessageDialog(kCreateTitle,
-                          QStringLiteral("Nie można utworzyć nowej kategorii. Powinieneś wybrać kategorię nadrzędną."),
-                          mkMessage);
+        ShowMessageDialog(
+            kCreateTitle,
+            QStringLiteral("Nie można utworzyć nowej kategorii. Powinieneś wybrać kategorię nadrzędną."),
+            mkMessage);
         return false;
     }
     QSqlQuery q(App().db());
@@ -416,7 +429,8 @@ bool ConfirmCategoryCreate(const QString &profile, QString &parentText, QString 
     return true;
 }
 
-bool CreateSubcategory(const QString &profile, const QString &parentName, int parentDepth, const QString &name)
+bool CreateSubcategory(const QString &profile, const QString &parentName, int parentDepth,
+                       const QString &name)
 {
     const QString cleanName = CleanName(name).trimmed();
     if (cleanName.isEmpty()) {
@@ -432,10 +446,11 @@ bool CreateSubcategory(const QString &profile, const QString &parentName, int pa
         return false;
     }
     if (CategoryNameExists(profile, cleanName)) {
-        ShowMessageDialog(kCreateTitle,
-                          QStringLiteral("Nie można utworzyć podkategorii, ponieważ wprowadzona nazwa została już "
-                                         "wykorzystana."),
-                          mkMessage);
+        ShowMessageDialog(
+            kCreateTitle,
+            QStringLiteral("Nie można utworzyć podkategorii, ponieważ wprowadzona nazwa została już "
+                           "wykorzystana."),
+            mkMessage);
         return false;
     }
     QSqlQuery ins(App().db());
@@ -446,9 +461,10 @@ bool CreateSubcategory(const QString &profile, const QString &parentName, int pa
     ins.addBindValue(parentName);
     ins.addBindValue(parentDepth + 1);
     if (!ins.exec()) {
-        queryProblem(QStringLiteral("Dodanie lub zmiana kategorii jest niemożliwe. Upewnij się że podana nazwa jest "
-                                    "unikalna."),
-                     ins, sql);
+        queryProblem(
+            QStringLiteral("Dodanie lub zmiana kategorii jest niemożliwe. Upewnij się że podana nazwa jest "
+                           "unikalna."),
+            ins, sql);
         return false;
     }
     return true;
@@ -459,16 +475,18 @@ bool CreateSubcategory(const QString &profile, const QString &parentName, int pa
 bool CanRenameCategory(const CategorySelection &selection)
 {
     if (!selection.isSelected()) {
-        ShowMessageDialog(QStringLiteral("Zmienianie kategorii"),
-                          QStringLiteral("Kliknij najpierw na kategorii którą chcesz zmienić lewym przyciskiem "
-                                         "myszy i wybierz polecenie zmiany nazwy ponownie."),
-                          mkMessage);
+        ShowMessageDialog(
+            QStringLiteral("Zmienianie kategorii"),
+            QStringLiteral("Kliknij najpierw na kategorii którą chcesz zmienić lewym przyciskiem "
+                           "myszy i wybierz polecenie zmiany nazwy ponownie."),
+            mkMessage);
         return false;
     }
     if (selection.depth == 0) {
-        ShowMessageDialog(QStringLiteral("Modyfikacja kategorii"),
-                          QStringLiteral("Nie możesz zmieniać nazw kategorii na najwyższym poziomie w hierarchii."),
-                          mkMessage);
+        ShowMessageDialog(
+            QStringLiteral("Modyfikacja kategorii"),
+            QStringLiteral("Nie możesz zmieniać nazw kategorii na najwyższym poziomie w hierarchii."),
+            mkMessage);
         return false;
     }
     return true;
@@ -479,15 +497,17 @@ bool ConfirmCategoryRename(const QString &profile, QString &nameText, const QStr
     nameText = CleanName(nameText).trimmed();
     if (nameText.isEmpty()) {
         ShowMessageDialog(QStringLiteral("Nieprawidłowa nazwa"),
-                          QStringLiteral("Należy wprowadzić nazwę kategorii przed jej zaakceptowaniem."), mkMessage);
+                          QStringLiteral("Należy wprowadzić nazwę kategorii przed jej zaakceptowaniem."),
+                          mkMessage);
         return false;
     }
     // A change of letter case only renames the category itself.
     if (CategoryNameExists(profile, nameText, oldName)) {
-        ShowMessageDialog(QStringLiteral("Nieprawidłowa nazwa"),
-                          QStringLiteral("Wprowadzona nazwa kategorii nie jest unikatowa. Spróbuj nazwać kategorię "
-                                         "inaczej tak aby nazwa była unikatowa."),
-                          mkMessage);
+        ShowMessageDialog(
+            QStringLiteral("Nieprawidłowa nazwa"),
+            QStringLiteral("Wprowadzona nazwa kategorii nie jest unikatowa. Spróbuj nazwać kategorię "
+                           "inaczej tak aby nazwa była unikatowa."),
+            mkMessage);
         return false;
     }
     return true;
@@ -500,10 +520,11 @@ bool RenameCategory(const QString &profile, const QString &oldName, const QStrin
     QString error;
     const QString findSql = QStringLiteral("SELECT CWN, CNM FROM Categories WHERE (CWN=?) AND (CNM=?)");
     if (!readRows(profile, rows, error)) {
-        ShowInfoDialog(kQueryTitle,
-                       QStringLiteral("Dodanie lub zmiana kategorii jest niemożliwe. Upewnij się że podana nazwa jest "
-                                      "unikalna."),
-                       error, findSql);
+        ShowInfoDialog(
+            kQueryTitle,
+            QStringLiteral("Dodanie lub zmiana kategorii jest niemożliwe. Upewnij się że podana nazwa jest "
+                           "unikalna."),
+            error, findSql);
         return false;
     }
     // The node shows the trimmed name; the row is the one whose name matches it.
@@ -525,10 +546,11 @@ bool RenameCategory(const QString &profile, const QString &oldName, const QStrin
     const QString key = nameKey(name);
     for (const Row &r : rows) {
         if (r.id != id && nameKey(r.name) == key) {
-            ShowMessageDialog(QStringLiteral("Modyfikacja kategorii"),
-                              QStringLiteral("Nie można utworzyć podkategorii, ponieważ wprowadzona nazwa została już "
-                                             "wykorzystana."),
-                              mkMessage);
+            ShowMessageDialog(
+                QStringLiteral("Modyfikacja kategorii"),
+                QStringLiteral("Nie można utworzyć podkategorii, ponieważ wprowadzona nazwa została już "
+                               "wykorzystana."),
+                mkMessage);
             return false;
         }
     }
@@ -539,8 +561,8 @@ bool RenameCategory(const QString &profile, const QString &oldName, const QStrin
         ShowInfoDialog(kQueryTitle, transaction.message(), transaction.details());
         return false;
     }
-    const QString failure =
-        QStringLiteral("Dodanie lub zmiana kategorii jest niemożliwe. Upewnij się że podana nazwa jest unikalna.");
+    const QString failure = QStringLiteral(
+        "Dodanie lub zmiana kategorii jest niemożliwe. Upewnij się że podana nazwa jest unikalna.");
     QSqlQuery rename(db);
     const QString renameSql = QStringLiteral("UPDATE Categories SET CNM=? WHERE CWN=? AND ID=?");
     rename.prepare(renameSql);
@@ -580,29 +602,33 @@ bool DeleteCategoryCommand(const QString &profile, const CategorySelection &sele
 {
     const QString title = QStringLiteral("Usuwanie kategorii");
     if (!selection.isSelected()) {
-        ShowMessageDialog(title,
-                          QStringLiteral("Kliknij najpierw na kategorii którą chcesz usunąć lewym przyciskiem myszy "
-                                         "i wybierz polecenie usuwania ponownie."),
-                          mkMessage);
+        ShowMessageDialog(
+            title,
+            QStringLiteral("Kliknij najpierw na kategorii którą chcesz usunąć lewym przyciskiem myszy "
+                           "i wybierz polecenie usuwania ponownie."),
+            mkMessage);
         return false;
     }
     if (selection.hasChildren) {
-        ShowMessageDialog(title,
-                          QStringLiteral("Wybrana kategoria zawiera podkategorie.\n\nNajpierw należy usunąć wszystkie "
-                                         "podkategorie. Możesz jedynie usuwać kategorie które nie zawierają żadnych "
-                                         "podkategorii."),
-                          mkMessage);
+        ShowMessageDialog(
+            title,
+            QStringLiteral("Wybrana kategoria zawiera podkategorie.\n\nNajpierw należy usunąć wszystkie "
+                           "podkategorie. Możesz jedynie usuwać kategorie które nie zawierają żadnych "
+                           "podkategorii."),
+            mkMessage);
         return false;
     }
     if (selection.depth == 0) {
-        ShowMessageDialog(title, QStringLiteral("Nie możesz usunąć najwyższych poziomów drzewa kategorii."), mkMessage);
+        ShowMessageDialog(title, QStringLiteral("Nie możesz usunąć najwyższych poziomów drzewa kategorii."),
+                          mkMessage);
         return false;
     }
     const int answer = ShowMessageDialog(
         title,
-        QStringLiteral("Usunąć kategorię \"") + selection.name
-            + QStringLiteral("\"?\n\nUsunięcie kategorii spowoduje usunięcie wszystkich płatności powiązanych z "
-                             "usuwaną kategorią."),
+        QStringLiteral("Usunąć kategorię \"") + selection.name +
+            QStringLiteral(
+                "\"?\n\nUsunięcie kategorii spowoduje usunięcie wszystkich płatności powiązanych z "
+                "usuwaną kategorią."),
         mkQuestion);
     if (answer != mrYes)
         return false;
@@ -611,8 +637,9 @@ bool DeleteCategoryCommand(const QString &profile, const CategorySelection &sele
 
 bool DeleteCategory(const QString &profile, const QString &name)
 {
-    const QString failure = QStringLiteral("Usunięcie kategorii nie jest możliwe. Upewnij się że kategoria nie jest "
-                                           "powiązana z wprowadzonymi płatnościami.");
+    const QString failure =
+        QStringLiteral("Usunięcie kategorii nie jest możliwe. Upewnij się że kategoria nie jest "
+                       "powiązana z wprowadzonymi płatnościami.");
     QSqlDatabase db = App().db();
     QSqlQuery find(db);
     const QString findSql = QStringLiteral("SELECT ID, CNM FROM Categories WHERE (CWN=?) AND (CNM=?)");

@@ -249,7 +249,15 @@ bool CreateDocument(const QString &strManager, const QString &strContact, const 
     // 6: the contact, created when missing.
     if (strContact.trimmed().isEmpty())
         return refuseCreate(QStringLiteral("Sprecyzowana nazwa kontrahenta jest nieprawidłowa"), false);
-    Ledger::DocumentStore store(db);
+    // Steps 6-10 under one write lock: the free name found in 10 is still free when the row is
+    // written, also with a second window or machine storing the same payment, and a refusal after
+    // the contact was created leaves no contact behind.
+    TransactionGuard transaction(db);
+    if (!transaction.ok()) {
+        ShowInfoDialog(kCreateTitle, transaction.message(), transaction.details());
+        return false;
+    }
+    Ledger::DocumentStore store(transaction);
     logCreate(QStringLiteral(": looking up the contact ") + Ledger::CleanContactName(strContact));
     const Ledger::StoreResult contact = store.findOrCreateContact(strManager, strContact);
     if (contact.code == Ledger::StoreCode::Invalid)
@@ -356,6 +364,12 @@ bool CreateDocument(const QString &strManager, const QString &strContact, const 
             logCreate(QStringLiteral(": posting failed: ") + written.engineError);
             ShowInfoDialog(kCreateTitle, QStringLiteral("Zapisanie płatności jest niemożliwe."),
                            written.engineError);
+            return false;
+        }
+        if (!transaction.commit()) {
+            logCreate(QStringLiteral(": commit failed: ") + transaction.details());
+            ShowInfoDialog(kCreateTitle, QStringLiteral("Zapisanie płatności jest niemożliwe."),
+                           transaction.error());
             return false;
         }
         if (newId)

@@ -4,6 +4,7 @@
 #include "common/folder_routines.h"
 #include "common/message_routines.h"
 #include "common/shell_routines.h"
+#include "datastore/sql_dialect.h"
 #include "datastore/transaction_guard.h"
 
 #include <QFileInfo>
@@ -11,7 +12,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-namespace {
+namespace
+{
 
 const QString kQueryProblem = QStringLiteral("Problem kwerendy");
 const QString kDemonstration = QStringLiteral("Demonstracja");
@@ -36,13 +38,14 @@ bool OlderGenerationPresent(const QString &programFolder)
 
 void ReportOlderGeneration()
 {
-    ShowMessageDialog(QStringLiteral("Wcześniejsze dane użytkownika"),
-                      QStringLiteral("Zainstalowana wersja programu Kasomir wymaga aby dane wcześniejszej wersji "
-                                     "programu zostały przekonwertowane do aktualnego formatu za pomocą "
-                                     "specjalnego narzędzia.\n\nSprawdź dostępność narzędzi konwertujących na "
-                                     "stronie produktu lub skontaktuj się z pomocą techniczną w celu uzyskania "
-                                     "pomocy przy aktualizowaniu starszych wersji programu."),
-                      mkMessage);
+    ShowMessageDialog(
+        QStringLiteral("Wcześniejsze dane użytkownika"),
+        QStringLiteral("Zainstalowana wersja programu Kasomir wymaga aby dane wcześniejszej wersji "
+                       "programu zostały przekonwertowane do aktualnego formatu za pomocą "
+                       "specjalnego narzędzia.\n\nSprawdź dostępność narzędzi konwertujących na "
+                       "stronie produktu lub skontaktuj się z pomocą techniczną w celu uzyskania "
+                       "pomocy przy aktualizowaniu starszych wersji programu."),
+        mkMessage);
 }
 
 bool ProgramFolderInOutput(const QString &programFolder)
@@ -52,9 +55,10 @@ bool ProgramFolderInOutput(const QString &programFolder)
 
 void ReportOutputFolder()
 {
-    ShowInfoDialog(QStringLiteral("Problem otwierania"),
-                   QStringLiteral("Aplikacja nie może być uruchamiana w ścieżce zawierającej katalog output."),
-                   QStringLiteral("Ten tryb uruchomienia jest nieprawidłowy w środowisku użytkownika"));
+    ShowInfoDialog(
+        QStringLiteral("Problem otwierania"),
+        QStringLiteral("Aplikacja nie może być uruchamiana w ścieżce zawierającej katalog output."),
+        QStringLiteral("Ten tryb uruchomienia jest nieprawidłowy w środowisku użytkownika"));
 }
 
 void ReportConnectionFailure(const QString &error, const QString &version)
@@ -94,7 +98,8 @@ CategoriesState CheckProfileCategories(const QSqlDatabase &db, const QString &pr
     query.prepare(QStringLiteral("SELECT * FROM Categories WHERE (CWN=?)"));
     query.addBindValue(profile);
     if (!query.exec()) {
-        ShowInfoDialog(kQueryProblem, QStringLiteral("Utworzenie zestawu domyślnych kategorii jest niemożliwe."),
+        ShowInfoDialog(kQueryProblem,
+                       QStringLiteral("Utworzenie zestawu domyślnych kategorii jest niemożliwe."),
                        query.lastError().text(), StatementText(query));
         return CategoriesState::Failed;
     }
@@ -109,7 +114,8 @@ int CopyDemonstrationCategories(const QSqlDatabase &db, const QString &profile)
     source.prepare(QStringLiteral("SELECT CNM, CCN, CLV FROM Categories WHERE (CWN=?)"));
     source.addBindValue(kDemonstration);
     if (!source.exec()) {
-        ShowInfoDialog(kQueryProblem, QStringLiteral("Utworzenie zestawu domyślnych kategorii jest niemożliwe."),
+        ShowInfoDialog(kQueryProblem,
+                       QStringLiteral("Utworzenie zestawu domyślnych kategorii jest niemożliwe."),
                        source.lastError().text(), StatementText(source));
         return -1;
     }
@@ -126,6 +132,15 @@ int CopyDemonstrationCategories(const QSqlDatabase &db, const QString &profile)
     if (!tx.ok()) {
         ShowInfoDialog(kQueryProblem, tx.message(), tx.details());
         return 0;
+    }
+    // Another program (a second machine on the server) may have copied the tree since the caller
+    // looked; under the write lock the answer holds.
+    {
+        QSqlQuery present(connection);
+        present.prepare(QStringLiteral("SELECT ID FROM Categories WHERE (CWN=?)") + SqlDialect::limit(1));
+        present.addBindValue(profile);
+        if (present.exec() && present.next())
+            return 0;
     }
     int copied = 0;
     QSqlQuery insert(connection);
@@ -171,7 +186,10 @@ QStringList ArchiveToolArguments(const QString &mode)
     return {};
 }
 
-QString ArchiveToolPath() { return ProgramFolder() + QStringLiteral("kasomir-archive"); }
+QString ArchiveToolPath()
+{
+    return ProgramFolder() + QStringLiteral("kasomir-archive");
+}
 
 bool StartArchiveTool(const QString &mode, const QString &file)
 {
