@@ -1081,8 +1081,19 @@ bool ConnectReminderDatabase(QString *error)
         setError(error, text);
         return false;
     }
-    if (location.isServer())
-        return OpenServerDatabase(App().connectionName, location, true, error);
+    if (location.isServer()) {
+        if (!OpenServerDatabase(App().connectionName, location, true, error))
+            return false;
+        // As a missing file: a server database nobody has set up holds nothing to read.
+        if (StoredSchemaVersion(QSqlDatabase::database(App().connectionName, false)) <= 0) {
+            CloseDatabase(App().connectionName);
+            setError(error, QStringLiteral("Brak danych programu w bazie danych (%1). Utwórz bazę poleceniem "
+                                           "kasomir-cli init.")
+                                .arg(location.displayName()));
+            return false;
+        }
+        return true;
+    }
     const QString file = location.file;
     if (!file.isEmpty() && !QFileInfo(file).isFile()) {
         setError(error, QStringLiteral("Brak pliku bazy danych ") + file);
