@@ -183,8 +183,10 @@ ToolRun RunServerTool(const QString &tool, const DatabaseLocation &location, QSt
     env.insert(QStringLiteral("PGCONNECT_TIMEOUT"), QString::number(location.connectTimeout));
     // Other machines' programs holding a table make the restore fail after the programs' own
     // busy time-out instead of waiting for ever.
-    env.insert(QStringLiteral("PGOPTIONS"),
-               QStringLiteral("-c lock_timeout=") + QString::number(kBusyTimeoutMs));
+    const QString options = env.value(QStringLiteral("PGOPTIONS"));
+    env.insert(
+        QStringLiteral("PGOPTIONS"),
+        QString(options + QStringLiteral(" -c lock_timeout=") + QString::number(kBusyTimeoutMs)).trimmed());
     if (!location.sslMode.isEmpty())
         env.insert(QStringLiteral("PGSSLMODE"), location.sslMode);
     if (!location.service.isEmpty())
@@ -260,6 +262,46 @@ bool IsValidServerArchive(const QString &file, QString *error)
     }
     return true;
 }
+
+// The copy a restore reads. Restoring the safety copy of an earlier restore must not read it after
+// the current data were saved in its place: it is then read from a private copy of its own,
+// removed when the restore ends.
+class RestoreSource
+{
+public:
+    RestoreSource(const QString &archiveFile, const QString &safety) : m_path(archiveFile)
+    {
+        if (QFileInfo(archiveFile).canonicalFilePath() != QFileInfo(safety).canonicalFilePath())
+            return;
+        m_aside = safety + QStringLiteral(".odtwarzana");
+        QFile::remove(m_aside);
+        if (CreatePrivateFile(m_aside) && QFile::remove(m_aside) && QFile::copy(archiveFile, m_aside)) {
+            MakePrivate(m_aside);
+            m_path = m_aside;
+        } else {
+            m_failed = true;
+        }
+    }
+    ~RestoreSource()
+    {
+        if (!m_aside.isEmpty())
+            QFile::remove(m_aside);
+    }
+    RestoreSource(const RestoreSource &) = delete;
+    RestoreSource &operator=(const RestoreSource &) = delete;
+    bool ok(QString *error) const
+    {
+        if (m_failed)
+            *error = QStringLiteral("Nie można zapisać pliku %1").arg(QDir::toNativeSeparators(m_aside));
+        return !m_failed;
+    }
+    QString path() const { return m_path; }
+
+private:
+    QString m_path;
+    QString m_aside;
+    bool m_failed = false;
+};
 
 } // namespace
 
@@ -364,6 +406,9 @@ ArchiveOutcome RestoreDatabase(const QString &archiveFile, const QString &databa
         outcome.error = QStringLiteral("Wybrany plik jest bieżącą bazą danych");
         return outcome;
     }
+    const RestoreSource source(archiveFile, databaseFile + QStringLiteral(".przed-odtworzeniem"));
+    if (!source.ok(&outcome.error))
+        return outcome;
     if (QFileInfo(databaseFile).isFile()) {
         const QString safety = databaseFile + QStringLiteral(".przed-odtworzeniem");
         QString damage;
@@ -397,7 +442,7 @@ ArchiveOutcome RestoreDatabase(const QString &archiveFile, const QString &databa
         CreatePrivateFile(databaseFile);
     }
     Handle from;
-    if (!Open(from, archiveFile, SQLITE_OPEN_READONLY, &outcome.error))
+    if (!Open(from, source.path(), SQLITE_OPEN_READONLY, &outcome.error))
         return outcome;
     Handle to;
     if (!Open(to, databaseFile, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &outcome.error))
@@ -471,13 +516,16 @@ ArchiveOutcome RestoreDatabase(const QString &archiveFile, const DatabaseLocatio
         return outcome;
     // The data as they are now, so a mistaken restore can be undone.
     const QString previous = DatabaseFolder() + QStringLiteral("kasomir-serwer.db.przed-odtworzeniem");
+    const RestoreSource source(archiveFile, previous);
+    if (!source.ok(&outcome.error))
+        return outcome;
     if (!EnsureFolder(DatabaseFolder()) || !WriteServerDump(location, previous, &outcome.error))
         return outcome;
     outcome.previous = previous;
     const ToolRun run = RunServerTool(QStringLiteral("pg_restore"), location,
                                       {QStringLiteral("--clean"), QStringLiteral("--if-exists"),
                                        QStringLiteral("--single-transaction"), QStringLiteral("--no-owner"),
-                                       QStringLiteral("--no-privileges"), archiveFile});
+                                       QStringLiteral("--no-privileges"), source.path()});
     outcome.ok = run.ok;
     outcome.error = run.error;
     return outcome;

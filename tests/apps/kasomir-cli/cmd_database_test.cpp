@@ -90,7 +90,8 @@ QMap<QString, QStringList> tableContents(const QString &url)
 
 // A household: accounts (one in euro), contacts and documents with Polish letters, a foreign-currency
 // factor, an empty text beside a NULL, a schedule and a currency rate.
-void seedHousehold(const QString &home)
+// With `large`, 6000 documents more (a table whose copy shows its progress).
+void seedHousehold(const QString &home, bool large = false)
 {
     ASSERT_EQ(onFile(home, {QStringLiteral("init")}).code, 0);
     ASSERT_EQ(onFile(home, CliWords(QStringLiteral("account add cash --name Portfel"))).code, 0);
@@ -120,6 +121,12 @@ void seedHousehold(const QString &home)
                  "'Wpłata', 1, '2024-06-01', 9990000, 9990000, 0.333333333333333315)",
              })
             ASSERT_TRUE(q.exec(QString::fromUtf8(sql))) << sql;
+        if (large)
+            ASSERT_TRUE(q.exec(QStringLiteral(
+                "INSERT INTO Documents (DWN, DAI, DCT, DNM, DCN, DDT, DVL, DPD, DCF) WITH RECURSIVE n(i) AS "
+                "(SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 6000) SELECT 'Dom', 1 + i % 2, -1, "
+                "'Zakupy nr ' || i, 1, date('2023-01-01', '+' || (i % 365) || ' days'), -i * 100, -i * 50, "
+                "i / 7.0 FROM n")));
     }
     CloseDatabase(QStringLiteral("seedHousehold"));
     const CliRun r = onFile(
@@ -145,7 +152,7 @@ TEST(CliDatabase, CopyThereAndBackKeepsEveryTable)
 {
     QTemporaryDir dir;
     const QString home = dir.path() + QStringLiteral("/dom");
-    seedHousehold(home);
+    seedHousehold(home, true);
     const QString original = QStringLiteral("sqlite:") + home + QStringLiteral("/Shared/kasomir.sqlite");
     const QString middle = middleUrl(dir);
     const QString back =
@@ -154,7 +161,12 @@ TEST(CliDatabase, CopyThereAndBackKeepsEveryTable)
     CliRun r =
         onFile(home, {QStringLiteral("database"), QStringLiteral("copy"), QStringLiteral("--to"), middle});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
-    EXPECT_TRUE(r.out.contains(QStringLiteral("Documents\t5\n"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Documents\t6005\n"))) << r.out.toStdString();
+    // Progress of the large table on stderr, nothing of it on stdout.
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Documents 5000/6005\n"), Qt::CaseInsensitive))
+        << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("Documents 6005/6005\n"), Qt::CaseInsensitive))
+        << r.err.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("Accounts\t2\n"))) << r.out.toStdString();
 
     r = onDatabase(home, middle,

@@ -110,6 +110,7 @@ TEST_F(Umask022, OlderFilesAreTightenedOnStartWithALogLine)
 
 TEST(Backup, StaleTemporaryCopiesGoAndADamagedDatabaseIsNotCopied)
 {
+    SQLITE_ONLY_TEST();
     TempHome home(QStringLiteral("Test"));
     ASSERT_TRUE(home.ok());
     const QString folder = home.path() + QStringLiteral("kopie/");
