@@ -3,6 +3,7 @@
 #include "datastore/database_routines.h"
 #include "support/temp_home.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -48,6 +49,14 @@ QProcessEnvironment CliEnvironmentWithoutHome()
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("KASOMIR_HOME"));
+    return env;
+}
+
+QProcessEnvironment CliEnvironmentWithRuntime(const QString &runtime)
+{
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcessEnvironment env = CliEnvironmentWithoutHome();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     return env;
 }
 

@@ -23,6 +23,9 @@ CliRun RunCli(const QStringList &args,
               const QByteArray &input = QByteArray());
 // This process's environment without KASOMIR_HOME, for a run that names its own --home.
 QProcessEnvironment CliEnvironmentWithoutHome();
+// CliEnvironmentWithoutHome with XDG_RUNTIME_DIR on `runtime` (made private): a restore holds
+// Kasomir's lock there, apart from any other test's Kasomir.
+QProcessEnvironment CliEnvironmentWithRuntime(const QString &runtime);
 // kasomir-cli --home HOME --profile PROFILE ARGS..., KASOMIR_HOME taken away.
 CliRun RunCliOnHome(const QString &home, const QString &profile, const QStringList &args);
 // A connection of the test process on the database of a home made by "init": the home's file, or

@@ -48,6 +48,16 @@ bool WaitForKasomirToEnd()
     return !IsKasomirRunning();
 }
 
+// The configured database; a setting that cannot be used is shown under the step's title.
+bool configuredLocation(const QString &title, const QString &sentence, DatabaseLocation *location)
+{
+    QString error;
+    if (ConfiguredDatabase(location, &error))
+        return true;
+    ShowInfoDialog(title, sentence, error);
+    return false;
+}
+
 // Which database a message is about, when it is not the file of this machine.
 QString serverNote(const DatabaseLocation &location)
 {
@@ -69,12 +79,10 @@ bool ArchiveCommand(const QString &folderArgument, bool batch)
             return false;
     }
     DatabaseLocation location;
-    QString error;
-    if (!ConfiguredDatabase(&location, &error)) {
-        ShowInfoDialog(QStringLiteral("Problem archiwizacji"),
-                       QStringLiteral("Wykonanie kopii zapasowej danych programu jest niemożliwe."), error);
+    if (!configuredLocation(QStringLiteral("Problem archiwizacji"),
+                            QStringLiteral("Wykonanie kopii zapasowej danych programu jest niemożliwe."),
+                            &location))
         return false;
-    }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const ArchiveOutcome outcome = ArchiveDatabase(location, folder);
     QGuiApplication::restoreOverrideCursor();
@@ -121,12 +129,11 @@ bool RestoreCommand(const QString &fileArgument, bool confirmed, bool batch)
             return false;
     }
     DatabaseLocation location;
-    QString error;
-    if (!ConfiguredDatabase(&location, &error)) {
-        ShowInfoDialog(QStringLiteral("Problem odtwarzania"),
-                       QStringLiteral("Odtworzenie danych z kopii zapasowej jest niemożliwe."), error);
+    if (!configuredLocation(QStringLiteral("Problem odtwarzania"),
+                            QStringLiteral("Odtworzenie danych z kopii zapasowej jest niemożliwe."),
+                            &location))
         return false;
-    }
+    QString error;
     if (!IsValidArchive(file, location, &error)) {
         ShowInfoDialog(QStringLiteral("Problem odtwarzania"),
                        QStringLiteral("Wybrany plik nie jest prawidłową kopią zapasową danych programu."),

@@ -380,10 +380,7 @@ TEST(CliDatabase, ArchiveAndRestoreOnTheServer)
 
     ASSERT_EQ(onDatabase(home, server, CliWords(QStringLiteral("account add cash --name Drugi"))).code, 0);
     QTemporaryDir runtime;
-    QFile::setPermissions(runtime.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QProcessEnvironment env = CliEnvironmentWithoutHome();
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    const QProcessEnvironment env = CliEnvironmentWithRuntime(runtime.path());
     r = RunCli({QStringLiteral("--home"), home, QStringLiteral("restore"), copy}, env);
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains(location.displayName())) << r.out.toStdString();

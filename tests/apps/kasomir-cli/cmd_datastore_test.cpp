@@ -222,10 +222,7 @@ TEST(CliDatastore, ArchiveAndRestoreFromTheCommandLine)
     EXPECT_TRUE(QFileInfo(copy).isFile());
     // The restore holds Kasomir's lock in a runtime folder of its own (no other test's Kasomir).
     QTemporaryDir runtime;
-    QFile::setPermissions(runtime.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QProcessEnvironment env = CliEnvironmentWithoutHome();
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    const QProcessEnvironment env = CliEnvironmentWithRuntime(runtime.path());
     r = RunCli({QStringLiteral("--home"), home, QStringLiteral("restore"), copy}, env);
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
 }
