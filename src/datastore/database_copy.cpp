@@ -12,6 +12,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QVariantList>
+#include <algorithm>
 
 namespace
 {
@@ -23,6 +25,9 @@ const QString kFreshConnection = QStringLiteral("databaseCopyFresh");
 const QString kMonthTotalsTable = QStringLiteral("AccountMonths");
 // Progress is told for tables of more rows than this, every this many rows.
 constexpr qint64 kProgressStep = 5000;
+// Values bound to one statement (SQLite's oldest limit is 999) and rows of one statement at most.
+constexpr int kMaxBoundValues = 999;
+constexpr int kMaxBatchRows = 200;
 
 const QString kRefusal = QStringLiteral(
     "Kopiowanie wymaga pustej bazy danych albo nowej bazy programu; nic nie zostało zmienione.");
@@ -160,31 +165,57 @@ bool copyTable(const QSqlDatabase &source, const QString &sourceTable, QSqlDatab
                      .arg(sourceTable, engineText(read.lastError()));
         return false;
     }
-    QStringList marks;
-    for (int i = 0; i < writeColumns.size(); ++i)
-        marks << QStringLiteral("?");
-    QSqlQuery write(target);
-    if (!write.prepare(QStringLiteral("INSERT INTO ") + targetTable + QStringLiteral(" (") +
-                       writeColumns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-                       marks.join(QStringLiteral(", ")) + u')')) {
-        *error = QStringLiteral("Zapis tabeli %1 nie powiódł się: %2")
-                     .arg(targetTable, engineText(write.lastError()));
+    // Rows go in by statements of many rows (one round trip to a server for each), the rest one by one.
+    const int columns = int(writeColumns.size());
+    const int batchRows = std::clamp(kMaxBoundValues / std::max(1, columns), 1, kMaxBatchRows);
+    const auto insertOf = [&](int rowCount) -> QString {
+        QStringList marks;
+        for (int i = 0; i < columns; ++i)
+            marks << QStringLiteral("?");
+        const QString row = u'(' + marks.join(QStringLiteral(", ")) + u')';
+        QStringList rowsText;
+        for (int i = 0; i < rowCount; ++i)
+            rowsText << row;
+        return QStringLiteral("INSERT INTO ") + targetTable + QStringLiteral(" (") +
+               writeColumns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES ") +
+               rowsText.join(QStringLiteral(", "));
+    };
+    QSqlQuery batch(target);
+    QSqlQuery single(target);
+    if (!batch.prepare(insertOf(batchRows)) || !single.prepare(insertOf(1))) {
+        *error =
+            QStringLiteral("Zapis tabeli %1 nie powiódł się: %2")
+                .arg(targetTable, engineText((batch.lastError().isValid() ? batch : single).lastError()));
         return false;
     }
+    QVariantList pending;
     qint64 rows = 0;
+    const auto write = [&](QSqlQuery &q, qsizetype from, int count) {
+        for (int i = 0; i < count * columns; ++i)
+            q.bindValue(i, pending.at(from + i));
+        if (q.exec())
+            return true;
+        *error = QStringLiteral("Zapis tabeli %1 nie powiódł się (wiersze do %2): %3")
+                     .arg(targetTable)
+                     .arg(rows)
+                     .arg(engineText(q.lastError()));
+        return false;
+    };
     while (read.next()) {
-        for (int i = 0; i < readColumns.size(); ++i)
-            write.bindValue(i, read.value(i));
-        if (!write.exec()) {
-            *error = QStringLiteral("Zapis wiersza %1 tabeli %2 nie powiódł się: %3")
-                         .arg(rows + 1)
-                         .arg(targetTable, engineText(write.lastError()));
-            return false;
-        }
+        for (int i = 0; i < columns; ++i)
+            pending << read.value(i);
         ++rows;
+        if (pending.size() == qsizetype(batchRows) * columns) {
+            if (!write(batch, 0, batchRows))
+                return false;
+            pending.clear();
+        }
         if (progress && total > kProgressStep && (rows % kProgressStep == 0 || rows == total))
             progress(targetTable, rows, total);
     }
+    for (qsizetype from = 0; from < pending.size(); from += columns)
+        if (!write(single, from, 1))
+            return false;
     if (read.lastError().isValid()) {
         *error = QStringLiteral("Odczytanie tabeli %1 nie powiodło się: %2")
                      .arg(sourceTable, engineText(read.lastError()));
