@@ -193,6 +193,7 @@ ToolRun RunServerTool(const QString &tool, const DatabaseLocation &location, QSt
         env.insert(QStringLiteral("PGSERVICE"), location.service);
     if (!location.password.isEmpty())
         env.insert(QStringLiteral("PGPASSWORD"), location.password);
+    // Files are named by absolute paths (a name beginning with "-" is then never an option).
     QProcess process;
     process.setProcessEnvironment(env);
     process.start(program, connection + args);
@@ -222,7 +223,7 @@ bool WriteServerDump(const DatabaseLocation &location, const QString &target, QS
                                  QStringLiteral("--file=") + temporary});
     if (run.ok)
         run = RunServerTool(QStringLiteral("pg_restore"), DatabaseLocation(),
-                            {QStringLiteral("--list"), temporary});
+                            {QStringLiteral("--list"), QFileInfo(temporary).absoluteFilePath()});
     if (!run.ok) {
         *error = run.error;
         QFile::remove(temporary);
@@ -250,8 +251,8 @@ bool IsValidServerArchive(const QString &file, QString *error)
                                 "bazy przenosi na serwer polecenie kasomir-cli database copy");
         return false;
     }
-    const ToolRun run =
-        RunServerTool(QStringLiteral("pg_restore"), DatabaseLocation(), {QStringLiteral("--list"), file});
+    const ToolRun run = RunServerTool(QStringLiteral("pg_restore"), DatabaseLocation(),
+                                      {QStringLiteral("--list"), QFileInfo(file).absoluteFilePath()});
     if (!run.ok) {
         *error = run.error;
         return false;
@@ -522,10 +523,11 @@ ArchiveOutcome RestoreDatabase(const QString &archiveFile, const DatabaseLocatio
     if (!EnsureFolder(DatabaseFolder()) || !WriteServerDump(location, previous, &outcome.error))
         return outcome;
     outcome.previous = previous;
-    const ToolRun run = RunServerTool(QStringLiteral("pg_restore"), location,
-                                      {QStringLiteral("--clean"), QStringLiteral("--if-exists"),
-                                       QStringLiteral("--single-transaction"), QStringLiteral("--no-owner"),
-                                       QStringLiteral("--no-privileges"), source.path()});
+    const ToolRun run =
+        RunServerTool(QStringLiteral("pg_restore"), location,
+                      {QStringLiteral("--clean"), QStringLiteral("--if-exists"),
+                       QStringLiteral("--single-transaction"), QStringLiteral("--no-owner"),
+                       QStringLiteral("--no-privileges"), QFileInfo(source.path()).absoluteFilePath()});
     outcome.ok = run.ok;
     outcome.error = run.error;
     return outcome;
