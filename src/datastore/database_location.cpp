@@ -3,6 +3,7 @@
 #include "database_routines.h"
 #include "settings_file.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -56,11 +57,77 @@ bool checkServerLocation(const DatabaseLocation &l, QString *error)
     return true;
 }
 
+const QStringList &settingKeys()
+{
+    static const QStringList keys{
+        QString::fromLatin1(kDatabaseEngineKey), QString::fromLatin1(kDatabaseHostKey),
+        QString::fromLatin1(kDatabasePortKey),   QString::fromLatin1(kDatabaseNameKey),
+        QString::fromLatin1(kDatabaseUserKey),   QString::fromLatin1(kDatabaseSslModeKey),
+        QString::fromLatin1(kDatabaseServiceKey)};
+    return keys;
+}
+
 } // namespace
 
 bool CheckDatabaseLocation(const DatabaseLocation &location, QString *error)
 {
     return !location.isServer() || checkServerLocation(location, error);
+}
+
+bool IsDatabaseSettingKey(const QString &key)
+{
+    return settingKeys().contains(key.trimmed(), Qt::CaseInsensitive) ||
+           key.contains(QLatin1String("pass"), Qt::CaseInsensitive) ||
+           key.contains(QStringLiteral("hasło"), Qt::CaseInsensitive) ||
+           key.contains(QStringLiteral("haslo"), Qt::CaseInsensitive);
+}
+
+bool CheckDatabaseSetting(QString *key, const QString &value, QString *error)
+{
+    const int index = int(settingKeys().indexOf(QRegularExpression(
+        QRegularExpression::escape(key->trimmed()), QRegularExpression::CaseInsensitiveOption)));
+    if (index < 0) {
+        setError(error,
+                 IsDatabaseSettingKey(*key)
+                     ? QStringLiteral("Hasło bazy danych nie jest zapisywane w ustawieniach; podaj je w "
+                                      "pliku ~/.pgpass, w pliku wskazanym zmienną PGPASSFILE albo w pliku "
+                                      "usług (PGSERVICE).")
+                     : QStringLiteral("Nieznany klucz sekcji Database: %1 (dozwolone: %2).")
+                           .arg(*key, settingKeys().join(QStringLiteral(", "))));
+        return false;
+    }
+    *key = settingKeys().at(index);
+    const QString v = value.trimmed();
+    if (*key == QLatin1String(kDatabaseEngineKey)) {
+        DatabaseEngine engine;
+        if (!ParseDatabaseEngine(v, &engine)) {
+            setError(
+                error,
+                QStringLiteral("Nieznany rodzaj bazy danych: %1 (dozwolone: sqlite, postgresql).").arg(v));
+            return false;
+        }
+        return true;
+    }
+    DatabaseLocation l;
+    l.name = QStringLiteral("x"); // only the one value is checked here
+    bool numeric = true;
+    if (*key == QLatin1String(kDatabasePortKey))
+        l.port = v.isEmpty() ? 0 : v.toInt(&numeric);
+    else if (*key == QLatin1String(kDatabaseSslModeKey))
+        l.sslMode = v;
+    else if (*key == QLatin1String(kDatabaseHostKey))
+        l.host = v;
+    else if (*key == QLatin1String(kDatabaseNameKey))
+        l.name = v.isEmpty() ? l.name : v;
+    else if (*key == QLatin1String(kDatabaseUserKey))
+        l.user = v;
+    else
+        l.service = v;
+    if (!numeric) {
+        setError(error, QStringLiteral("Nieprawidłowy numer portu serwera bazy danych: %1.").arg(v));
+        return false;
+    }
+    return checkServerLocation(l, error);
 }
 
 QString DatabaseEngineName(DatabaseEngine engine)

@@ -54,6 +54,11 @@ QString DatabaseUrl(const DatabaseLocation &location);
 // Reads and writes the section "Database" (the password is never written).
 DatabaseLocation DatabaseLocationFromSettings();
 bool SaveDatabaseLocation(const DatabaseLocation &location, QString *error = nullptr);
+// One key of the section "Database" as kasomir-cli "settings set" writes it: *key becomes the
+// setting's own spelling, the value is checked as ConfiguredDatabase will read it. A key that names
+// a password is refused (libpq's files hold it). False with a Polish sentence in *error.
+bool IsDatabaseSettingKey(const QString &key);
+bool CheckDatabaseSetting(QString *key, const QString &value, QString *error);
 // The engine names of the settings.
 QString DatabaseEngineName(DatabaseEngine engine);
 bool ParseDatabaseEngine(const QString &text, DatabaseEngine *engine);

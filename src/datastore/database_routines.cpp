@@ -1231,10 +1231,11 @@ bool ConnectReminderDatabase(QString *error)
     if (location.isServer()) {
         if (!OpenServerDatabase(App().connectionName, location, true, error))
             return false;
-        // As with a missing file: a database no program has prepared yet is not Reminder's to use.
+        // As a missing file: a server database nobody has set up holds nothing to read.
         if (StoredSchemaVersion(QSqlDatabase::database(App().connectionName, false)) <= 0) {
             CloseDatabase(App().connectionName);
-            setError(error, QStringLiteral("Baza danych nie zawiera danych programu Kasomir (%1)")
+            setError(error, QStringLiteral("Brak danych programu w bazie danych (%1). Utwórz bazę poleceniem "
+                                           "kasomir-cli init.")
                                 .arg(location.displayName()));
             return false;
         }

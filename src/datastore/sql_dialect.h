@@ -70,15 +70,39 @@ inline QString currentTimestamp(const QSqlDatabase &db)
 }
 
 // Key of the row the last INSERT of the query added (on the server: the identity the session's
-// last INSERT drew).
+// last INSERT drew); -1 for a statement that is no INSERT.
 inline qint64 lastInsertId(const QSqlDatabase &db, const QSqlQuery &query)
 {
     if (isSqlite(db)) {
         const QVariant id = query.lastInsertId();
         return id.isValid() ? id.toLongLong() : -1;
     }
+    // lastval() fails in a session that has drawn no identity yet, and a failed statement spoils
+    // the open transaction on the server: asked only after an INSERT.
+    if (!query.lastQuery().trimmed().startsWith(QLatin1String("INSERT"), Qt::CaseInsensitive))
+        return -1;
     QSqlQuery last(db);
     return last.exec(QStringLiteral("SELECT lastval()")) && last.next() ? last.value(0).toLongLong() : -1;
+}
+
+// For the rest of the transaction, writes to Documents leave the monthly totals (AccountMonths) to
+// the caller, which writes them itself; empty where the engine has no such switch (SQLite's
+// triggers always run).
+inline QString batchMonthTotals(const QSqlDatabase &db)
+{
+    return isSqlite(db) ? QString() : QStringLiteral("SET LOCAL kasomir.batch_months = 'on'");
+}
+
+// After rows were written with their own keys: moves the key generator of the table past the
+// largest key, so the next INSERT draws a free one. Empty for SQLite, which takes the largest key
+// + 1 by itself. table and key are plain identifiers of the schema.
+inline QString keysFollowRows(const QSqlDatabase &db, const QString &table, const QString &key)
+{
+    if (isSqlite(db))
+        return QString();
+    return QStringLiteral("SELECT setval(pg_get_serial_sequence('") + table.toLower() +
+           QStringLiteral("', '") + key.toLower() + QStringLiteral("'), COALESCE(MAX(") + key +
+           QStringLiteral("), 0) + 1, false) FROM ") + table;
 }
 
 // "ALTER TABLE t ADD COLUMN c type" (both engines accept this form).

@@ -8,11 +8,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-namespace
-{
-
-// On a server every home starts from an empty database, as a new file would.
-bool emptyServerDatabase(QString *error)
+bool EmptyServerDatabase(QString *error)
 {
     DatabaseLocation location;
     if (!ConfiguredDatabase(&location, error))
@@ -33,8 +29,6 @@ bool emptyServerDatabase(QString *error)
     return ok;
 }
 
-} // namespace
-
 bool TempHome::onServer()
 {
     DatabaseLocation location;
@@ -53,7 +47,7 @@ TempHome::TempHome(const QString &profile, bool openDatabase)
     qputenv("KASOMIR_HOME", QFile::encodeName(m_dir.path()));
     QDir().mkpath(sharedFolder());
     App().profile = profile;
-    if (!emptyServerDatabase(&m_error))
+    if (!EmptyServerDatabase(&m_error))
         return;
     if (!openDatabase) {
         m_ok = true;

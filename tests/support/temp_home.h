@@ -20,6 +20,10 @@
             GTEST_SKIP() << "about the SQLite file";                                                         \
     } while (false)
 
+// On a server (KASOMIR_DATABASE_URL or the settings of the current home): DROP and CREATE the
+// schema public, so the database is as empty as a new file. Nothing for SQLite.
+bool EmptyServerDatabase(QString *error);
+
 class TempHome
 {
 public:

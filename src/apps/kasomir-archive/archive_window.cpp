@@ -5,6 +5,7 @@
 #include "common/message_routines.h"
 #include "core/shell/archive_routines.h"
 #include "core/shell/instance_lock.h"
+#include "datastore/database_location.h"
 #include "datastore/database_routines.h"
 #include "datastore/settings_file.h"
 #include "gui/shell/shell_pictures.h"
@@ -20,7 +21,8 @@
 #include <QThread>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 const QString kArchiveTitle = QStringLiteral("Kopia zapasowa");
 const QString kRestoreTitle = QStringLiteral("Odtwarzanie danych");
@@ -46,6 +48,22 @@ bool WaitForKasomirToEnd()
     return !IsKasomirRunning();
 }
 
+// The configured database; a setting that cannot be used is shown under the step's title.
+bool configuredLocation(const QString &title, const QString &sentence, DatabaseLocation *location)
+{
+    QString error;
+    if (ConfiguredDatabase(location, &error))
+        return true;
+    ShowInfoDialog(title, sentence, error);
+    return false;
+}
+
+// Which database a message is about, when it is not the file of this machine.
+QString serverNote(const DatabaseLocation &location)
+{
+    return location.isServer() ? QStringLiteral("\n\nBaza danych: ") + location.displayName() : QString();
+}
+
 } // namespace
 
 bool ArchiveCommand(const QString &folderArgument, bool batch)
@@ -60,8 +78,13 @@ bool ArchiveCommand(const QString &folderArgument, bool batch)
         if (folder.isEmpty())
             return false;
     }
+    DatabaseLocation location;
+    if (!configuredLocation(QStringLiteral("Problem archiwizacji"),
+                            QStringLiteral("Wykonanie kopii zapasowej danych programu jest niemożliwe."),
+                            &location))
+        return false;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const ArchiveOutcome outcome = ArchiveDatabase(DatabaseFile(), folder);
+    const ArchiveOutcome outcome = ArchiveDatabase(location, folder);
     QGuiApplication::restoreOverrideCursor();
     WriteLog(QStringLiteral("kasomir-archive /archive,Folder=") + folder + QStringLiteral(",Result=") +
              (outcome.ok ? outcome.file : outcome.error));
@@ -79,15 +102,15 @@ bool ArchiveCommand(const QString &folderArgument, bool batch)
     }
     if (!outcome.ok) {
         ShowInfoDialog(QStringLiteral("Problem archiwizacji"),
-                       QStringLiteral("Wykonanie kopii zapasowej danych programu jest niemożliwe."), outcome.error,
-                       QDir::toNativeSeparators(folder));
+                       QStringLiteral("Wykonanie kopii zapasowej danych programu jest niemożliwe."),
+                       outcome.error, QDir::toNativeSeparators(folder));
         return false;
     }
     RecordBackupDate(QDate::currentDate());
     WriteSetting(QStringLiteral("Backup"), kFolderKey, folder);
     ShowMessageDialog(kArchiveTitle,
                       QStringLiteral("Kopia zapasowa danych programu została zapisana w pliku:\n") +
-                          QDir::toNativeSeparators(outcome.file),
+                          QDir::toNativeSeparators(outcome.file) + serverNote(location),
                       mkInformation);
     return true;
 }
@@ -99,24 +122,31 @@ bool RestoreCommand(const QString &fileArgument, bool confirmed, bool batch)
     if (file.isEmpty()) {
         if (batch)
             return false;
-        file = QFileDialog::getOpenFileName(nullptr, QStringLiteral("Wybierz kopię zapasową"), LastFolder(),
-                                            QStringLiteral("Kopia zapasowa Kasomir (*.db);;Wszystkie pliki (*)"));
+        file = QFileDialog::getOpenFileName(
+            nullptr, QStringLiteral("Wybierz kopię zapasową"), LastFolder(),
+            QStringLiteral("Kopia zapasowa Kasomir (*.db);;Wszystkie pliki (*)"));
         if (file.isEmpty())
             return false;
     }
+    DatabaseLocation location;
+    if (!configuredLocation(QStringLiteral("Problem odtwarzania"),
+                            QStringLiteral("Odtworzenie danych z kopii zapasowej jest niemożliwe."),
+                            &location))
+        return false;
     QString error;
-    if (!IsValidArchive(file, &error)) {
+    if (!IsValidArchive(file, location, &error)) {
         ShowInfoDialog(QStringLiteral("Problem odtwarzania"),
-                       QStringLiteral("Wybrany plik nie jest prawidłową kopią zapasową danych programu."), error,
-                       QDir::toNativeSeparators(file));
+                       QStringLiteral("Wybrany plik nie jest prawidłową kopią zapasową danych programu."),
+                       error, QDir::toNativeSeparators(file));
         return false;
     }
     // While the restore runs, no Kasomir may start: the tool holds Kasomir's lock.
     if (!WaitForKasomirToEnd() || !AcquireKasomirLock()) {
-        ShowMessageDialog(kRestoreTitle,
-                          QStringLiteral("Odtworzenie danych jest możliwe tylko wtedy, gdy program Kasomir nie "
-                                         "jest uruchomiony.\n\nZamknij program Kasomir i spróbuj ponownie."),
-                          mkMessage);
+        ShowMessageDialog(
+            kRestoreTitle,
+            QStringLiteral("Odtworzenie danych jest możliwe tylko wtedy, gdy program Kasomir nie "
+                           "jest uruchomiony.\n\nZamknij program Kasomir i spróbuj ponownie."),
+            mkMessage);
         return false;
     }
     if (!confirmed &&
@@ -129,7 +159,7 @@ bool RestoreCommand(const QString &fileArgument, bool confirmed, bool batch)
         return false;
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const ArchiveOutcome outcome = RestoreDatabase(file, DatabaseFile());
+    const ArchiveOutcome outcome = RestoreDatabase(file, location);
     QGuiApplication::restoreOverrideCursor();
     ReleaseKasomirLock();
     WriteLog(QStringLiteral("kasomir-archive /restore,File=") + file + QStringLiteral(",Result=") +
@@ -143,7 +173,10 @@ bool RestoreCommand(const QString &fileArgument, bool confirmed, bool batch)
     ShowMessageDialog(kRestoreTitle,
                       QStringLiteral("Dane programu zostały odtworzone z kopii zapasowej. Poprzednie dane "
                                      "zapisano w pliku:\n") +
-                          QDir::toNativeSeparators(DatabaseFile() + QStringLiteral(".przed-odtworzeniem")),
+                          QDir::toNativeSeparators(
+                              location.isServer() ? outcome.previous
+                                                  : location.file + QStringLiteral(".przed-odtworzeniem")) +
+                          serverNote(location),
                       mkInformation);
     return true;
 }

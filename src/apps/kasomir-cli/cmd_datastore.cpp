@@ -2,14 +2,18 @@
 #include "cli.h"
 
 #include "datastore/app_context.h"
+#include "datastore/database_copy.h"
+#include "datastore/database_location.h"
 #include "datastore/database_routines.h"
 #include "datastore/profile_routines.h"
 #include "datastore/settings_file.h"
 
+#include <QFileInfo>
 #include <QTextStream>
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 bool connect(bool createWhenMissing = false)
 {
@@ -29,12 +33,18 @@ QString profileOf(const cli::Context &ctx)
 
 cli::Record profileRecord(const ProfileRow &row)
 {
-    return {{QStringLiteral("name"), row.MSN},        {QStringLiteral("first"), row.MFI},
-            {QStringLiteral("last"), row.MLA},        {QStringLiteral("tax"), row.MTC},
-            {QStringLiteral("city"), row.MCI},        {QStringLiteral("address"), row.MAD},
-            {QStringLiteral("postal"), row.MPC},      {QStringLiteral("phone"), row.MPN},
-            {QStringLiteral("fax"), row.MFN},         {QStringLiteral("email"), row.MEM},
-            {QStringLiteral("password"), HasProfilePassword(row.MSP) ? QStringLiteral("tak") : QStringLiteral("nie")}};
+    return {{QStringLiteral("name"), row.MSN},
+            {QStringLiteral("first"), row.MFI},
+            {QStringLiteral("last"), row.MLA},
+            {QStringLiteral("tax"), row.MTC},
+            {QStringLiteral("city"), row.MCI},
+            {QStringLiteral("address"), row.MAD},
+            {QStringLiteral("postal"), row.MPC},
+            {QStringLiteral("phone"), row.MPN},
+            {QStringLiteral("fax"), row.MFN},
+            {QStringLiteral("email"), row.MEM},
+            {QStringLiteral("password"),
+             HasProfilePassword(row.MSP) ? QStringLiteral("tak") : QStringLiteral("nie")}};
 }
 
 int init(cli::Context &ctx)
@@ -43,7 +53,10 @@ int init(cli::Context &ctx)
         return cli::usage(QStringLiteral("init"));
     if (!connect(true))
         return cli::Failure;
-    cli::print(DatabaseFile());
+    DatabaseLocation location;
+    ConfiguredDatabase(&location);
+    // The file, or the server's address (never with a password).
+    cli::print(location.isServer() ? DatabaseUrl(location) : location.file);
     return cli::Ok;
 }
 
@@ -57,7 +70,8 @@ int profileList(cli::Context &ctx)
         ProfileRow row;
         bool found = false;
         if (ReadProfile(name, &row, &found) && found)
-            cli::emitRecord(ctx, {{QStringLiteral("name"), row.MSN}, {QStringLiteral("first"), row.MFI},
+            cli::emitRecord(ctx, {{QStringLiteral("name"), row.MSN},
+                                  {QStringLiteral("first"), row.MFI},
                                   {QStringLiteral("last"), row.MLA}});
     }
     return cli::Ok;
@@ -76,7 +90,8 @@ int profileShow(cli::Context &ctx)
     if (!ReadProfile(name, &row, &found, &error))
         return cli::fail(QStringLiteral("Problem kwerendy"), error);
     if (!found)
-        return cli::fail(QStringLiteral("Brak użytkownika"), QStringLiteral("Nie znaleziono profilu ") + name);
+        return cli::fail(QStringLiteral("Brak użytkownika"),
+                         QStringLiteral("Nie znaleziono profilu ") + name);
     cli::emitRecord(ctx, profileRecord(row));
     return cli::Ok;
 }
@@ -90,11 +105,10 @@ int profileSet(cli::Context &ctx)
         const char *name;
         QString ProfileForm::*field;
     };
-    const Option options[] = {{"first", &ProfileForm::MFI},  {"last", &ProfileForm::MLA},
-                              {"city", &ProfileForm::MCI},   {"address", &ProfileForm::MAD},
-                              {"postal", &ProfileForm::MPC}, {"tax", &ProfileForm::MTC},
-                              {"phone", &ProfileForm::MPN},  {"fax", &ProfileForm::MFN},
-                              {"email", &ProfileForm::MEM}};
+    const Option options[] = {
+        {"first", &ProfileForm::MFI},   {"last", &ProfileForm::MLA},   {"city", &ProfileForm::MCI},
+        {"address", &ProfileForm::MAD}, {"postal", &ProfileForm::MPC}, {"tax", &ProfileForm::MTC},
+        {"phone", &ProfileForm::MPN},   {"fax", &ProfileForm::MFN},    {"email", &ProfileForm::MEM}};
     QList<std::pair<QString ProfileForm::*, QString>> given;
     for (const Option &o : options) {
         const QString value = ctx.option(QString::fromLatin1(o.name));
@@ -140,11 +154,12 @@ int settingsGet(cli::Context &ctx)
         return cli::usage(QStringLiteral("settings get SECTION KEY"));
     SettingsFile file;
     if (!file.load())
-        return cli::fail(QStringLiteral("Problem odczytu"), QStringLiteral("Odczytanie pliku ") + file.path()
-                                                               + QStringLiteral(" jest niemożliwe."));
+        return cli::fail(QStringLiteral("Problem odczytu"), QStringLiteral("Odczytanie pliku ") +
+                                                                file.path() +
+                                                                QStringLiteral(" jest niemożliwe."));
     if (!file.contains(ctx.arg(0), ctx.arg(1)))
-        return cli::fail(QStringLiteral("Brak ustawienia"),
-                         QStringLiteral("Brak klucza ") + ctx.arg(1) + QStringLiteral(" w sekcji ") + ctx.arg(0));
+        return cli::fail(QStringLiteral("Brak ustawienia"), QStringLiteral("Brak klucza ") + ctx.arg(1) +
+                                                                QStringLiteral(" w sekcji ") + ctx.arg(0));
     cli::print(file.value(ctx.arg(0), ctx.arg(1)));
     return cli::Ok;
 }
@@ -155,7 +170,16 @@ int settingsSet(cli::Context &ctx)
         return cli::usage(QStringLiteral("settings set SECTION KEY VALUE"));
     if (ctx.arg(0).trimmed().isEmpty() || ctx.arg(1).trimmed().isEmpty() || ctx.arg(1).contains(u'='))
         return cli::usage(QStringLiteral("settings set SECTION KEY VALUE (klucz bez znaku =)"));
-    if (!WriteSetting(ctx.arg(0), ctx.arg(1), ctx.arg(2)))
+    const QString section = ctx.arg(0);
+    QString key = ctx.arg(1);
+    // The database's own keys are checked as the programs will read them; a password never goes in.
+    if (section.trimmed().compare(QLatin1String(kDatabaseSection), Qt::CaseInsensitive) == 0 &&
+        IsDatabaseSettingKey(key)) {
+        QString error;
+        if (!CheckDatabaseSetting(&key, ctx.arg(2), &error))
+            return cli::fail(QStringLiteral("Nieprawidłowe ustawienie"), error);
+    }
+    if (!WriteSetting(section, key, ctx.arg(2)))
         return cli::fail(QStringLiteral("Problem zapisywania"), SettingsSaveError().isEmpty()
                                                                     ? QStringLiteral("Zapisanie pliku ") +
                                                                           SettingsFile::defaultPath() +
@@ -164,18 +188,79 @@ int settingsSet(cli::Context &ctx)
     return cli::Ok;
 }
 
+int databaseShow(cli::Context &ctx)
+{
+    if (!ctx.args.isEmpty())
+        return cli::usage(QStringLiteral("database"));
+    DatabaseLocation location;
+    QString error;
+    if (!ConfiguredDatabase(&location, &error))
+        return cli::fail(QStringLiteral("Nieprawidłowe ustawienie"), error);
+    const QString source = !qEnvironmentVariableIsEmpty("KASOMIR_DATABASE_URL")
+                               ? QStringLiteral("KASOMIR_DATABASE_URL")
+                           : location.isServer() ? QStringLiteral("ustawienia")
+                                                 : QStringLiteral("domyślna");
+    cli::emitRecord(ctx, {{QStringLiteral("engine"), DatabaseEngineName(location.engine)},
+                          {QStringLiteral("url"), DatabaseUrl(location)},
+                          {QStringLiteral("where"), location.displayName()},
+                          {QStringLiteral("source"), source}});
+    return cli::Ok;
+}
+
+int databaseCopy(cli::Context &ctx)
+{
+    const QString synopsis = QStringLiteral("database copy --to postgresql://...|sqlite:PLIK");
+    const QString url = ctx.option(QStringLiteral("to"));
+    if (url.trimmed().isEmpty() || !ctx.args.isEmpty())
+        return cli::usage(synopsis);
+    DatabaseLocation target;
+    QString error;
+    if (!ParseDatabaseUrl(url, &target, &error))
+        return cli::fail(QStringLiteral("Nieprawidłowy adres"), error);
+    // A password typed into the command line would be seen by every user in the process list.
+    if (!target.password.isEmpty())
+        return cli::fail(
+            QStringLiteral("Nieprawidłowy adres"),
+            QStringLiteral("Hasło nie może być częścią adresu w wierszu poleceń; podaj je w pliku "
+                           "~/.pgpass, w pliku wskazanym zmienną PGPASSFILE albo w pliku usług "
+                           "(PGSERVICE)."));
+    if (!target.isServer())
+        target.file = QFileInfo(target.file).absoluteFilePath();
+    if (!connect())
+        return cli::Failure;
+    QTextStream err(stderr);
+    const DatabaseCopyOutcome outcome =
+        CopyDatabase(App().db(), target, [&err](const QString &table, qint64 done, qint64 total) {
+            err << table << u' ' << done << u'/' << total << Qt::endl;
+        });
+    if (!outcome.ok)
+        return cli::fail(QStringLiteral("Problem kopiowania"), outcome.error);
+    for (const TableCopy &table : outcome.tables)
+        cli::emitRecord(ctx, {{QStringLiteral("table"), table.table}, {QStringLiteral("rows"), table.rows}});
+    return cli::Ok;
+}
+
 KASOMIR_CLI_COMMAND({QStringLiteral("init"), QStringLiteral("init"),
-                     QStringLiteral("tworzy folder, tabele i dane słownikowe bazy (bezpieczne wielokrotnie)"), init});
+                     QStringLiteral("tworzy folder, tabele i dane słownikowe bazy (bezpieczne wielokrotnie)"),
+                     init});
 KASOMIR_CLI_COMMAND({QStringLiteral("profile list"), QStringLiteral("profile list"),
                      QStringLiteral("lista profili (użytkowników)"), profileList});
 KASOMIR_CLI_COMMAND({QStringLiteral("profile show"), QStringLiteral("profile show [NAME]"),
                      QStringLiteral("dane profilu (bez hasła)"), profileShow});
 KASOMIR_CLI_COMMAND({QStringLiteral("profile set"),
                      QStringLiteral("profile set --first F --last L --city C --address A --postal P [...]"),
-                     QStringLiteral("zapis danych profilu; --password PW|- (stdin), --clear-password"), profileSet});
+                     QStringLiteral("zapis danych profilu; --password PW|- (stdin), --clear-password"),
+                     profileSet});
 KASOMIR_CLI_COMMAND({QStringLiteral("settings get"), QStringLiteral("settings get SECTION KEY"),
                      QStringLiteral("wartość klucza pliku kasomir.ini"), settingsGet});
 KASOMIR_CLI_COMMAND({QStringLiteral("settings set"), QStringLiteral("settings set SECTION KEY VALUE"),
                      QStringLiteral("zapis klucza pliku kasomir.ini"), settingsSet});
+
+KASOMIR_CLI_COMMAND({QStringLiteral("database"), QStringLiteral("database"),
+                     QStringLiteral("używana baza danych: plik albo serwer (bez hasła)"), databaseShow});
+KASOMIR_CLI_COMMAND(
+    {QStringLiteral("database copy"), QStringLiteral("database copy --to postgresql://...|sqlite:PLIK"),
+     QStringLiteral("kopia wszystkich tabel do pustej bazy (serwer albo plik) w jednej transakcji"),
+     databaseCopy});
 
 } // namespace

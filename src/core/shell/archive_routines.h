@@ -6,11 +6,15 @@
 #include <QDateTime>
 #include <QString>
 
+struct DatabaseLocation;
+
 struct ArchiveOutcome {
     bool ok = false;
-    QString file;  // the copy written (archive) or the copy read (restore)
-    QString error; // the engine's or the file system's text on failure
+    QString file;         // the copy written (archive) or the copy read (restore)
+    QString error;        // the engine's or the file system's text on failure
     bool damaged = false; // the database failed its check: no copy was written (offer NewestArchive)
+    QString database;     // what was saved or restored: the file, or "serwer HOST, baza NAME"
+    QString previous;     // restore: the copy of the data as they were before it
 };
 
 // The name of a copy made at a moment: "kasomir-YYYY-MM-DD-hhmmss.db".
@@ -32,5 +36,14 @@ bool IsValidArchive(const QString &file, QString *error);
 // Puts a copy back over the database file. The current data are first saved beside the database as
 // databaseFile + ".przed-odtworzeniem" so a mistaken restore can be undone.
 ArchiveOutcome RestoreDatabase(const QString &archiveFile, const QString &databaseFile);
+// The same for the configured database (ConfiguredDatabase): the file as above, or on a PostgreSQL
+// server a dump by pg_dump --format=custom under the same name (the password only from libpq's
+// files or the environment, never in the arguments). The restore on a server first dumps the
+// current data into the database folder (the copy in previous), then pg_restore --clean --if-exists
+// --single-transaction puts the copy back: all of it or nothing.
+ArchiveOutcome ArchiveDatabase(const DatabaseLocation &location, const QString &targetFolder,
+                               const QDateTime &moment = QDateTime::currentDateTime());
+ArchiveOutcome RestoreDatabase(const QString &archiveFile, const DatabaseLocation &location);
+bool IsValidArchive(const QString &file, const DatabaseLocation &location, QString *error);
 // Records the day of the last backup ("prgmBackupArchive" of section "Backup" of the settings file).
 bool RecordBackupDate(const QDate &day);

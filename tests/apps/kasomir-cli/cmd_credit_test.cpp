@@ -18,10 +18,9 @@ CliRun Cli(const QString &home, const QStringList &args)
 void Seed(const QString &home)
 {
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seed"));
-        db.setDatabaseName(home + QStringLiteral("/Shared/kasomir.sqlite"));
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
+        HomeDatabase database(home);
+        ASSERT_TRUE(database.isOpen()) << database.error().toStdString();
+        QSqlQuery q(database.db());
         for (const char *sql :
              {"INSERT INTO Accounts (ATI, AWN, ANS, ACR, ADF) VALUES (6, 'Dom', 'Portfel', '', 1)",
               "INSERT INTO Accounts (ATI, AWN, ANS, ACR, ADF) VALUES (1, 'Dom', 'Konto', '', 0)",
@@ -30,7 +29,6 @@ void Seed(const QString &home)
               "INSERT INTO Contacts (CWN, CSN) VALUES ('Dom', 'Bank')"})
             ASSERT_TRUE(q.exec(QString::fromUtf8(sql))) << q.lastError().text().toStdString();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("seed"));
 }
 
 QStringList Lines(const CliRun &r)

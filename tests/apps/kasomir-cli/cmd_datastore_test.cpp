@@ -1,5 +1,8 @@
 // kasomir-cli init, profile and settings commands, run as the user runs them.
 #include "support/cli_runner.h"
+#include "support/temp_home.h"
+
+#include "datastore/database_location.h"
 
 #include <QProcessEnvironment>
 #include <QSqlDatabase>
@@ -33,7 +36,12 @@ TEST(CliDatastore, InitTwiceThenProfileAndSettings)
     const QString home = dir.path();
     CliRun r = cli(home, {QStringLiteral("init")});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out.trimmed(), home + QStringLiteral("/Shared/kasomir.sqlite"));
+    // The database it made: the file of the home, or the server (never with a password).
+    DatabaseLocation server;
+    if (TempHome::onServer() && ConfiguredDatabase(&server))
+        EXPECT_EQ(r.out.trimmed(), DatabaseUrl(server));
+    else
+        EXPECT_EQ(r.out.trimmed(), home + QStringLiteral("/Shared/kasomir.sqlite"));
     EXPECT_EQ(cli(home, {QStringLiteral("init")}).code, 0);
 
     r = cli(home,
@@ -65,14 +73,12 @@ TEST(CliDatastore, InitTwiceThenProfileAndSettings)
     EXPECT_EQ(cli(home, {QStringLiteral("profile"), QStringLiteral("show"), QStringLiteral("nikt")}).code, 1);
 
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
-        db.setDatabaseName(home + QStringLiteral("/Shared/kasomir.sqlite"));
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
+        HomeDatabase database(home);
+        ASSERT_TRUE(database.isOpen()) << database.error().toStdString();
+        QSqlQuery q(database.db());
         ASSERT_TRUE(q.exec(QStringLiteral("SELECT MSP FROM Managers")) && q.next());
         EXPECT_TRUE(q.value(0).toString().startsWith(QLatin1String("$argon2id$")));
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("check"));
 
     EXPECT_EQ(cli(home, {QStringLiteral("settings"), QStringLiteral("get"), QStringLiteral("database"),
                          QStringLiteral("prgmUserProfile")})
@@ -109,6 +115,7 @@ QByteArray readAll(const QString &path)
 // the backup tool, and left exactly as it was.
 TEST(CliDatastore, DamagedDatabaseFileIsNeverTouched)
 {
+    SQLITE_ONLY_TEST();
     QTemporaryDir dir;
     const QString home = dir.path();
     const QString file = home + QStringLiteral("/Shared/kasomir.sqlite");
@@ -203,6 +210,7 @@ TEST(CliDatastore, SettingsThatCannotBeWrittenFailLoudly)
 
 TEST(CliDatastore, ArchiveAndRestoreFromTheCommandLine)
 {
+    SQLITE_ONLY_TEST();
     QTemporaryDir dir;
     const QString home = dir.path();
     ASSERT_EQ(cli(home, {QStringLiteral("init")}).code, 0);
@@ -214,10 +222,7 @@ TEST(CliDatastore, ArchiveAndRestoreFromTheCommandLine)
     EXPECT_TRUE(QFileInfo(copy).isFile());
     // The restore holds Kasomir's lock in a runtime folder of its own (no other test's Kasomir).
     QTemporaryDir runtime;
-    QFile::setPermissions(runtime.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QProcessEnvironment env = CliEnvironmentWithoutHome();
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    const QProcessEnvironment env = CliEnvironmentWithRuntime(runtime.path());
     r = RunCli({QStringLiteral("--home"), home, QStringLiteral("restore"), copy}, env);
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
 }

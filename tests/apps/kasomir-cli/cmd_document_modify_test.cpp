@@ -29,28 +29,22 @@ protected:
     }
     void exec(const QString &sql)
     {
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("cliTest"));
-            db.setDatabaseName(home + QStringLiteral("/Shared/kasomir.sqlite"));
-            ASSERT_TRUE(db.open());
-            QSqlQuery q(db);
-            ASSERT_TRUE(q.exec(sql)) << sql.toStdString();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("cliTest"));
+        HomeDatabase database(home);
+        ASSERT_TRUE(database.isOpen()) << database.error().toStdString();
+        QSqlQuery q(database.db());
+        ASSERT_TRUE(q.exec(sql)) << sql.toStdString();
     }
     int count(const QString &sql)
     {
         int n = -1;
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("cliTest"));
-            db.setDatabaseName(home + QStringLiteral("/Shared/kasomir.sqlite"));
-            if (db.open()) {
-                QSqlQuery q(db);
+            HomeDatabase database(home);
+            if (database.isOpen()) {
+                QSqlQuery q(database.db());
                 if (q.exec(sql) && q.next())
                     n = q.value(0).toInt();
             }
         }
-        QSqlDatabase::removeDatabase(QStringLiteral("cliTest"));
         return n;
     }
     static QStringList fields(const QString &out) { return out.trimmed().split(u'\t'); }

@@ -36,29 +36,23 @@ protected:
     }
     void exec(const QString &sql)
     {
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("cliTest"));
-            db.setDatabaseName(home + QStringLiteral("/Shared/kasomir.sqlite"));
-            ASSERT_TRUE(db.open());
-            QSqlQuery q(db);
-            ASSERT_TRUE(q.exec(sql)) << sql.toStdString();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("cliTest"));
+        HomeDatabase database(home);
+        ASSERT_TRUE(database.isOpen()) << database.error().toStdString();
+        QSqlQuery q(database.db());
+        ASSERT_TRUE(q.exec(sql)) << sql.toStdString();
     }
     QString text(const QString &sql)
     {
         QString out;
         {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("cliTest"));
-            db.setDatabaseName(home + QStringLiteral("/Shared/kasomir.sqlite"));
-            if (db.open()) {
-                QSqlQuery q(db);
+            HomeDatabase database(home);
+            if (database.isOpen()) {
+                QSqlQuery q(database.db());
                 if (q.exec(sql))
                     while (q.next())
                         out += q.value(0).toString() + u'\n';
             }
         }
-        QSqlDatabase::removeDatabase(QStringLiteral("cliTest"));
         return out;
     }
 };

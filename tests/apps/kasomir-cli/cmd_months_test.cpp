@@ -1,6 +1,8 @@
 // kasomir-cli month and today, run as the user runs them.
 #include "support/cli_runner.h"
 
+#include "datastore/sql_dialect.h"
+
 #include <QDate>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -75,13 +77,12 @@ TEST(CliMonths, TodayListsOverdueAndTodaysPayments)
     const QString home = dir.path();
     ASSERT_EQ(cli(home, {QStringLiteral("init")}).code, 0);
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
-        db.setDatabaseName(home + QStringLiteral("/Shared/kasomir.sqlite"));
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
+        HomeDatabase database(home);
+        ASSERT_TRUE(database.isOpen()) << database.error().toStdString();
+        QSqlQuery q(database.db());
         ASSERT_TRUE(
             q.exec(QStringLiteral("INSERT INTO Accounts (AWN, ANS, ACR) VALUES ('Dom', 'Portfel', 'EUR')")));
-        const int account = q.lastInsertId().toInt();
+        const int account = int(SqlDialect::lastInsertId(database.db(), q));
         const struct {
             const char *title;
             int days;
@@ -101,9 +102,7 @@ TEST(CliMonths, TodayListsOverdueAndTodaysPayments)
             q.addBindValue(row.paid);
             ASSERT_TRUE(q.exec());
         }
-        db.close();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
     const MonthRun r =
         cli(home, {QStringLiteral("today"), QStringLiteral("--today"), QStringLiteral("2024-03-15")});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
@@ -125,17 +124,14 @@ TEST(CliMonths, AddingAMonthGeneratesItsScheduledDocuments)
     const QString home = dir.path();
     ASSERT_EQ(cli(home, {QStringLiteral("init")}).code, 0);
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seed"));
-        db.setDatabaseName(home + QStringLiteral("/Shared/kasomir.sqlite"));
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
+        HomeDatabase database(home);
+        ASSERT_TRUE(database.isOpen()) << database.error().toStdString();
+        QSqlQuery q(database.db());
         for (const char *sql : {"INSERT INTO Accounts (AWN, ANS) VALUES ('Dom', 'Konto')",
                                 "INSERT INTO Categories (CWN, CNM) VALUES ('Dom', 'Mieszkanie')",
                                 "INSERT INTO Contacts (CWN, CSN) VALUES ('Dom', 'Spółdzielnia')"})
             ASSERT_TRUE(q.exec(QString::fromUtf8(sql)));
-        db.close();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("seed"));
     MonthRun r =
         cli(home, {QStringLiteral("schedule"), QStringLiteral("add"), QStringLiteral("--name"),
                    QStringLiteral("Czynsz"), QStringLiteral("--account"), QStringLiteral("Konto"),
@@ -154,15 +150,12 @@ TEST(CliMonths, AddingAMonthGeneratesItsScheduledDocuments)
               1);
     QStringList days;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("read"));
-        db.setDatabaseName(home + QStringLiteral("/Shared/kasomir.sqlite"));
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
+        HomeDatabase database(home);
+        ASSERT_TRUE(database.isOpen()) << database.error().toStdString();
+        QSqlQuery q(database.db());
         ASSERT_TRUE(q.exec(QStringLiteral("SELECT DDT FROM Documents WHERE DWN='Dom' ORDER BY DDT")));
         while (q.next())
             days << q.value(0).toString();
-        db.close();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("read"));
     EXPECT_EQ(days, QStringList{QStringLiteral("2008-03-10")});
 }

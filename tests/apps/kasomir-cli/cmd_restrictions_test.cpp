@@ -18,33 +18,26 @@ CliRun restrictionCli(const QString &home, const QStringList &args)
 
 bool seed(const QString &home)
 {
-    bool ok = true;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seed"));
-        db.setDatabaseName(home + QStringLiteral("/Shared/kasomir.sqlite"));
-        ok = db.open();
-        QSqlQuery q(db);
-        const char *statements[] = {
-            "INSERT INTO Accounts (AWN, ANS, ACR) VALUES ('Dom', 'Portfel', '')",
-            "INSERT INTO Accounts (AWN, ANS, ACR) VALUES ('Dom', 'Dolary', 'USD')",
-            "INSERT INTO Categories (CWN, CNM) VALUES ('Dom', 'Jedzenie')",
-            // 620 PLN spent in May; 50 USD at 4.0 in the same category.
-            "INSERT INTO Documents (DWN, DAI, DCT, DDT, DVL, DCF) VALUES ('Dom', 1, -1, '2024-05-01', "
-            "-4000000, 0)",
-            "INSERT INTO Documents (DWN, DAI, DCT, DDT, DVL, DCF) VALUES ('Dom', 1, -1, '2024-05-31', "
-            "-2200000, 0)",
-            "INSERT INTO Documents (DWN, DAI, DCT, DDT, DVL, DCF) VALUES ('Dom', 1, -1, '2024-06-01', "
-            "-9990000, 0)",
-            "INSERT INTO Documents (DWN, DAI, DCT, DDT, DVL, DCF) VALUES ('Dom', 1, (SELECT ID FROM "
-            "Categories WHERE CWN = 'Dom'), '2024-05-13', -1000000, 0)",
-            "INSERT INTO Documents (DWN, DAI, DCT, DDT, DVL, DCF) VALUES ('Dom', 2, (SELECT ID FROM "
-            "Categories WHERE CWN = 'Dom'), '2024-05-19', -500000, 4.0)",
-        };
-        for (const char *s : statements)
-            ok = ok && q.exec(QString::fromUtf8(s));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("seed"));
-    return ok;
+    const char *statements[] = {
+        "INSERT INTO Accounts (AWN, ANS, ACR) VALUES ('Dom', 'Portfel', '')",
+        "INSERT INTO Accounts (AWN, ANS, ACR) VALUES ('Dom', 'Dolary', 'USD')",
+        "INSERT INTO Categories (CWN, CNM) VALUES ('Dom', 'Jedzenie')",
+        // 620 PLN spent in May; 50 USD at 4.0 in the same category.
+        "INSERT INTO Documents (DWN, DAI, DCT, DDT, DVL, DCF) VALUES ('Dom', 1, -1, '2024-05-01', "
+        "-4000000, 0)",
+        "INSERT INTO Documents (DWN, DAI, DCT, DDT, DVL, DCF) VALUES ('Dom', 1, -1, '2024-05-31', "
+        "-2200000, 0)",
+        "INSERT INTO Documents (DWN, DAI, DCT, DDT, DVL, DCF) VALUES ('Dom', 1, -1, '2024-06-01', "
+        "-9990000, 0)",
+        "INSERT INTO Documents (DWN, DAI, DCT, DDT, DVL, DCF) VALUES ('Dom', 1, (SELECT ID FROM "
+        "Categories WHERE CWN = 'Dom'), '2024-05-13', -1000000, 0)",
+        "INSERT INTO Documents (DWN, DAI, DCT, DDT, DVL, DCF) VALUES ('Dom', 2, (SELECT ID FROM "
+        "Categories WHERE CWN = 'Dom'), '2024-05-19', -500000, 4.0)",
+    };
+    QStringList seeds;
+    for (const char *s : statements)
+        seeds << QString::fromUtf8(s);
+    return SeedHomeDatabase(home, seeds);
 }
 
 } // namespace

@@ -21,10 +21,9 @@ CliRun Cli(const QString &home, const QStringList &args)
 void Seed(const QString &home)
 {
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seed"));
-        db.setDatabaseName(home + QStringLiteral("/Shared/kasomir.sqlite"));
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
+        HomeDatabase database(home);
+        ASSERT_TRUE(database.isOpen()) << database.error().toStdString();
+        QSqlQuery q(database.db());
         for (const char *sql :
              {"INSERT INTO Accounts (AWN, ANS, ACR) VALUES ('Dom', 'Konto', 'USD')",
               "INSERT INTO Categories (CWN, CNM) VALUES ('Dom', 'Mieszkanie')",
@@ -32,23 +31,20 @@ void Seed(const QString &home)
               "INSERT INTO CurrencyRates (CWN, CNM, CBV, CSV) VALUES ('Dom', 'USD', 30000, 31000)"})
             ASSERT_TRUE(q.exec(QString::fromUtf8(sql))) << q.lastError().text().toStdString();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("seed"));
 }
 
 QStringList Documents(const QString &home)
 {
     QStringList rows;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("read"));
-        db.setDatabaseName(home + QStringLiteral("/Shared/kasomir.sqlite"));
-        EXPECT_TRUE(db.open());
-        QSqlQuery q(db);
+        HomeDatabase database(home);
+        EXPECT_TRUE(database.isOpen()) << database.error().toStdString();
+        QSqlQuery q(database.db());
         EXPECT_TRUE(q.exec(QStringLiteral("SELECT DDT, DVL, DCF FROM Documents ORDER BY DDT")));
         while (q.next())
             rows << q.value(0).toString() + u' ' + q.value(1).toString() + u' ' +
                         QString::number(q.value(2).toDouble());
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("read"));
     return rows;
 }
 

@@ -19,15 +19,13 @@ CliRun cli(const QString &home, const QStringList &args)
 void setPayee(const QString &home)
 {
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("payee"));
-        db.setDatabaseName(home + QStringLiteral("/Shared/kasomir.sqlite"));
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
+        HomeDatabase database(home);
+        ASSERT_TRUE(database.isOpen()) << database.error().toStdString();
+        QSqlQuery q(database.db());
         ASSERT_TRUE(q.exec(QStringLiteral("UPDATE Contacts SET CAS = 'Polna 1', CCN = 'Łódź', "
                                           "CBA = '98114020040000555566667777' WHERE CSN = 'Gazownia'")));
         ASSERT_EQ(q.numRowsAffected(), 1);
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("payee"));
 }
 
 } // namespace
