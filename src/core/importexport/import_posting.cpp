@@ -24,9 +24,11 @@
 #include <memory>
 #include <vector>
 
-namespace ImportPosting {
+namespace ImportPosting
+{
 
-namespace {
+namespace
+{
 
 const QString kQueryTitle = QStringLiteral("Problem kwerendy");
 const QString kImportTitle = QStringLiteral("Importowanie transakcji");
@@ -41,8 +43,17 @@ QString cleanName(const QString &text)
 {
     for (QChar c : text)
         switch (c.unicode()) {
-        case u'\'': case u'`': case u'~': case u'?': case u'/': case u'\\': case u'!': case u'#': case u'%':
-        case u'&': case u'*':
+        case u'\'':
+        case u'`':
+        case u'~':
+        case u'?':
+        case u'/':
+        case u'\\':
+        case u'!':
+        case u'#':
+        case u'%':
+        case u'&':
+        case u'*':
             return CleanName(text);
         default:
             break;
@@ -62,7 +73,8 @@ QString cleaned(const QString &text, int width)
 const QDate kDayZero(1899, 12, 30);
 
 // A page cache large enough for the posting of a long statement, for the time of the posting.
-class LargeCache {
+class LargeCache
+{
 public:
     LargeCache(QSqlDatabase db, int rows) : m_db(std::move(db))
     {
@@ -92,7 +104,10 @@ private:
 
 } // namespace
 
-bool IsInvalidPaymentDate(const QDate &date) { return !date.isValid() || date <= kDayZero; }
+bool IsInvalidPaymentDate(const QDate &date)
+{
+    return !date.isValid() || date <= kDayZero;
+}
 
 void ReadCategoryPresets(PaymentsTable &table, TKeywords &keywords, const Progress &progress, bool rowLog)
 {
@@ -109,7 +124,11 @@ void ReadCategoryPresets(PaymentsTable &table, TKeywords &keywords, const Progre
         const QString contact = cleanName(row.Contact.trimmed());
         QString category = cleanName(row.Category.trimmed());
         if (category.isEmpty()) {
-            const QString text = QString(title + u' ' + contact).trimmed();
+            // One of them alone needs no new text (nor a copy when there is nothing to trim).
+            const QString text = (contact.isEmpty() ? title
+                                  : title.isEmpty() ? contact
+                                                    : QString(title + u' ' + contact))
+                                     .trimmed();
             if (!text.isEmpty())
                 category = keywords.GetCategoryByKeyword(text, true);
             proposed += !category.isEmpty();
@@ -146,12 +165,13 @@ AccountCheck CheckImportAccount(int accountId)
     }
     if (accountId > 0 && q.next())
         return AccountCheck::Valid;
-    ShowMessageDialog(kImportTitle,
-                      QStringLiteral("Wybrane konto docelowe dla importowanych transakcji jest nieprawidłowe. Wybierz "
-                                     "konto dla którego chcesz importować transakcje. Możesz importować transakcje do "
-                                     "rachunków bankowych. Upewnij się że zdefiniowano co najmniej jedno konto "
-                                     "bankowe."),
-                      mkMessage);
+    ShowMessageDialog(
+        kImportTitle,
+        QStringLiteral("Wybrane konto docelowe dla importowanych transakcji jest nieprawidłowe. Wybierz "
+                       "konto dla którego chcesz importować transakcje. Możesz importować transakcje do "
+                       "rachunków bankowych. Upewnij się że zdefiniowano co najmniej jedno konto "
+                       "bankowe."),
+        mkMessage);
     return AccountCheck::Invalid;
 }
 
@@ -195,6 +215,19 @@ public:
     // The key of the category of that (cleaned) name, created at the top level when missing.
     int category(const QString &name)
     {
+        // Most rows name one of a few categories in the same spelling.
+        if (const auto it = m_spelled.constFind(name); it != m_spelled.cend())
+            return *it;
+        const int id = resolveCategory(name);
+        if (id > 0)
+            m_spelled.insert(name, id);
+        return id;
+    }
+    QString categoryName(int id) const { return m_categoryNames.value(id); }
+
+private:
+    int resolveCategory(const QString &name)
+    {
         const QString folded = name.trimmed().toCaseFolded();
         if (const auto it = m_categories.constFind(folded); it != m_categories.cend())
             return *it;
@@ -221,9 +254,7 @@ public:
         m_categoryNames.insert(id, stored);
         return id;
     }
-    QString categoryName(int id) const { return m_categoryNames.value(id); }
 
-private:
     int failed(const QSqlQuery &q)
     {
         queryProblem(
@@ -236,6 +267,7 @@ private:
     QSqlQuery m_find, m_insert;
     QHash<QString, int> m_contacts;   // counterparty as read -> ID
     QHash<QString, int> m_categories; // folded name -> ID
+    QHash<QString, int> m_spelled;    // name as the rows give it -> ID
     QHash<int, QString> m_categoryNames;
 };
 

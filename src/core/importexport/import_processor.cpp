@@ -5,8 +5,8 @@
 #include "common/date_routines.h"
 #include "common/message_routines.h"
 #include "payments_table.h"
-#include "text_buffers.h"
 #include "statement_formats.h"
+#include "text_buffers.h"
 
 #include <algorithm>
 
@@ -16,7 +16,8 @@ TImportProcessor::TImportProcessor(const QStringList &lines, int format)
     ClearPayment();
 }
 
-namespace {
+namespace
+{
 
 // Characters of a diagnostic block: large enough that blocks are few, small enough that a block
 // never holds much unused room.
@@ -85,7 +86,8 @@ const QStringList &TImportProcessor::debugLines() const
             m_debugLines.append(m_debugLater[m_listedLater++]());
             continue;
         }
-        while (m_listedBlock + 1 < m_debugBlocks.size() && m_debugBlockFirst[m_listedBlock + 1] <= qsizetype(m_listed)) {
+        while (m_listedBlock + 1 < m_debugBlocks.size() &&
+               m_debugBlockFirst[m_listedBlock + 1] <= qsizetype(m_listed)) {
             ++m_listedBlock;
             m_listedOffset = 0;
         }
@@ -123,9 +125,9 @@ void TImportProcessor::AppendPayment(int id, const QString &title, Money amount,
     if (id < 1)
         id = m_table->rowCount();
     if (m_debugEnabled)
-        writeDebug(u"TImportProcessor.AppendPayment(ID=" % DebugNumberText(id).view() % u", Date="
-                   % DebugDateText(date).view() % u", Name=" % title % u", Contact=" % counterparty % u", Value="
-                   % DebugMoneyText(amount).view() % u')');
+        writeDebug(u"TImportProcessor.AppendPayment(ID=" % DebugNumberText(id).view() % u", Date=" %
+                   DebugDateText(date).view() % u", Name=" % title % u", Contact=" % counterparty %
+                   u", Value=" % DebugMoneyText(amount).view() % u')');
     PaymentRow row;
     row.ID = id;
     row.Date = date;
@@ -203,15 +205,47 @@ QStringList TImportProcessor::CropImportFile(const QStringList &lines, int n)
     return out;
 }
 
+namespace
+{
+
+// A marker searched in every line without regard to case. One that begins with an ASCII character
+// without case (the "#" of the banks' markers) cannot be in a line without that character, which
+// is found much faster than by the case-blind search.
+class Marker
+{
+public:
+    explicit Marker(const QString &text)
+        : m_text(text),
+          m_first(text.isEmpty() || text[0].unicode() >= 0x80 || text[0].isLetter() ? QChar() : text[0])
+    {
+    }
+    bool in(const QString &line) const
+    {
+        if (!m_first.isNull() && !line.contains(m_first))
+            return false;
+        return line.contains(m_text, Qt::CaseInsensitive);
+    }
+
+private:
+    const QString &m_text;
+    QChar m_first;
+};
+
+} // namespace
+
 QStringList TImportProcessor::CropImportFile(const QStringList &lines, const QString &startMarker,
                                              const QString &endMarker, QList<int> *lineNumbers)
 {
     QStringList out;
+    const Marker start(startMarker), end(endMarker);
     qsizetype i = 0;
-    while (i < lines.size() && !lines[i].contains(startMarker, Qt::CaseInsensitive))
+    while (i < lines.size() && !start.in(lines[i]))
         ++i;
+    out.reserve(lines.size() - i);
+    if (lineNumbers)
+        lineNumbers->reserve(lines.size() - i);
     for (++i; i < lines.size(); ++i) {
-        if (lines[i].contains(endMarker, Qt::CaseInsensitive))
+        if (end.in(lines[i]))
             break;
         QString line = lines[i].trimmed();
         if (!line.isEmpty()) {

@@ -14,7 +14,8 @@
 #include <iterator>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // Parts of keywords kept in the index at most; keywords beyond it are compared one by one.
 constexpr qsizetype kPartBudget = 1000000;
@@ -26,7 +27,10 @@ bool isWordCharacter(QChar c)
     return c != u' ' && !TWordList::IsRemovedCharacter(c);
 }
 
-QString quoted(const QString &text) { return u'"' + text + u'"'; }
+QString quoted(const QString &text)
+{
+    return u'"' + text + u'"';
+}
 
 } // namespace
 
@@ -176,7 +180,8 @@ struct TKeywords::Index {
         WordVotes votes;
         for (int i : scratch) {
             const int slot = slotOfKeyword[std::size_t(i)];
-            auto v = std::find_if(votes.begin(), votes.end(), [slot](const QPair<int, int> &x) { return x.first == slot; });
+            auto v = std::find_if(votes.begin(), votes.end(),
+                                  [slot](const QPair<int, int> &x) { return x.first == slot; });
             if (v == votes.end())
                 votes.append({slot, 1});
             else
@@ -184,23 +189,50 @@ struct TKeywords::Index {
         }
         return *cache.insert(folded, std::move(votes));
     }
+    // The votes of a word as the text spells it (words with votes only): most words of a
+    // statement come again and again in one spelling, and are then neither copied nor folded.
+    QHash<QString, WordVotes> spelledVotes[2];
+    const WordVotes &votesOfSpelled(QStringView word, bool substring)
+    {
+        QHash<QString, WordVotes> &cache = spelledVotes[substring ? 1 : 0];
+        const auto it = cache.constFind(QString::fromRawData(word.data(), word.size()));
+        if (it != cache.cend())
+            return *it;
+        const QString owned = word.toString();
+        const WordVotes &votes = votesOf(Folded(owned), substring);
+        if (votes.isEmpty())
+            return votes;
+        if (cache.size() > 200000)
+            cache.clear();
+        return *cache.insert(owned, votes);
+    }
     QList<int> scratch;
     std::vector<int> counts; // per slot, zero between texts
     std::vector<int> touched;
 };
 
 TKeywords::TKeywords(const QString &profile, const QString &connectionName)
-    : m_profile(profile), m_connectionName(connectionName), m_log(std::make_unique<LogBuffer>())
+    : m_profile(profile), m_connectionName(connectionName), m_log(std::make_unique<LogBuffer>()),
+      m_words(std::make_unique<TWordViews>())
 {
 }
 
 TKeywords::~TKeywords() = default;
 
-QString TKeywords::Folded(const QString &text) { return text.trimmed().toLower(); }
+QString TKeywords::Folded(const QString &text)
+{
+    return text.trimmed().toLower();
+}
 
-void TKeywords::Invalidate() { m_index.reset(); }
+void TKeywords::Invalidate()
+{
+    m_index.reset();
+}
 
-int TKeywords::keywordCount() const { return m_index ? int(m_index->keywords.size()) : 0; }
+int TKeywords::keywordCount() const
+{
+    return m_index ? int(m_index->keywords.size()) : 0;
+}
 
 bool TKeywords::Load()
 {
@@ -211,8 +243,8 @@ bool TKeywords::Load()
     q.prepare(QStringLiteral("SELECT KWN, KCI, KNM FROM Keywords WHERE KWN=? ORDER BY ID"));
     q.addBindValue(m_profile);
     if (!q.exec()) {
-        m_log->add(QStringLiteral("TKeywords.GetCategoryByKeyword: keywords query failed to open: ")
-                   + quoted(q.lastError().text()));
+        m_log->add(QStringLiteral("TKeywords.GetCategoryByKeyword: keywords query failed to open: ") +
+                   quoted(q.lastError().text()));
         m_log->flush();
         return false;
     }
@@ -225,8 +257,8 @@ bool TKeywords::Load()
         index->keywords.push_back(std::move(k));
     }
     if (q.lastError().isValid()) {
-        m_log->add(QStringLiteral("TKeywords.GetCategoryByKeyword: keywords query failed to iterate: ")
-                   + quoted(q.lastError().text()));
+        m_log->add(QStringLiteral("TKeywords.GetCategoryByKeyword: keywords query failed to iterate: ") +
+                   quoted(q.lastError().text()));
         m_log->flush();
         return false;
     }
@@ -235,7 +267,10 @@ bool TKeywords::Load()
     return true;
 }
 
-bool TKeywords::ensureLoaded() { return m_index || Load(); }
+bool TKeywords::ensureLoaded()
+{
+    return m_index || Load();
+}
 
 QString TKeywords::CategoryName(int categoryId)
 {
@@ -246,8 +281,8 @@ QString TKeywords::CategoryName(int categoryId)
     q.prepare(QStringLiteral("SELECT ID, CNM FROM Categories WHERE ID=?"));
     q.addBindValue(categoryId);
     if (!q.exec()) {
-        m_log->add(QStringLiteral("TKeywords.GetCategoryByKeyword: categories query failed to open: ")
-                   + quoted(q.lastError().text()));
+        m_log->add(QStringLiteral("TKeywords.GetCategoryByKeyword: categories query failed to open: ") +
+                   quoted(q.lastError().text()));
         return QString();
     }
     const QString name = q.next() ? q.value(1).toString() : QString();
@@ -255,8 +290,8 @@ QString TKeywords::CategoryName(int categoryId)
     return name;
 }
 
-void TKeywords::collectVotes(const QStringList &words, bool substring, QList<Vote> &votes, QList<Match> *matches,
-                             qsizetype matchLimit, qsizetype *matchCount) const
+void TKeywords::collectVotes(const QStringList &words, bool substring, QList<Vote> &votes,
+                             QList<Match> *matches, qsizetype matchLimit, qsizetype *matchCount) const
 {
     votes.clear();
     Index &index = *m_index;
@@ -301,13 +336,37 @@ QString TKeywords::GetCategoryByKeyword(const QString &text, bool substring)
 {
     if (!ensureLoaded())
         return QString();
+    const bool log = m_textLog && m_log->active();
+    if (!log && m_words->cut(text, u' ')) {
+        // Without the text's log line: the words as views, their votes by spelling.
+        Index &index = *m_index;
+        for (QStringView word : m_words->words())
+            for (const auto &[slot, count] : index.votesOfSpelled(word, substring)) {
+                if (index.counts[std::size_t(slot)] == 0)
+                    index.touched.push_back(slot);
+                index.counts[std::size_t(slot)] += count;
+            }
+        // The first of the highest counts wins.
+        int winner = 0;
+        int best = 0;
+        for (int slot : index.touched) {
+            const int votes = index.counts[std::size_t(slot)];
+            if (votes > best) {
+                best = votes;
+                winner = index.categoryOfSlot[std::size_t(slot)];
+            }
+            index.counts[std::size_t(slot)] = 0;
+        }
+        index.touched.clear();
+        return winner > 0 ? CategoryName(winner) : QString();
+    }
     const TWordList list(text, u' ', false);
     QList<Vote> votes;
     QList<Match> matches;
     constexpr qsizetype kListedPairs = 20;
     qsizetype matchCount = 0;
-    const bool log = m_textLog && m_log->active();
-    collectVotes(list.words(), substring, votes, log ? &matches : nullptr, kListedPairs, log ? &matchCount : nullptr);
+    collectVotes(list.words(), substring, votes, log ? &matches : nullptr, kListedPairs,
+                 log ? &matchCount : nullptr);
     // The first of the highest counts wins.
     int winner = 0;
     int best = 0;
@@ -322,7 +381,8 @@ QString TKeywords::GetCategoryByKeyword(const QString &text, bool substring)
         // and the result.
         QStringList pairs;
         for (const Match &m : std::as_const(matches))
-            pairs.append(quoted(m.word) + u'=' + quoted(m.keyword) + u'(' + QString::number(m.categoryId) + u')');
+            pairs.append(quoted(m.word) + u'=' + quoted(m.keyword) + u'(' + QString::number(m.categoryId) +
+                         u')');
         if (matchCount > matches.size())
             pairs.append(QStringLiteral("+%1").arg(matchCount - matches.size()));
         QStringList counts;
@@ -330,13 +390,14 @@ QString TKeywords::GetCategoryByKeyword(const QString &text, bool substring)
             counts.append(QString::number(votes[i].categoryId) + u'=' + QString::number(votes[i].votes));
         if (votes.size() > kListedPairs)
             counts.append(QStringLiteral("+%1").arg(votes.size() - kListedPairs));
-        m_log->add(QStringLiteral("TKeywords.GetCategoryByKeyword(%1): words %2, keywords %3, matches %4 [%5], "
-                                  "votes [%6], category %7")
-                       .arg(quoted(text))
-                       .arg(list.count())
-                       .arg(keywordCount())
-                       .arg(matchCount)
-                       .arg(pairs.join(QStringLiteral(", ")), counts.join(QStringLiteral(", ")), quoted(result)));
+        m_log->add(
+            QStringLiteral("TKeywords.GetCategoryByKeyword(%1): words %2, keywords %3, matches %4 [%5], "
+                           "votes [%6], category %7")
+                .arg(quoted(text))
+                .arg(list.count())
+                .arg(keywordCount())
+                .arg(matchCount)
+                .arg(pairs.join(QStringLiteral(", ")), counts.join(QStringLiteral(", ")), quoted(result)));
     }
     return result;
 }
@@ -358,24 +419,28 @@ bool TKeywords::SaveKeyword(const QString &word, const QString &category)
     m_log->flush();
     WriteLog(QStringLiteral("TKeywords.SaveKeyword(") + w + u',' + c + u')');
     if (w.isEmpty() || c.isEmpty()) {
-        WriteLog(QStringLiteral("TKeywords.SaveKeyword could not continue as both parameters must be provided"));
+        WriteLog(
+            QStringLiteral("TKeywords.SaveKeyword could not continue as both parameters must be provided"));
         return false;
     }
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     int categoryId = 0;
     {
         QSqlQuery q(db);
-        q.prepare(QStringLiteral("SELECT ID, CWN, CNM FROM Categories WHERE (CWN=?) AND (UPPER(TRIM(CNM))=UPPER(?)) "
-                                 "ORDER BY ID"));
+        q.prepare(QStringLiteral(
+            "SELECT ID, CWN, CNM FROM Categories WHERE (CWN=?) AND (UPPER(TRIM(CNM))=UPPER(?)) "
+            "ORDER BY ID"));
         q.addBindValue(m_profile);
         q.addBindValue(c);
         if (!q.exec()) {
-            WriteLog(QStringLiteral("TKeywords.SaveKeyword: resolving category failed: ") + q.lastError().text());
+            WriteLog(QStringLiteral("TKeywords.SaveKeyword: resolving category failed: ") +
+                     q.lastError().text());
             return false;
         }
         if (!q.next()) {
-            WriteLog(QStringLiteral("TKeywords.SaveKeyword: resolving category failed: cannot find the specified "
-                                    "category"));
+            WriteLog(
+                QStringLiteral("TKeywords.SaveKeyword: resolving category failed: cannot find the specified "
+                               "category"));
             return false;
         }
         categoryId = q.value(0).toInt();
@@ -388,7 +453,8 @@ bool TKeywords::SaveKeyword(const QString &word, const QString &category)
         q.addBindValue(m_profile);
         q.addBindValue(w);
         if (!q.exec()) {
-            WriteLog(QStringLiteral("TKeywords.SaveKeyword: posting keyword failed: ") + q.lastError().text());
+            WriteLog(QStringLiteral("TKeywords.SaveKeyword: posting keyword failed: ") +
+                     q.lastError().text());
             return false;
         }
         exists = q.next();

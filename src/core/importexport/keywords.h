@@ -15,8 +15,10 @@
 #include <memory>
 
 class LogBuffer;
+class TWordViews;
 
-class TKeywords {
+class TKeywords
+{
 public:
     TKeywords(const QString &profile, const QString &connectionName = QStringLiteral("adsConnection"));
     ~TKeywords();
@@ -78,5 +80,6 @@ private:
     std::unique_ptr<Index> m_index;
     QHash<int, QString> m_categoryNames;
     std::unique_ptr<LogBuffer> m_log;
+    std::unique_ptr<TWordViews> m_words; // the words of the text classified now
     bool m_textLog = true;
 };

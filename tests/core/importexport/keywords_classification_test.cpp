@@ -9,7 +9,8 @@
 #include <QFile>
 #include <random>
 
-namespace {
+namespace
+{
 
 TEST(WordList, CutsAtBlanksRemovesTheFourteenCharactersAndKeepsFirstOfEqualWords)
 {
@@ -54,7 +55,8 @@ TEST(HashCounter, NewNamesStartAtOneAndTiesGoToTheFirstInserted)
     EXPECT_EQ(counter.GetHighestName(), QStringLiteral("7")); // 2:2, inserted first
 }
 
-class ClassificationTest : public ImportTest {
+class ClassificationTest : public ImportTest
+{
 protected:
     int paliwo = 0, zywnosc = 0, mieszkanie = 0, media = 0, prasa = 0;
     void SetUp() override
@@ -85,21 +87,21 @@ TEST_F(ClassificationTest, TableOfTexts)
         bool substring;
         const char *category;
     } cases[] = {
-        {"ORLEN 1234", true, "Paliwo"},               // orlen and stacja orlen: two votes
-        {"ORLEN 1234", false, "Paliwo"},              // equal to orlen only
-        {"orl", true, "Paliwo"},                      // a part of both
+        {"ORLEN 1234", true, "Paliwo"},  // orlen and stacja orlen: two votes
+        {"ORLEN 1234", false, "Paliwo"}, // equal to orlen only
+        {"orl", true, "Paliwo"},         // a part of both
         {"orl", false, ""},
         {"stacja", false, ""},
-        {"żabka", true, "Żywność"},                   // Polish letters lower-cased on both sides
+        {"żabka", true, "Żywność"}, // Polish letters lower-cased on both sides
         {"ZAKUPY ŻABKA", false, "Żywność"},
-        {"BIEDRONKA", false, "Żywność"},              // the stored keyword is trimmed
-        {"gaz", true, "Media"},                       // gaz and gazeta one vote each: gaz stored first
-        {"czynsz gazeta", true, "Mieszkanie"},        // one vote each: the earlier word wins
+        {"BIEDRONKA", false, "Żywność"},       // the stored keyword is trimmed
+        {"gaz", true, "Media"},                // gaz and gazeta one vote each: gaz stored first
+        {"czynsz gazeta", true, "Mieszkanie"}, // one vote each: the earlier word wins
         {"gazeta czynsz", true, "Prasa"},
         {"czynsz za marzec orlen stacja", true, "Paliwo"}, // 1 : 3
         {"1234", true, ""},
         {"", true, ""},
-        {"Sp. z o.o.", true, "Mieszkanie"},         // "z" is a part of czynsz, gaz and gazeta
+        {"Sp. z o.o.", true, "Mieszkanie"}, // "z" is a part of czynsz, gaz and gazeta
     };
     TKeywords keywords(QStringLiteral("Test"));
     for (const Case &c : cases)
@@ -205,14 +207,50 @@ TEST_F(ClassificationTest, IndexAgreesWithComparingEveryPair)
         const QString text = randomText(1, 14);
         const TWordList list(text, u' ', false);
         for (bool substring : {true, false})
-            ASSERT_EQ(keywords.GetCategoryByKeyword(text, substring), bruteForce(list.words(), stored, substring, names))
+            ASSERT_EQ(keywords.GetCategoryByKeyword(text, substring),
+                      bruteForce(list.words(), stored, substring, names))
                 << text.toStdString() << (substring ? " (substring)" : "");
+    }
+    // Statement-like texts: words of the keywords in other letter cases, repeated within a text
+    // and from text to text, with removed characters, and more words than a short title has.
+    const QString marks = QStringLiteral("/-+.,&%*?!()_# ");
+    TKeywords quiet(QStringLiteral("Test")); // as a statement import classifies, without a log line per text
+    quiet.setTextLog(false);
+    for (int t = 0; t < 600; ++t) {
+        QString text;
+        for (int n = int(random() % 24u); n >= 0; --n) {
+            QString w = random() % 3u == 0 ? randomText(1, 5) : stored[int(random() % 20u)].first;
+            if (random() % 4u == 0)
+                w = w.toUpper();
+            if (random() % 5u == 0)
+                w.insert(int(random() % unsigned(w.size() + 1)),
+                         marks[int(random() % unsigned(marks.size()))]);
+            text += w + QString(int(random() % 3u), u' ');
+        }
+        const TWordList list(text, u' ', false);
+        TWordViews views;
+        if (views.cut(text, u' ')) {
+            QStringList cut;
+            for (QStringView w : views.words())
+                cut << w.toString();
+            ASSERT_EQ(cut, list.words()) << text.toStdString();
+        } else {
+            ASSERT_GE(list.count(), TWordViews::kMostWords) << text.toStdString(); // and more pieces
+        }
+        for (bool substring : {true, false}) {
+            const QString expected = bruteForce(list.words(), stored, substring, names);
+            ASSERT_EQ(keywords.GetCategoryByKeyword(text, substring), expected)
+                << text.toStdString() << (substring ? " (substring)" : "");
+            ASSERT_EQ(quiet.GetCategoryByKeyword(text, substring), expected)
+                << text.toStdString() << (substring ? " (substring, quiet)" : " (quiet)");
+        }
     }
 }
 
 } // namespace
 
-namespace {
+namespace
+{
 
 TEST_F(ClassificationTest, OneSummaryLinePerClassifiedText)
 {
@@ -232,12 +270,13 @@ TEST_F(ClassificationTest, OneSummaryLinePerClassifiedText)
         if (line.contains(QStringLiteral("TKeywords.GetCategoryByKeyword(")))
             summaries << line.section(u',', 1);
     ASSERT_EQ(summaries.size(), 2) << lines.join(u'\n').toStdString();
-    EXPECT_EQ(summaries[0].toStdString(),
-              QStringLiteral("TKeywords.GetCategoryByKeyword(\"ORLEN stacja\"): words 2, keywords 7, matches 3 "
-                             "[\"ORLEN\"=\"orlen\"(%1), \"ORLEN\"=\"stacja orlen\"(%1), \"stacja\"=\"stacja "
-                             "orlen\"(%1)], votes [%1=3], category \"Paliwo\"")
-                  .arg(paliwo)
-                  .toStdString());
+    EXPECT_EQ(
+        summaries[0].toStdString(),
+        QStringLiteral("TKeywords.GetCategoryByKeyword(\"ORLEN stacja\"): words 2, keywords 7, matches 3 "
+                       "[\"ORLEN\"=\"orlen\"(%1), \"ORLEN\"=\"stacja orlen\"(%1), \"stacja\"=\"stacja "
+                       "orlen\"(%1)], votes [%1=3], category \"Paliwo\"")
+            .arg(paliwo)
+            .toStdString());
     EXPECT_TRUE(summaries[1].endsWith(QStringLiteral("matches 0 [], votes [], category \"\"")));
 }
 
