@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QStringView>
 #include <algorithm>
+#include <bitset>
 #include <iterator>
 #include <vector>
 
@@ -157,6 +158,23 @@ struct TKeywords::Index {
             slotOfKeyword.push_back(*it);
         }
         counts.assign(categoryOfSlot.size(), 0);
+        for (const Keyword &k : keywords)
+            for (QChar c : k.folded)
+                if (c.unicode() < 0x80)
+                    asciiInKeywords[c.unicode()] = true;
+    }
+    // The ASCII characters some folded keyword holds. A word with another one (a number, mostly)
+    // is a part of no keyword, nor equal to one: its folded form holds that character too.
+    std::bitset<128> asciiInKeywords;
+    bool matchesNothing(QStringView word) const
+    {
+        for (QChar c : word) {
+            const char16_t u = c.unicode();
+            if (u > 0x20 && u < 0x7F &&
+                !asciiInKeywords[u >= u'A' && u <= u'Z' ? std::size_t(u - u'A' + u'a') : std::size_t(u)])
+                return true;
+        }
+        return false;
     }
 
     // The votes one word gives: (slot, votes) in the order of its first vote. Words repeat a lot
@@ -198,6 +216,9 @@ struct TKeywords::Index {
         const auto it = cache.constFind(QString::fromRawData(word.data(), word.size()));
         if (it != cache.cend())
             return *it;
+        static const WordVotes none;
+        if (matchesNothing(word))
+            return none;
         const QString owned = word.toString();
         const WordVotes &votes = votesOf(Folded(owned), substring);
         if (votes.isEmpty())

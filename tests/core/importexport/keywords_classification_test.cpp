@@ -222,6 +222,8 @@ TEST_F(ClassificationTest, IndexAgreesWithComparingEveryPair)
             QString w = random() % 3u == 0 ? randomText(1, 5) : stored[int(random() % 20u)].first;
             if (random() % 4u == 0)
                 w = w.toUpper();
+            if (random() % 6u == 0) // a character of no keyword
+                w += QStringLiteral("7QqŁ")[int(random() % 4u)];
             if (random() % 5u == 0)
                 w.insert(int(random() % unsigned(w.size() + 1)),
                          marks[int(random() % unsigned(marks.size()))]);
