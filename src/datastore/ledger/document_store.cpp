@@ -106,51 +106,53 @@ std::optional<qint64> storedDay(sqlite3_stmt *s, int column)
     return date.toJulianDay();
 }
 
-// The duplicate test of a batch: the batch's rows in an open-addressing table of their indexes
-// (no copies of their texts), the stored rows of their days looked up in it as they are read. Two
-// rows are equal when group (profile, account), reference, day, value and name are.
+// The duplicate test of a batch: the batch's rows sorted by their key (no copies of their texts),
+// the stored rows of their days searched in it as they are read. Two rows are equal when group
+// (profile, account), day, value, reference and name are. The stored rows come in day order
+// mostly, and so the search begins where the last one ended.
 class BatchKeys
 {
 public:
     BatchKeys(std::span<const DocumentRow> rows, const std::vector<int> &rowGroup)
-        : m_rows(rows), m_rowGroup(rowGroup), m_first(rows.size()), m_stored(rows.size(), 0)
+        : m_rows(rows), m_first(rows.size()), m_stored(rows.size(), 0)
     {
-        std::size_t size = 16;
-        while (size < rows.size() * 2)
-            size *= 2;
-        m_mask = size - 1;
-        m_slots.assign(size, Slot{kEmpty, 0});
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const DocumentRow &r = rows[i];
-            const std::size_t h = hash(rowGroup[i], r.reference, r.date.toJulianDay(), r.value.raw(), r.name);
-            m_first[i] = std::uint32_t(i);
-            for (std::size_t at = h & m_mask;; at = (at + 1) & m_mask) {
-                Slot &slot = m_slots[at];
-                if (slot.row == kEmpty) {
-                    slot = Slot{std::uint32_t(i), std::uint32_t(h >> 32)};
-                    break;
-                }
-                if (slot.tag == std::uint32_t(h >> 32) &&
-                    equal(slot.row, rowGroup[i], r.reference, r.date.toJulianDay(), r.value.raw(), r.name)) {
-                    m_first[i] = slot.row; // a repeat of an earlier row of the batch
-                    break;
-                }
-            }
+        m_keys.reserve(rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            m_keys.push_back(
+                {rowGroup[i], rows[i].date.toJulianDay(), rows[i].value.raw(), std::uint32_t(i)});
+        std::sort(m_keys.begin(), m_keys.end(), [this](const Key &a, const Key &b) {
+            if (const int c = compare(a, b))
+                return c < 0;
+            return a.row < b.row;
+        });
+        // In a run of equal keys the first is the earliest row of the batch; the rest repeat it.
+        for (std::size_t k = 0; k < m_keys.size(); ++k) {
+            const Key &key = m_keys[k];
+            const bool repeat = k > 0 && compare(m_keys[k - 1], key) == 0;
+            m_first[key.row] = repeat ? m_first[m_keys[k - 1].row] : key.row;
         }
     }
 
     // The batch's rows equal to a stored one are skipped.
-    void markStored(int group, QStringView reference, qint64 day, qint64 value, QStringView name)
+    void markStored(int group, qint64 day, qint64 value, QStringView reference, QStringView name)
     {
-        const std::size_t h = hash(group, reference, day, value, name);
-        for (std::size_t at = h & m_mask;; at = (at + 1) & m_mask) {
-            const Slot slot = m_slots[at];
-            if (slot.row == kEmpty)
-                return;
-            if (slot.tag == std::uint32_t(h >> 32) && equal(slot.row, group, reference, day, value, name)) {
-                m_stored[slot.row] = 1;
-                return;
+        auto less = [&](std::size_t k) { return compare(m_keys[k], group, day, value, reference, name) < 0; };
+        std::size_t at = m_cursor;
+        if (!(at < m_keys.size() && !less(at) && (at == 0 || less(at - 1)))) {
+            std::size_t low = 0, high = m_keys.size();
+            while (low < high) {
+                const std::size_t middle = low + (high - low) / 2;
+                if (less(middle))
+                    low = middle + 1;
+                else
+                    high = middle;
             }
+            at = low;
+        }
+        m_cursor = at;
+        if (at < m_keys.size() && compare(m_keys[at], group, day, value, reference, name) == 0) {
+            m_stored[m_keys[at].row] = 1;
+            m_cursor = at + 1;
         }
     }
 
@@ -158,31 +160,38 @@ public:
     bool skip(std::size_t i) const { return m_first[i] != i || m_stored[i]; }
 
 private:
-    static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
-
-    static std::size_t hash(int group, QStringView reference, qint64 day, qint64 value, QStringView name)
+    struct Key {
+        int group;
+        qint64 day;
+        qint64 value;
+        std::uint32_t row;
+    };
+    int compare(const Key &a, const Key &b) const
     {
-        return qHashMulti(0, group, reference, day, value, name);
+        if (a.group != b.group || a.day != b.day || a.value != b.value)
+            return compare(a, b.group, b.day, b.value, {}, {});
+        return compare(a, b.group, b.day, b.value, m_rows[b.row].reference, m_rows[b.row].name);
     }
-    bool equal(std::size_t j, int group, QStringView reference, qint64 day, qint64 value,
-               QStringView name) const
+    int compare(const Key &a, int group, qint64 day, qint64 value, QStringView reference,
+                QStringView name) const
     {
-        const DocumentRow &r = m_rows[j];
-        return m_rowGroup[j] == group && r.date.toJulianDay() == day && r.value.raw() == value &&
-               QStringView(r.reference) == reference && QStringView(r.name) == name;
+        if (a.group != group)
+            return a.group < group ? -1 : 1;
+        if (a.day != day)
+            return a.day < day ? -1 : 1;
+        if (a.value != value)
+            return a.value < value ? -1 : 1;
+        const DocumentRow &r = m_rows[a.row];
+        if (const int c = QStringView(r.reference).compare(reference))
+            return c;
+        return QStringView(r.name).compare(name);
     }
 
     std::span<const DocumentRow> m_rows;
-    const std::vector<int> &m_rowGroup;
-    // A row of the batch with the high half of its hash, compared before the row itself.
-    struct Slot {
-        std::uint32_t row;
-        std::uint32_t tag;
-    };
+    std::vector<Key> m_keys;            // sorted by key, then by row
     std::vector<std::uint32_t> m_first; // the first row of the batch equal to each
     std::vector<char> m_stored;         // of first rows: equal to a stored one
-    std::vector<Slot> m_slots;
-    std::size_t m_mask = 0;
+    std::size_t m_cursor = 0;
 };
 
 // A prepared statement of the library, finalized when it goes.
@@ -769,7 +778,7 @@ StoreResult DocumentStore::sqliteBatch(sqlite3 *handle, std::span<DocumentRow> r
             sqlite3_stmt *s = read.get();
             while ((rc = sqlite3_step(s)) == SQLITE_ROW)
                 if (const std::optional<qint64> day = storedDay(s, 1))
-                    keys->markStored(int(g), columnView(s, 0), *day, sqlite3_column_int64(s, 2),
+                    keys->markStored(int(g), *day, sqlite3_column_int64(s, 2), columnView(s, 0),
                                      columnView(s, 3));
             sqlite3_reset(s);
             if (rc != SQLITE_DONE)
