@@ -207,8 +207,8 @@ struct TKeywords::Index {
         }
         return *cache.insert(folded, std::move(votes));
     }
-    // The votes of a word as the text spells it (words with votes only): most words of a
-    // statement come again and again in one spelling, and are then neither copied nor folded.
+    // The votes of a word as the text spells it: most words of a statement come again and again
+    // in one spelling, and are then neither copied nor folded.
     QHash<QString, WordVotes> spelledVotes[2];
     const WordVotes &votesOfSpelled(QStringView word, bool substring)
     {
@@ -220,9 +220,8 @@ struct TKeywords::Index {
         if (matchesNothing(word))
             return none;
         const QString owned = word.toString();
-        const WordVotes &votes = votesOf(Folded(owned), substring);
-        if (votes.isEmpty())
-            return votes;
+        const WordVotes votes = votesOf(Folded(owned), substring);
+        // Kept with no votes too: the common words of the titles that no keyword holds.
         if (cache.size() > 200000)
             cache.clear();
         return *cache.insert(owned, votes);
