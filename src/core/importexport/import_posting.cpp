@@ -24,11 +24,9 @@
 #include <memory>
 #include <vector>
 
-namespace ImportPosting
-{
+namespace ImportPosting {
 
-namespace
-{
+namespace {
 
 const QString kQueryTitle = QStringLiteral("Problem kwerendy");
 const QString kImportTitle = QStringLiteral("Importowanie transakcji");
@@ -43,17 +41,8 @@ QString cleanName(const QString &text)
 {
     for (QChar c : text)
         switch (c.unicode()) {
-        case u'\'':
-        case u'`':
-        case u'~':
-        case u'?':
-        case u'/':
-        case u'\\':
-        case u'!':
-        case u'#':
-        case u'%':
-        case u'&':
-        case u'*':
+        case u'\'': case u'`': case u'~': case u'?': case u'/': case u'\\': case u'!': case u'#': case u'%':
+        case u'&': case u'*':
             return CleanName(text);
         default:
             break;
@@ -73,8 +62,7 @@ QString cleaned(const QString &text, int width)
 const QDate kDayZero(1899, 12, 30);
 
 // A page cache large enough for the posting of a long statement, for the time of the posting.
-class LargeCache
-{
+class LargeCache {
 public:
     LargeCache(QSqlDatabase db, int rows) : m_db(std::move(db))
     {
@@ -104,10 +92,7 @@ private:
 
 } // namespace
 
-bool IsInvalidPaymentDate(const QDate &date)
-{
-    return !date.isValid() || date <= kDayZero;
-}
+bool IsInvalidPaymentDate(const QDate &date) { return !date.isValid() || date <= kDayZero; }
 
 void ReadCategoryPresets(PaymentsTable &table, TKeywords &keywords, const Progress &progress, bool rowLog)
 {
@@ -165,13 +150,12 @@ AccountCheck CheckImportAccount(int accountId)
     }
     if (accountId > 0 && q.next())
         return AccountCheck::Valid;
-    ShowMessageDialog(
-        kImportTitle,
-        QStringLiteral("Wybrane konto docelowe dla importowanych transakcji jest nieprawidłowe. Wybierz "
-                       "konto dla którego chcesz importować transakcje. Możesz importować transakcje do "
-                       "rachunków bankowych. Upewnij się że zdefiniowano co najmniej jedno konto "
-                       "bankowe."),
-        mkMessage);
+    ShowMessageDialog(kImportTitle,
+                      QStringLiteral("Wybrane konto docelowe dla importowanych transakcji jest nieprawidłowe. Wybierz "
+                                     "konto dla którego chcesz importować transakcje. Możesz importować transakcje do "
+                                     "rachunków bankowych. Upewnij się że zdefiniowano co najmniej jedno konto "
+                                     "bankowe."),
+                      mkMessage);
     return AccountCheck::Invalid;
 }
 

@@ -5,8 +5,8 @@
 #include "common/date_routines.h"
 #include "common/message_routines.h"
 #include "payments_table.h"
-#include "statement_formats.h"
 #include "text_buffers.h"
+#include "statement_formats.h"
 
 #include <algorithm>
 
@@ -16,8 +16,7 @@ TImportProcessor::TImportProcessor(const QStringList &lines, int format)
     ClearPayment();
 }
 
-namespace
-{
+namespace {
 
 // Characters of a diagnostic block: large enough that blocks are few, small enough that a block
 // never holds much unused room.
@@ -86,8 +85,7 @@ const QStringList &TImportProcessor::debugLines() const
             m_debugLines.append(m_debugLater[m_listedLater++]());
             continue;
         }
-        while (m_listedBlock + 1 < m_debugBlocks.size() &&
-               m_debugBlockFirst[m_listedBlock + 1] <= qsizetype(m_listed)) {
+        while (m_listedBlock + 1 < m_debugBlocks.size() && m_debugBlockFirst[m_listedBlock + 1] <= qsizetype(m_listed)) {
             ++m_listedBlock;
             m_listedOffset = 0;
         }
@@ -125,9 +123,9 @@ void TImportProcessor::AppendPayment(int id, const QString &title, Money amount,
     if (id < 1)
         id = m_table->rowCount();
     if (m_debugEnabled)
-        writeDebug(u"TImportProcessor.AppendPayment(ID=" % DebugNumberText(id).view() % u", Date=" %
-                   DebugDateText(date).view() % u", Name=" % title % u", Contact=" % counterparty %
-                   u", Value=" % DebugMoneyText(amount).view() % u')');
+        writeDebug(u"TImportProcessor.AppendPayment(ID=" % DebugNumberText(id).view() % u", Date="
+                   % DebugDateText(date).view() % u", Name=" % title % u", Contact=" % counterparty % u", Value="
+                   % DebugMoneyText(amount).view() % u')');
     PaymentRow row;
     row.ID = id;
     row.Date = date;

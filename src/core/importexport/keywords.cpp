@@ -15,8 +15,7 @@
 #include <iterator>
 #include <vector>
 
-namespace
-{
+namespace {
 
 // Parts of keywords kept in the index at most; keywords beyond it are compared one by one.
 constexpr qsizetype kPartBudget = 1000000;
@@ -28,10 +27,7 @@ bool isWordCharacter(QChar c)
     return c != u' ' && !TWordList::IsRemovedCharacter(c);
 }
 
-QString quoted(const QString &text)
-{
-    return u'"' + text + u'"';
-}
+QString quoted(const QString &text) { return u'"' + text + u'"'; }
 
 } // namespace
 
@@ -198,8 +194,7 @@ struct TKeywords::Index {
         WordVotes votes;
         for (int i : scratch) {
             const int slot = slotOfKeyword[std::size_t(i)];
-            auto v = std::find_if(votes.begin(), votes.end(),
-                                  [slot](const QPair<int, int> &x) { return x.first == slot; });
+            auto v = std::find_if(votes.begin(), votes.end(), [slot](const QPair<int, int> &x) { return x.first == slot; });
             if (v == votes.end())
                 votes.append({slot, 1});
             else
@@ -239,20 +234,11 @@ TKeywords::TKeywords(const QString &profile, const QString &connectionName)
 
 TKeywords::~TKeywords() = default;
 
-QString TKeywords::Folded(const QString &text)
-{
-    return text.trimmed().toLower();
-}
+QString TKeywords::Folded(const QString &text) { return text.trimmed().toLower(); }
 
-void TKeywords::Invalidate()
-{
-    m_index.reset();
-}
+void TKeywords::Invalidate() { m_index.reset(); }
 
-int TKeywords::keywordCount() const
-{
-    return m_index ? int(m_index->keywords.size()) : 0;
-}
+int TKeywords::keywordCount() const { return m_index ? int(m_index->keywords.size()) : 0; }
 
 bool TKeywords::Load()
 {
@@ -263,8 +249,8 @@ bool TKeywords::Load()
     q.prepare(QStringLiteral("SELECT KWN, KCI, KNM FROM Keywords WHERE KWN=? ORDER BY ID"));
     q.addBindValue(m_profile);
     if (!q.exec()) {
-        m_log->add(QStringLiteral("TKeywords.GetCategoryByKeyword: keywords query failed to open: ") +
-                   quoted(q.lastError().text()));
+        m_log->add(QStringLiteral("TKeywords.GetCategoryByKeyword: keywords query failed to open: ")
+                   + quoted(q.lastError().text()));
         m_log->flush();
         return false;
     }
@@ -277,8 +263,8 @@ bool TKeywords::Load()
         index->keywords.push_back(std::move(k));
     }
     if (q.lastError().isValid()) {
-        m_log->add(QStringLiteral("TKeywords.GetCategoryByKeyword: keywords query failed to iterate: ") +
-                   quoted(q.lastError().text()));
+        m_log->add(QStringLiteral("TKeywords.GetCategoryByKeyword: keywords query failed to iterate: ")
+                   + quoted(q.lastError().text()));
         m_log->flush();
         return false;
     }
@@ -287,10 +273,7 @@ bool TKeywords::Load()
     return true;
 }
 
-bool TKeywords::ensureLoaded()
-{
-    return m_index || Load();
-}
+bool TKeywords::ensureLoaded() { return m_index || Load(); }
 
 QString TKeywords::CategoryName(int categoryId)
 {
@@ -301,8 +284,8 @@ QString TKeywords::CategoryName(int categoryId)
     q.prepare(QStringLiteral("SELECT ID, CNM FROM Categories WHERE ID=?"));
     q.addBindValue(categoryId);
     if (!q.exec()) {
-        m_log->add(QStringLiteral("TKeywords.GetCategoryByKeyword: categories query failed to open: ") +
-                   quoted(q.lastError().text()));
+        m_log->add(QStringLiteral("TKeywords.GetCategoryByKeyword: categories query failed to open: ")
+                   + quoted(q.lastError().text()));
         return QString();
     }
     const QString name = q.next() ? q.value(1).toString() : QString();
@@ -310,8 +293,8 @@ QString TKeywords::CategoryName(int categoryId)
     return name;
 }
 
-void TKeywords::collectVotes(const QStringList &words, bool substring, QList<Vote> &votes,
-                             QList<Match> *matches, qsizetype matchLimit, qsizetype *matchCount) const
+void TKeywords::collectVotes(const QStringList &words, bool substring, QList<Vote> &votes, QList<Match> *matches,
+                             qsizetype matchLimit, qsizetype *matchCount) const
 {
     votes.clear();
     Index &index = *m_index;
@@ -401,8 +384,7 @@ QString TKeywords::GetCategoryByKeyword(const QString &text, bool substring)
         // and the result.
         QStringList pairs;
         for (const Match &m : std::as_const(matches))
-            pairs.append(quoted(m.word) + u'=' + quoted(m.keyword) + u'(' + QString::number(m.categoryId) +
-                         u')');
+            pairs.append(quoted(m.word) + u'=' + quoted(m.keyword) + u'(' + QString::number(m.categoryId) + u')');
         if (matchCount > matches.size())
             pairs.append(QStringLiteral("+%1").arg(matchCount - matches.size()));
         QStringList counts;
@@ -410,14 +392,13 @@ QString TKeywords::GetCategoryByKeyword(const QString &text, bool substring)
             counts.append(QString::number(votes[i].categoryId) + u'=' + QString::number(votes[i].votes));
         if (votes.size() > kListedPairs)
             counts.append(QStringLiteral("+%1").arg(votes.size() - kListedPairs));
-        m_log->add(
-            QStringLiteral("TKeywords.GetCategoryByKeyword(%1): words %2, keywords %3, matches %4 [%5], "
-                           "votes [%6], category %7")
-                .arg(quoted(text))
-                .arg(list.count())
-                .arg(keywordCount())
-                .arg(matchCount)
-                .arg(pairs.join(QStringLiteral(", ")), counts.join(QStringLiteral(", ")), quoted(result)));
+        m_log->add(QStringLiteral("TKeywords.GetCategoryByKeyword(%1): words %2, keywords %3, matches %4 [%5], "
+                                  "votes [%6], category %7")
+                       .arg(quoted(text))
+                       .arg(list.count())
+                       .arg(keywordCount())
+                       .arg(matchCount)
+                       .arg(pairs.join(QStringLiteral(", ")), counts.join(QStringLiteral(", ")), quoted(result)));
     }
     return result;
 }
@@ -439,28 +420,24 @@ bool TKeywords::SaveKeyword(const QString &word, const QString &category)
     m_log->flush();
     WriteLog(QStringLiteral("TKeywords.SaveKeyword(") + w + u',' + c + u')');
     if (w.isEmpty() || c.isEmpty()) {
-        WriteLog(
-            QStringLiteral("TKeywords.SaveKeyword could not continue as both parameters must be provided"));
+        WriteLog(QStringLiteral("TKeywords.SaveKeyword could not continue as both parameters must be provided"));
         return false;
     }
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     int categoryId = 0;
     {
         QSqlQuery q(db);
-        q.prepare(QStringLiteral(
-            "SELECT ID, CWN, CNM FROM Categories WHERE (CWN=?) AND (UPPER(TRIM(CNM))=UPPER(?)) "
-            "ORDER BY ID"));
+        q.prepare(QStringLiteral("SELECT ID, CWN, CNM FROM Categories WHERE (CWN=?) AND (UPPER(TRIM(CNM))=UPPER(?)) "
+                                 "ORDER BY ID"));
         q.addBindValue(m_profile);
         q.addBindValue(c);
         if (!q.exec()) {
-            WriteLog(QStringLiteral("TKeywords.SaveKeyword: resolving category failed: ") +
-                     q.lastError().text());
+            WriteLog(QStringLiteral("TKeywords.SaveKeyword: resolving category failed: ") + q.lastError().text());
             return false;
         }
         if (!q.next()) {
-            WriteLog(
-                QStringLiteral("TKeywords.SaveKeyword: resolving category failed: cannot find the specified "
-                               "category"));
+            WriteLog(QStringLiteral("TKeywords.SaveKeyword: resolving category failed: cannot find the specified "
+                                    "category"));
             return false;
         }
         categoryId = q.value(0).toInt();
@@ -473,8 +450,7 @@ bool TKeywords::SaveKeyword(const QString &word, const QString &category)
         q.addBindValue(m_profile);
         q.addBindValue(w);
         if (!q.exec()) {
-            WriteLog(QStringLiteral("TKeywords.SaveKeyword: posting keyword failed: ") +
-                     q.lastError().text());
+            WriteLog(QStringLiteral("TKeywords.SaveKeyword: posting keyword failed: ") + q.lastError().text());
             return false;
         }
         exists = q.next();

@@ -17,8 +17,7 @@
 class LogBuffer;
 class TWordViews;
 
-class TKeywords
-{
+class TKeywords {
 public:
     TKeywords(const QString &profile, const QString &connectionName = QStringLiteral("adsConnection"));
     ~TKeywords();

@@ -6,11 +6,9 @@
 #include "payments_table.h"
 #include "statement_reader.h"
 
-namespace
-{
+namespace {
 
-class MbankReader : public StatementReader
-{
+class MbankReader : public StatementReader {
 public:
     void read(TImportProcessor &p) override
     {
@@ -48,7 +46,4 @@ public:
 
 } // namespace
 
-std::unique_ptr<StatementReader> CreateMbankReader()
-{
-    return std::make_unique<MbankReader>();
-}
+std::unique_ptr<StatementReader> CreateMbankReader() { return std::make_unique<MbankReader>(); }

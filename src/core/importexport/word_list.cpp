@@ -5,8 +5,7 @@
 #include <QSet>
 #include <algorithm>
 
-namespace
-{
+namespace {
 // The rest after a separator is taken up to this many characters.
 constexpr qsizetype kRestLength = 4096;
 } // namespace
@@ -20,20 +19,8 @@ const QString &TWordList::removedCharacters()
 bool TWordList::IsRemovedCharacter(QChar c)
 {
     switch (c.unicode()) {
-    case u'/':
-    case u'-':
-    case u'+':
-    case u'.':
-    case u',':
-    case u'&':
-    case u'%':
-    case u'*':
-    case u'?':
-    case u'!':
-    case u'(':
-    case u')':
-    case u'_':
-    case u'#':
+    case u'/': case u'-': case u'+': case u'.': case u',': case u'&': case u'%':
+    case u'*': case u'?': case u'!': case u'(': case u')': case u'_': case u'#':
         return true;
     default:
         return false;

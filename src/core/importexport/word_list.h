@@ -7,8 +7,7 @@
 #include <QStringView>
 #include <vector>
 
-class TWordList
-{
+class TWordList {
 public:
     // log: write `TWordList.Add:"word"` for every word taken (the classifier writes one summary
     // line per text instead).

@@ -9,8 +9,7 @@
 #include <QFile>
 #include <random>
 
-namespace
-{
+namespace {
 
 TEST(WordList, CutsAtBlanksRemovesTheFourteenCharactersAndKeepsFirstOfEqualWords)
 {
@@ -55,8 +54,7 @@ TEST(HashCounter, NewNamesStartAtOneAndTiesGoToTheFirstInserted)
     EXPECT_EQ(counter.GetHighestName(), QStringLiteral("7")); // 2:2, inserted first
 }
 
-class ClassificationTest : public ImportTest
-{
+class ClassificationTest : public ImportTest {
 protected:
     int paliwo = 0, zywnosc = 0, mieszkanie = 0, media = 0, prasa = 0;
     void SetUp() override
@@ -87,21 +85,21 @@ TEST_F(ClassificationTest, TableOfTexts)
         bool substring;
         const char *category;
     } cases[] = {
-        {"ORLEN 1234", true, "Paliwo"},  // orlen and stacja orlen: two votes
-        {"ORLEN 1234", false, "Paliwo"}, // equal to orlen only
-        {"orl", true, "Paliwo"},         // a part of both
+        {"ORLEN 1234", true, "Paliwo"},               // orlen and stacja orlen: two votes
+        {"ORLEN 1234", false, "Paliwo"},              // equal to orlen only
+        {"orl", true, "Paliwo"},                      // a part of both
         {"orl", false, ""},
         {"stacja", false, ""},
-        {"żabka", true, "Żywność"}, // Polish letters lower-cased on both sides
+        {"żabka", true, "Żywność"},                   // Polish letters lower-cased on both sides
         {"ZAKUPY ŻABKA", false, "Żywność"},
-        {"BIEDRONKA", false, "Żywność"},       // the stored keyword is trimmed
-        {"gaz", true, "Media"},                // gaz and gazeta one vote each: gaz stored first
-        {"czynsz gazeta", true, "Mieszkanie"}, // one vote each: the earlier word wins
+        {"BIEDRONKA", false, "Żywność"},              // the stored keyword is trimmed
+        {"gaz", true, "Media"},                       // gaz and gazeta one vote each: gaz stored first
+        {"czynsz gazeta", true, "Mieszkanie"},        // one vote each: the earlier word wins
         {"gazeta czynsz", true, "Prasa"},
         {"czynsz za marzec orlen stacja", true, "Paliwo"}, // 1 : 3
         {"1234", true, ""},
         {"", true, ""},
-        {"Sp. z o.o.", true, "Mieszkanie"}, // "z" is a part of czynsz, gaz and gazeta
+        {"Sp. z o.o.", true, "Mieszkanie"},         // "z" is a part of czynsz, gaz and gazeta
     };
     TKeywords keywords(QStringLiteral("Test"));
     for (const Case &c : cases)
@@ -207,8 +205,7 @@ TEST_F(ClassificationTest, IndexAgreesWithComparingEveryPair)
         const QString text = randomText(1, 14);
         const TWordList list(text, u' ', false);
         for (bool substring : {true, false})
-            ASSERT_EQ(keywords.GetCategoryByKeyword(text, substring),
-                      bruteForce(list.words(), stored, substring, names))
+            ASSERT_EQ(keywords.GetCategoryByKeyword(text, substring), bruteForce(list.words(), stored, substring, names))
                 << text.toStdString() << (substring ? " (substring)" : "");
     }
     // Statement-like texts: words of the keywords in other letter cases, repeated within a text
@@ -251,8 +248,7 @@ TEST_F(ClassificationTest, IndexAgreesWithComparingEveryPair)
 
 } // namespace
 
-namespace
-{
+namespace {
 
 TEST_F(ClassificationTest, OneSummaryLinePerClassifiedText)
 {
@@ -272,13 +268,12 @@ TEST_F(ClassificationTest, OneSummaryLinePerClassifiedText)
         if (line.contains(QStringLiteral("TKeywords.GetCategoryByKeyword(")))
             summaries << line.section(u',', 1);
     ASSERT_EQ(summaries.size(), 2) << lines.join(u'\n').toStdString();
-    EXPECT_EQ(
-        summaries[0].toStdString(),
-        QStringLiteral("TKeywords.GetCategoryByKeyword(\"ORLEN stacja\"): words 2, keywords 7, matches 3 "
-                       "[\"ORLEN\"=\"orlen\"(%1), \"ORLEN\"=\"stacja orlen\"(%1), \"stacja\"=\"stacja "
-                       "orlen\"(%1)], votes [%1=3], category \"Paliwo\"")
-            .arg(paliwo)
-            .toStdString());
+    EXPECT_EQ(summaries[0].toStdString(),
+              QStringLiteral("TKeywords.GetCategoryByKeyword(\"ORLEN stacja\"): words 2, keywords 7, matches 3 "
+                             "[\"ORLEN\"=\"orlen\"(%1), \"ORLEN\"=\"stacja orlen\"(%1), \"stacja\"=\"stacja "
+                             "orlen\"(%1)], votes [%1=3], category \"Paliwo\"")
+                  .arg(paliwo)
+                  .toStdString());
     EXPECT_TRUE(summaries[1].endsWith(QStringLiteral("matches 0 [], votes [], category \"\"")));
 }
 
