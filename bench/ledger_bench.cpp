@@ -4,7 +4,8 @@
 // once more (every row already stored); "Floor" is plain SQLite inserting the same rows into the
 // same table with the same indexes in one transaction, the bound below which no posting goes.
 // peak_mb is the peak resident memory of the process during the timed step (the peak of the
-// profile's generation before it is not counted; what the profile keeps in memory is).
+// profile's generation before it is not counted; what the profile keeps in memory is), before_mb
+// what the process held when the step began.
 //
 // KASOMIR_BENCH_SAVE=DIR keeps a copy of the generated home (DIR/Shared/kasomir.sqlite with the
 // bank account "Wyciąg") and the statements (DIR/mbank-100000.csv, ...) for timing kasomir-cli.
@@ -157,10 +158,11 @@ void timedWithPeak(benchmark::State &state, int rows, Prepare prepare, Post post
         return;
     }
     double peak = 0;
+    long base = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const int account = prepare();
-        const long base = resetPeak();
+        base = resetPeak();
         state.ResumeTiming();
         if (!post(account))
             break;
@@ -170,6 +172,8 @@ void timedWithPeak(benchmark::State &state, int rows, Prepare prepare, Post post
     }
     state.SetItemsProcessed(state.iterations() * rows);
     state.counters["peak_mb"] = peak;
+    // What the process held before the step (the profile, and what the generation left).
+    state.counters["before_mb"] = double(base) / 1024.0;
 }
 
 void BM_LedgerImport(benchmark::State &state)

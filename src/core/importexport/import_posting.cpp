@@ -124,7 +124,11 @@ void ReadCategoryPresets(PaymentsTable &table, TKeywords &keywords, const Progre
         const QString contact = cleanName(row.Contact.trimmed());
         QString category = cleanName(row.Category.trimmed());
         if (category.isEmpty()) {
-            const QString text = QString(title + u' ' + contact).trimmed();
+            // One of them alone needs no new text (nor a copy when there is nothing to trim).
+            const QString text = (contact.isEmpty() ? title
+                                  : title.isEmpty() ? contact
+                                                    : QString(title + u' ' + contact))
+                                     .trimmed();
             if (!text.isEmpty())
                 category = keywords.GetCategoryByKeyword(text, true);
             proposed += !category.isEmpty();
@@ -212,6 +216,19 @@ public:
     // The key of the category of that (cleaned) name, created at the top level when missing.
     int category(const QString &name)
     {
+        // Most rows name one of a few categories in the same spelling.
+        if (const auto it = m_spelled.constFind(name); it != m_spelled.cend())
+            return *it;
+        const int id = resolveCategory(name);
+        if (id > 0)
+            m_spelled.insert(name, id);
+        return id;
+    }
+    QString categoryName(int id) const { return m_categoryNames.value(id); }
+
+private:
+    int resolveCategory(const QString &name)
+    {
         const QString folded = name.trimmed().toCaseFolded();
         if (const auto it = m_categories.constFind(folded); it != m_categories.cend())
             return *it;
@@ -238,9 +255,7 @@ public:
         m_categoryNames.insert(id, stored);
         return id;
     }
-    QString categoryName(int id) const { return m_categoryNames.value(id); }
 
-private:
     int failed(const QSqlQuery &q)
     {
         queryProblem(
@@ -254,6 +269,7 @@ private:
     QSqlQuery m_find, m_insert;
     QHash<QString, int> m_contacts;   // counterparty as read -> ID
     QHash<QString, int> m_categories; // folded name -> ID
+    QHash<QString, int> m_spelled;    // name as the rows give it -> ID
     QHash<int, QString> m_categoryNames;
 };
 

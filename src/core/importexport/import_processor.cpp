@@ -203,15 +203,47 @@ QStringList TImportProcessor::CropImportFile(const QStringList &lines, int n)
     return out;
 }
 
+namespace
+{
+
+// A marker searched in every line without regard to case. One that begins with an ASCII character
+// without case (the "#" of the banks' markers) cannot be in a line without that character, which
+// is found much faster than by the case-blind search.
+class Marker
+{
+public:
+    explicit Marker(const QString &text)
+        : m_text(text),
+          m_first(text.isEmpty() || text[0].unicode() >= 0x80 || text[0].isLetter() ? QChar() : text[0])
+    {
+    }
+    bool in(const QString &line) const
+    {
+        if (!m_first.isNull() && !line.contains(m_first))
+            return false;
+        return line.contains(m_text, Qt::CaseInsensitive);
+    }
+
+private:
+    const QString &m_text;
+    QChar m_first;
+};
+
+} // namespace
+
 QStringList TImportProcessor::CropImportFile(const QStringList &lines, const QString &startMarker,
                                              const QString &endMarker, QList<int> *lineNumbers)
 {
     QStringList out;
+    const Marker start(startMarker), end(endMarker);
     qsizetype i = 0;
-    while (i < lines.size() && !lines[i].contains(startMarker, Qt::CaseInsensitive))
+    while (i < lines.size() && !start.in(lines[i]))
         ++i;
+    out.reserve(lines.size() - i);
+    if (lineNumbers)
+        lineNumbers->reserve(lines.size() - i);
     for (++i; i < lines.size(); ++i) {
-        if (lines[i].contains(endMarker, Qt::CaseInsensitive))
+        if (end.in(lines[i]))
             break;
         QString line = lines[i].trimmed();
         if (!line.isEmpty()) {

@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QStringView>
 #include <algorithm>
+#include <bitset>
 #include <iterator>
 #include <vector>
 
@@ -153,6 +154,23 @@ struct TKeywords::Index {
             slotOfKeyword.push_back(*it);
         }
         counts.assign(categoryOfSlot.size(), 0);
+        for (const Keyword &k : keywords)
+            for (QChar c : k.folded)
+                if (c.unicode() < 0x80)
+                    asciiInKeywords[c.unicode()] = true;
+    }
+    // The ASCII characters some folded keyword holds. A word with another one (a number, mostly)
+    // is a part of no keyword, nor equal to one: its folded form holds that character too.
+    std::bitset<128> asciiInKeywords;
+    bool matchesNothing(QStringView word) const
+    {
+        for (QChar c : word) {
+            const char16_t u = c.unicode();
+            if (u > 0x20 && u < 0x7F &&
+                !asciiInKeywords[u >= u'A' && u <= u'Z' ? std::size_t(u - u'A' + u'a') : std::size_t(u)])
+                return true;
+        }
+        return false;
     }
 
     // The votes one word gives: (slot, votes) in the order of its first vote. Words repeat a lot
@@ -184,13 +202,33 @@ struct TKeywords::Index {
         }
         return *cache.insert(folded, std::move(votes));
     }
+    // The votes of a word as the text spells it: most words of a statement come again and again
+    // in one spelling, and are then neither copied nor folded.
+    QHash<QString, WordVotes> spelledVotes[2];
+    const WordVotes &votesOfSpelled(QStringView word, bool substring)
+    {
+        QHash<QString, WordVotes> &cache = spelledVotes[substring ? 1 : 0];
+        const auto it = cache.constFind(QString::fromRawData(word.data(), word.size()));
+        if (it != cache.cend())
+            return *it;
+        static const WordVotes none;
+        if (matchesNothing(word))
+            return none;
+        const QString owned = word.toString();
+        const WordVotes votes = votesOf(Folded(owned), substring);
+        // Kept with no votes too: the common words of the titles that no keyword holds.
+        if (cache.size() > 200000)
+            cache.clear();
+        return *cache.insert(owned, votes);
+    }
     QList<int> scratch;
     std::vector<int> counts; // per slot, zero between texts
     std::vector<int> touched;
 };
 
 TKeywords::TKeywords(const QString &profile, const QString &connectionName)
-    : m_profile(profile), m_connectionName(connectionName), m_log(std::make_unique<LogBuffer>())
+    : m_profile(profile), m_connectionName(connectionName), m_log(std::make_unique<LogBuffer>()),
+      m_words(std::make_unique<TWordViews>())
 {
 }
 
@@ -301,13 +339,37 @@ QString TKeywords::GetCategoryByKeyword(const QString &text, bool substring)
 {
     if (!ensureLoaded())
         return QString();
+    const bool log = m_textLog && m_log->active();
+    if (!log && m_words->cut(text, u' ')) {
+        // Without the text's log line: the words as views, their votes by spelling.
+        Index &index = *m_index;
+        for (QStringView word : m_words->words())
+            for (const auto &[slot, count] : index.votesOfSpelled(word, substring)) {
+                if (index.counts[std::size_t(slot)] == 0)
+                    index.touched.push_back(slot);
+                index.counts[std::size_t(slot)] += count;
+            }
+        // The first of the highest counts wins.
+        int winner = 0;
+        int best = 0;
+        for (int slot : index.touched) {
+            const int votes = index.counts[std::size_t(slot)];
+            if (votes > best) {
+                best = votes;
+                winner = index.categoryOfSlot[std::size_t(slot)];
+            }
+            index.counts[std::size_t(slot)] = 0;
+        }
+        index.touched.clear();
+        return winner > 0 ? CategoryName(winner) : QString();
+    }
     const TWordList list(text, u' ', false);
     QList<Vote> votes;
     QList<Match> matches;
     constexpr qsizetype kListedPairs = 20;
     qsizetype matchCount = 0;
-    const bool log = m_textLog && m_log->active();
-    collectVotes(list.words(), substring, votes, log ? &matches : nullptr, kListedPairs, log ? &matchCount : nullptr);
+    collectVotes(list.words(), substring, votes, log ? &matches : nullptr, kListedPairs,
+                 log ? &matchCount : nullptr);
     // The first of the highest counts wins.
     int winner = 0;
     int best = 0;

@@ -15,6 +15,7 @@
 #include <memory>
 
 class LogBuffer;
+class TWordViews;
 
 class TKeywords {
 public:
@@ -78,5 +79,6 @@ private:
     std::unique_ptr<Index> m_index;
     QHash<int, QString> m_categoryNames;
     std::unique_ptr<LogBuffer> m_log;
+    std::unique_ptr<TWordViews> m_words; // the words of the text classified now
     bool m_textLog = true;
 };

@@ -3,6 +3,7 @@
 #include "common/currency_routines.h"
 #include "common/date_routines.h"
 #include "import_processor.h"
+#include "payments_table.h"
 #include "statement_reader.h"
 
 namespace {
@@ -23,8 +24,11 @@ public:
         const int cDate = file.column(QStringLiteral("Data księgowania"));
         const int cTitle = file.column(QStringLiteral("Opis operacji"));
         const int cAmount = file.column(QStringLiteral("Kwota"));
-        p.writeDebug(QStringLiteral("ProcessMBankDataSet: Number of records in the source file %1")
-                         .arg(ColumnFile::countRecords(lines, 0)));
+        const int records = ColumnFile::countRecords(lines, 0);
+        p.writeDebug(
+            QStringLiteral("ProcessMBankDataSet: Number of records in the source file %1").arg(records));
+        if (PaymentsTable *table = p.paymentDataSet())
+            table->reserve(table->rowCount() + records);
         ForEachRecord(lines, 0, file, [&](int number, int index) {
             const QDate date = SQLToDate(file.peek(cDate));
             const QString title = file.trimmed(cTitle);

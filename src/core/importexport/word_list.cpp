@@ -3,6 +3,7 @@
 #include "common/log_routines.h"
 
 #include <QSet>
+#include <algorithm>
 
 namespace {
 // The rest after a separator is taken up to this many characters.
@@ -55,7 +56,7 @@ TWordList::TWordList(const QString &text, QChar separator, bool log)
         QString word = CleanWord(piece, separator);
         if (!word.isEmpty()) {
             bool known = false;
-            if (m_words.size() < 16) {
+            if (m_words.size() < TWordViews::kMostWords) {
                 for (const QString &w : std::as_const(m_words))
                     if (w.compare(word, Qt::CaseInsensitive) == 0) {
                         known = true;
@@ -79,4 +80,39 @@ TWordList::TWordList(const QString &text, QChar separator, bool log)
             break;
         rest = rest.mid(at + 1, kRestLength);
     }
+}
+
+bool TWordViews::cut(QStringView text, QChar separator)
+{
+    // The loop of TWordList, word for word; past kMostWords distinct words it compares through a
+    // set of folded copies, which is left to it.
+    m_words.clear();
+    m_cleaned.clear();
+    QStringView rest(text);
+    while (true) {
+        const qsizetype at = rest.indexOf(separator);
+        const QStringView piece = at < 0 ? rest : rest.left(at);
+        QStringView word;
+        if (std::none_of(piece.begin(), piece.end(), [separator](QChar c) {
+                return c == separator || TWordList::IsRemovedCharacter(c);
+            })) {
+            word = piece.trimmed();
+        } else {
+            m_cleaned.push_back(TWordList::CleanWord(piece, separator));
+            word = m_cleaned.back();
+        }
+        if (!word.isEmpty()) {
+            if (m_words.size() >= std::size_t(kMostWords))
+                return false;
+            const bool known = std::any_of(m_words.cbegin(), m_words.cend(), [word](QStringView w) {
+                return w.compare(word, Qt::CaseInsensitive) == 0;
+            });
+            if (!known)
+                m_words.push_back(word);
+        }
+        if (at < 0)
+            break;
+        rest = rest.mid(at + 1, kRestLength);
+    }
+    return true;
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <vector>
 
 class TWordList {
 public:
@@ -23,4 +25,20 @@ public:
 
 private:
     QStringList m_words;
+};
+
+// The words TWordList makes of a text, without a copy of each: views into the text, or into the
+// object's own buffer where characters were removed. Valid while the text and the object are.
+class TWordViews
+{
+public:
+    // False when the text holds more than kMostWords distinct words (take a TWordList then).
+    bool cut(QStringView text, QChar separator);
+    const std::vector<QStringView> &words() const { return m_words; }
+
+    static constexpr int kMostWords = 16;
+
+private:
+    std::vector<QStringView> m_words;
+    std::vector<QString> m_cleaned; // the words that lost characters
 };

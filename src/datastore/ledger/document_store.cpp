@@ -12,7 +12,9 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 #include <sqlite3.h>
@@ -68,26 +70,129 @@ QList<QVariant> rowValues(const DocumentRow &r)
             notNull(r.comment)};
 }
 
-// What the duplicate test of a batch compares besides profile and account.
-struct RowKey {
-    int group = 0; // the (profile, account) of the batch
-    QString reference;
-    qint64 day = 0;
-    qint64 value = 0;
-    QString name;
-    bool operator==(const RowKey &) const = default;
-};
-size_t qHash(const RowKey &k, size_t seed = 0)
-{
-    return qHashMulti(seed, k.reference, k.day, k.value, k.name);
-}
-
-QString columnText(sqlite3_stmt *s, int column)
+// The text of a column as the library hands it over in UTF-16 (valid until the next step).
+QStringView columnView(sqlite3_stmt *s, int column)
 {
     const auto *data = static_cast<const char16_t *>(sqlite3_column_text16(s, column));
     const int bytes = sqlite3_column_bytes16(s, column);
-    return data ? QString::fromUtf16(data, bytes / 2) : QString();
+    return data ? QStringView(data, bytes / 2) : QStringView();
 }
+
+// The julian day of a stored DDT as SQLToDate reads it; nullopt for no date. The usual
+// "YYYY-MM-DD" is read from the library's bytes without a conversion.
+std::optional<qint64> storedDay(sqlite3_stmt *s, int column)
+{
+    const auto *t = sqlite3_column_text(s, column);
+    const int n = sqlite3_column_bytes(s, column);
+    auto digits = [t](int from, int count) {
+        int v = 0;
+        for (int i = from; i < from + count; ++i) {
+            if (t[i] < '0' || t[i] > '9')
+                return -1;
+            v = v * 10 + (t[i] - '0');
+        }
+        return v;
+    };
+    QDate date;
+    int y = -1, m = -1, d = -1;
+    // The separators must be single bytes for the digits to stand where the date routine reads.
+    if (t && n >= 10 && t[4] < 0x80 && t[7] < 0x80 && (y = digits(0, 4)) >= 0 && (m = digits(5, 2)) >= 0 &&
+        (d = digits(8, 2)) >= 0)
+        date = QDate(y, m, d);
+    else
+        date = SQLToDate(columnView(s, column).toString());
+    if (!date.isValid())
+        return std::nullopt;
+    return date.toJulianDay();
+}
+
+// The duplicate test of a batch: the batch's rows sorted by their key (no copies of their texts),
+// the stored rows of their days searched in it as they are read. Two rows are equal when group
+// (profile, account), day, value, reference and name are. The stored rows come in day order
+// mostly, and so the search begins where the last one ended.
+class BatchKeys
+{
+public:
+    BatchKeys(std::span<const DocumentRow> rows, const std::vector<int> &rowGroup)
+        : m_rows(rows), m_first(rows.size()), m_stored(rows.size(), 0)
+    {
+        m_keys.reserve(rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            m_keys.push_back(
+                {rowGroup[i], rows[i].date.toJulianDay(), rows[i].value.raw(), std::uint32_t(i)});
+        std::sort(m_keys.begin(), m_keys.end(), [this](const Key &a, const Key &b) {
+            if (const int c = compare(a, b))
+                return c < 0;
+            return a.row < b.row;
+        });
+        // In a run of equal keys the first is the earliest row of the batch; the rest repeat it.
+        for (std::size_t k = 0; k < m_keys.size(); ++k) {
+            const Key &key = m_keys[k];
+            const bool repeat = k > 0 && compare(m_keys[k - 1], key) == 0;
+            m_first[key.row] = repeat ? m_first[m_keys[k - 1].row] : key.row;
+        }
+    }
+
+    // The batch's rows equal to a stored one are skipped.
+    void markStored(int group, qint64 day, qint64 value, QStringView reference, QStringView name)
+    {
+        auto less = [&](std::size_t k) { return compare(m_keys[k], group, day, value, reference, name) < 0; };
+        std::size_t at = m_cursor;
+        if (!(at < m_keys.size() && !less(at) && (at == 0 || less(at - 1)))) {
+            std::size_t low = 0, high = m_keys.size();
+            while (low < high) {
+                const std::size_t middle = low + (high - low) / 2;
+                if (less(middle))
+                    low = middle + 1;
+                else
+                    high = middle;
+            }
+            at = low;
+        }
+        m_cursor = at;
+        if (at < m_keys.size() && compare(m_keys[at], group, day, value, reference, name) == 0) {
+            m_stored[m_keys[at].row] = 1;
+            m_cursor = at + 1;
+        }
+    }
+
+    // Equal to a stored row or to an earlier row of the batch.
+    bool skip(std::size_t i) const { return m_first[i] != i || m_stored[i]; }
+
+private:
+    struct Key {
+        int group;
+        qint64 day;
+        qint64 value;
+        std::uint32_t row;
+    };
+    int compare(const Key &a, const Key &b) const
+    {
+        if (a.group != b.group || a.day != b.day || a.value != b.value)
+            return compare(a, b.group, b.day, b.value, {}, {});
+        return compare(a, b.group, b.day, b.value, m_rows[b.row].reference, m_rows[b.row].name);
+    }
+    int compare(const Key &a, int group, qint64 day, qint64 value, QStringView reference,
+                QStringView name) const
+    {
+        if (a.group != group)
+            return a.group < group ? -1 : 1;
+        if (a.day != day)
+            return a.day < day ? -1 : 1;
+        if (a.value != value)
+            return a.value < value ? -1 : 1;
+        const DocumentRow &r = m_rows[a.row];
+        if (const int c = QStringView(r.reference).compare(reference))
+            return c;
+        return QStringView(r.name).compare(name);
+    }
+
+    std::span<const DocumentRow> m_rows;
+    std::vector<Key> m_keys;            // sorted by key, then by row
+    std::vector<std::uint32_t> m_first; // the first row of the batch equal to each
+    std::vector<char> m_stored;         // of first rows: equal to a stored one
+    std::size_t m_cursor = 0;
+};
 
 // A prepared statement of the library, finalized when it goes.
 class Statement
@@ -108,6 +213,47 @@ public:
         const void *data =
             t.isNull() ? static_cast<const void *>(empty) : static_cast<const void *>(t.utf16());
         sqlite3_bind_text16(m_stmt, i, data, int(t.size() * 2), SQLITE_TRANSIENT);
+    }
+    // A text bound row after row (the profile, the method): converted once while it stays the same.
+    struct Repeated {
+        QString text;
+        QByteArray utf8;
+        bool plain = false; // no surrogate halves: the library's own conversion gives these bytes
+        bool set = false;
+    };
+    void text(int i, const QString &t, Repeated &r)
+    {
+        if (!r.set || t != r.text) {
+            r.text = t;
+            r.utf8 = t.toUtf8();
+            r.plain = std::none_of(t.cbegin(), t.cend(), [](QChar c) { return c.isSurrogate(); });
+            r.set = true;
+        }
+        if (!r.plain)
+            return text(i, t);
+        sqlite3_bind_text(m_stmt, i, r.utf8.constData(), int(r.utf8.size()), SQLITE_STATIC);
+    }
+    // The day as DateToSQL writes it.
+    void day(int i, const QDate &d)
+    {
+        int y = 0, m = 0, dd = 0;
+        d.getDate(&y, &m, &dd);
+        if (y < 1 || y > 9999) {
+            const QByteArray t = DateToSQL(d).toUtf8();
+            sqlite3_bind_text(m_stmt, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            return;
+        }
+        const char t[10] = {char('0' + y / 1000),
+                            char('0' + y / 100 % 10),
+                            char('0' + y / 10 % 10),
+                            char('0' + y % 10),
+                            '-',
+                            char('0' + m / 10),
+                            char('0' + m % 10),
+                            '-',
+                            char('0' + dd / 10),
+                            char('0' + dd % 10)};
+        sqlite3_bind_text(m_stmt, i, t, 10, SQLITE_TRANSIENT);
     }
     void integer(int i, qint64 v) { sqlite3_bind_int64(m_stmt, i, v); }
     void real(int i, double v) { sqlite3_bind_double(m_stmt, i, v); }
@@ -615,8 +761,9 @@ StoreResult DocumentStore::sqliteBatch(sqlite3 *handle, std::span<DocumentRow> r
     };
 
     // The stored rows of each group over its days, read once.
-    QSet<RowKey> stored;
+    std::optional<BatchKeys> keys;
     if (options.skipStored) {
+        keys.emplace(rows, rowGroup);
         const char *sql =
             "SELECT DNB, DDT, DVL, DNM FROM Documents WHERE (DWN=?) AND (DAI=?) AND (DDT BETWEEN ? AND ?)";
         Statement read(handle, sql);
@@ -628,11 +775,12 @@ StoreResult DocumentStore::sqliteBatch(sqlite3 *handle, std::span<DocumentRow> r
             read.text(3, dayText(groups[g].first));
             read.text(4, dayText(groups[g].last));
             int rc;
-            while ((rc = sqlite3_step(read.get())) == SQLITE_ROW)
-                stored.insert({int(g), columnText(read.get(), 0),
-                               SQLToDate(columnText(read.get(), 1)).toJulianDay(),
-                               sqlite3_column_int64(read.get(), 2), columnText(read.get(), 3)});
-            sqlite3_reset(read.get());
+            sqlite3_stmt *s = read.get();
+            while ((rc = sqlite3_step(s)) == SQLITE_ROW)
+                if (const std::optional<qint64> day = storedDay(s, 1))
+                    keys->markStored(int(g), *day, sqlite3_column_int64(s, 2), columnView(s, 0),
+                                     columnView(s, 3));
+            sqlite3_reset(s);
             if (rc != SQLITE_DONE)
                 return undo(sql);
         }
@@ -669,33 +817,30 @@ StoreResult DocumentStore::sqliteBatch(sqlite3 *handle, std::span<DocumentRow> r
                 return rows[a].date < rows[b].date;
             return rowGroup[a] < rowGroup[b];
         });
+        Statement::Repeated profileText, methodText, commentText;
         for (std::size_t index : order) {
             DocumentRow &row = rows[index];
             const int group = rowGroup[index];
             const Money value = StoredValue(row.value, row.origin);
             const Money paid = StoredValue(row.paid, row.origin);
-            if (options.skipStored) {
-                RowKey key{group, row.reference, row.date.toJulianDay(), row.value.raw(), row.name};
-                if (stored.contains(key)) {
-                    row.id = 0;
-                    ++result.skipped;
-                    continue;
-                }
-                stored.insert(std::move(key));
+            if (keys && keys->skip(index)) {
+                row.id = 0;
+                ++result.skipped;
+                continue;
             }
-            ins.text(1, row.profile);
+            ins.text(1, row.profile, profileText);
             ins.integer(2, row.account);
             ins.integer(3, row.card);
             ins.integer(4, row.category);
             ins.text(5, row.name);
             ins.text(6, row.reference);
             ins.integer(7, row.contact);
-            ins.text(8, dayText(row.date));
+            ins.day(8, row.date);
             ins.integer(9, value.raw());
             ins.integer(10, paid.raw());
             ins.real(11, StoredFactor(row.factor, row.origin));
-            ins.text(12, row.method);
-            ins.text(13, row.comment);
+            ins.text(12, row.method, methodText);
+            ins.text(13, row.comment, commentText);
             if (sqlite3_step(ins.get()) != SQLITE_DONE)
                 return undo(insertSql.constData());
             sqlite3_reset(ins.get());

@@ -208,6 +208,42 @@ TEST_F(ClassificationTest, IndexAgreesWithComparingEveryPair)
             ASSERT_EQ(keywords.GetCategoryByKeyword(text, substring), bruteForce(list.words(), stored, substring, names))
                 << text.toStdString() << (substring ? " (substring)" : "");
     }
+    // Statement-like texts: words of the keywords in other letter cases, repeated within a text
+    // and from text to text, with removed characters, and more words than a short title has.
+    const QString marks = QStringLiteral("/-+.,&%*?!()_# ");
+    TKeywords quiet(QStringLiteral("Test")); // as a statement import classifies, without a log line per text
+    quiet.setTextLog(false);
+    for (int t = 0; t < 600; ++t) {
+        QString text;
+        for (int n = int(random() % 24u); n >= 0; --n) {
+            QString w = random() % 3u == 0 ? randomText(1, 5) : stored[int(random() % 20u)].first;
+            if (random() % 4u == 0)
+                w = w.toUpper();
+            if (random() % 6u == 0) // a character of no keyword
+                w += QStringLiteral("7QqŁ")[int(random() % 4u)];
+            if (random() % 5u == 0)
+                w.insert(int(random() % unsigned(w.size() + 1)),
+                         marks[int(random() % unsigned(marks.size()))]);
+            text += w + QString(int(random() % 3u), u' ');
+        }
+        const TWordList list(text, u' ', false);
+        TWordViews views;
+        if (views.cut(text, u' ')) {
+            QStringList cut;
+            for (QStringView w : views.words())
+                cut << w.toString();
+            ASSERT_EQ(cut, list.words()) << text.toStdString();
+        } else {
+            ASSERT_GE(list.count(), TWordViews::kMostWords) << text.toStdString(); // and more pieces
+        }
+        for (bool substring : {true, false}) {
+            const QString expected = bruteForce(list.words(), stored, substring, names);
+            ASSERT_EQ(keywords.GetCategoryByKeyword(text, substring), expected)
+                << text.toStdString() << (substring ? " (substring)" : "");
+            ASSERT_EQ(quiet.GetCategoryByKeyword(text, substring), expected)
+                << text.toStdString() << (substring ? " (substring, quiet)" : " (quiet)");
+        }
+    }
 }
 
 } // namespace

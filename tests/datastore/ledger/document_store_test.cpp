@@ -244,6 +244,62 @@ TEST_F(StoreTest, BatchSkipsStoredRowsAndRepeatsAndKeepsTheMonthlyTotals)
     EXPECT_EQ(kept(), recount());
 }
 
+// A row is a repeat only when account, reference, day, value and name (in its letter case) are
+// all the same; a stored day is read as the date routine reads it, whatever follows or separates.
+TEST_F(StoreTest, BatchRepeatsAreTheRowsEqualInEveryKeyColumn)
+{
+    DocumentStore store(App().db());
+    auto stored = [&](const char *reference, const QString &name, const char *value, const QString &day) {
+        DocumentRow r = row(name, QDate(2024, 3, 1), value);
+        r.reference = QString::fromLatin1(reference);
+        ASSERT_TRUE(store.insert(r).ok());
+        QSqlQuery q(App().db());
+        q.prepare(QStringLiteral("UPDATE Documents SET DDT=? WHERE ID=?"));
+        q.addBindValue(day);
+        q.addBindValue(r.id);
+        ASSERT_TRUE(q.exec());
+    };
+    stored("7", QStringLiteral("Czynsz"), "-100", QStringLiteral("2024-03-05"));
+    stored("8", QStringLiteral("Gaz"), "-1", QStringLiteral("2024-03-06 12:00:00"));
+    stored("9", QStringLiteral("Woda"), "-2", QStringLiteral("2024-03-0x"));
+    stored("10", QStringLiteral("Prąd"), "-3", QStringLiteral("2024ż03ż08"));
+    struct Case {
+        const char *reference;
+        QString name;
+        QDate day;
+        const char *value;
+        int account;
+        bool skipped;
+    };
+    const std::vector<Case> cases = {
+        {"7", QStringLiteral("Czynsz"), QDate(2024, 3, 5), "-100", 1, true},
+        {"7", QStringLiteral("czynsz"), QDate(2024, 3, 5), "-100", 1, false},
+        {"70", QStringLiteral("Czynsz"), QDate(2024, 3, 5), "-100", 1, false},
+        {"7", QStringLiteral("Czynsz"), QDate(2024, 3, 5), "-100.0001", 1, false},
+        {"7", QStringLiteral("Czynsz"), QDate(2024, 3, 4), "-100", 1, false},
+        {"8", QStringLiteral("Gaz"), QDate(2024, 3, 6), "-1", 1, true},
+        {"9", QStringLiteral("Woda"), QDate(2024, 3, 7), "-2", 1, false},
+        {"10", QStringLiteral("Prąd"), QDate(2024, 3, 8), "-3", 1, true},
+        {"7", QStringLiteral("czynsz"), QDate(2024, 3, 5), "-100", 1, true}, // a repeat of the second
+        {"7", QStringLiteral("Czynsz"), QDate(2024, 3, 5), "-100", 2, false},
+        {"11", QStringLiteral("Nowy rok"), QDate(2025, 1, 1), "-4", 1, false},
+    };
+    std::vector<DocumentRow> rows;
+    for (const Case &c : cases) {
+        rows.push_back(row(c.name, c.day, c.value, c.account));
+        rows.back().reference = QString::fromLatin1(c.reference);
+    }
+    TransactionGuard tx(App().db());
+    const StoreResult r = DocumentStore(tx).insertBatch(rows);
+    ASSERT_TRUE(r.ok()) << r.engineError.toStdString();
+    ASSERT_TRUE(tx.commit());
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(rows[i].id == 0, cases[i].skipped) << "case " << i;
+    EXPECT_EQ(r.skipped, 4);
+    EXPECT_EQ(r.inserted, 7);
+    EXPECT_EQ(documents(), 11);
+}
+
 TEST_F(StoreTest, AFailureInsideABatchLeavesNothingAndTheCallersWorkStands)
 {
     QSqlQuery q(App().db());
