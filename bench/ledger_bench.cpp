@@ -6,6 +6,7 @@
 // peak_mb is the peak resident memory of the process during the timed step (the peak of the
 // profile's generation before it is not counted; what the profile keeps in memory is).
 //
+// With KASOMIR_BENCH_DATABASE_URL the profile is on that server (no "Floor", no saved copy).
 // KASOMIR_BENCH_SAVE=DIR keeps a copy of the generated home (DIR/Shared/kasomir.sqlite with the
 // bank account "Wyciąg") and the statements (DIR/mbank-100000.csv, ...) for timing kasomir-cli.
 #include "document_generator.h"
@@ -17,6 +18,7 @@
 #include "core/importexport/payments_table.h"
 #include "core/importexport/statement_formats.h"
 #include "datastore/app_context.h"
+#include "datastore/sql_dialect.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,7 +86,7 @@ struct LedgerFixture {
         }
         ok = true;
         const QString save = qEnvironmentVariable("KASOMIR_BENCH_SAVE");
-        if (!save.isEmpty())
+        if (!save.isEmpty() && !BenchOnServer())
             saveCopy(save);
     }
 
@@ -101,7 +103,7 @@ struct LedgerFixture {
         q.addBindValue(profile.shape.profile);
         q.addBindValue(name.isEmpty() ? QStringLiteral("Import %1").arg(++accountNumber) : name);
         q.exec();
-        return q.lastInsertId().toInt();
+        return int(SqlDialect::lastInsertId(QSqlDatabase::database(kConnection, false), q));
     }
 
     void saveCopy(const QString &folder)
@@ -206,6 +208,10 @@ void BM_LedgerFloor(benchmark::State &state)
     const int rows = int(state.range(0));
     if (!f.ok) {
         state.SkipWithError("no fixture");
+        return;
+    }
+    if (BenchOnServer()) {
+        state.SkipWithError("the library's own floor: SQLite only");
         return;
     }
     PaymentsTable table;

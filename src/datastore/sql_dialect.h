@@ -99,6 +99,51 @@ inline QString cacheSizeQuery(const QSqlDatabase &db)
     return isSqlite(db) ? QStringLiteral("PRAGMA cache_size") : QString();
 }
 
+// One INSERT of `rows` rows: "INSERT INTO t (a, b) VALUES (?, ?), (?, ?)" (both engines accept
+// it; a server writes a chunk of a batch in one round trip). `head` is "INSERT INTO t (a, b)".
+inline QString multiRowInsert(const QString &head, int columns, int rows)
+{
+    QString one = QStringLiteral("(?");
+    for (int c = 1; c < columns; ++c)
+        one += QStringLiteral(", ?");
+    one += u')';
+    QString sql = head + QStringLiteral(" VALUES ");
+    sql.reserve(sql.size() + rows * (one.size() + 2));
+    for (int r = 0; r < rows; ++r) {
+        if (r > 0)
+            sql += QStringLiteral(", ");
+        sql += one;
+    }
+    return sql;
+}
+
+// The keys of the rows an INSERT wrote, in the order of its VALUES (the server's form).
+inline QString returningId()
+{
+    return QStringLiteral(" RETURNING ID");
+}
+
+// Adding paid totals to AccountMonths, `rows` (profile, account, "YYYY-MM", amount) at once; a
+// month already there is added to.
+inline QString addToMonthTotals(int rows)
+{
+    return multiRowInsert(QStringLiteral("INSERT INTO AccountMonths AS m (AMWN, AMAI, AMYM, AMPD)"), 4,
+                          rows) +
+           QStringLiteral(" ON CONFLICT (AMWN, AMAI, AMYM) DO UPDATE SET AMPD = m.AMPD + excluded.AMPD");
+}
+
+// The server's month triggers stand aside while the setting is 'on' for the transaction (a batch
+// that adds its own totals); reading the setting in force, and setting it for the transaction
+// (one bound value; a rollback to a savepoint before it puts the old one back).
+inline QString batchMonthsQuery()
+{
+    return QStringLiteral("SELECT COALESCE(current_setting('kasomir.batch_months', true), '')");
+}
+inline QString setBatchMonths()
+{
+    return QStringLiteral("SELECT set_config('kasomir.batch_months', CAST(? AS TEXT), true)");
+}
+
 // Name of the schema resource of the engine.
 inline QString schemaResource(const QSqlDatabase &db)
 {

@@ -1,6 +1,7 @@
 #include "test_sql.h"
 
 #include "datastore/app_context.h"
+#include "datastore/sql_dialect.h"
 
 #include <QSqlError>
 #include <gtest/gtest.h>
@@ -20,4 +21,9 @@ QVariant TestSql::scalar(const QString &sql, const QVariantList &values)
 {
     QSqlQuery q = run(sql, values);
     return q.next() ? q.value(0) : QVariant();
+}
+
+int TestSql::lastId(const QSqlQuery &q)
+{
+    return int(SqlDialect::lastInsertId(App().db(), q));
 }

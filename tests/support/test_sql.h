@@ -9,7 +9,8 @@
 
 struct TestSql {
     static QSqlQuery run(const QString &sql, const QVariantList &values = {});
-    static int lastId(const QSqlQuery &q) { return q.lastInsertId().toInt(); }
+    // The key the INSERT of q drew (on either engine).
+    static int lastId(const QSqlQuery &q);
     // The first column of the first row, or an invalid value when there is none.
     static QVariant scalar(const QString &sql, const QVariantList &values = {});
 };

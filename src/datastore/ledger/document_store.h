@@ -10,9 +10,10 @@
 // sentence, the engine's text and the statement, and the caller decides how to tell the user.
 //
 // insertBatch is the fast path of a large posting (a statement import): one prepared statement of
-// the SQLite library reused with bound values, the monthly paid totals (AccountMonths) added once
-// per account and month instead of by the per-row trigger, and all-or-nothing: a failure inside
-// the batch leaves none of its rows.
+// the SQLite library reused with bound values (on a server: multi-row INSERTs of a chunk of rows
+// each), the stored rows of each account read once for the duplicate test, the monthly paid
+// totals (AccountMonths) added once per account and month instead of by the per-row trigger, and
+// all-or-nothing: a failure inside the batch leaves none of its rows.
 
 #include "common/money.h"
 
@@ -188,7 +189,7 @@ public:
 private:
     StoreResult refused() const;
     StoreResult sqliteBatch(sqlite3 *handle, std::span<DocumentRow> rows, const BatchOptions &options);
-    StoreResult genericBatch(std::span<DocumentRow> rows, const BatchOptions &options);
+    StoreResult serverBatch(std::span<DocumentRow> rows, const BatchOptions &options);
     StoreResult exec(const QString &sql, const QList<QVariant> &values, bool needRow = false);
 
     QSqlDatabase m_db;

@@ -1,6 +1,7 @@
 // The document store's rules: values and factors by origin, the factor by sign, contact cleaning
 // and reuse, batches (stored rows skipped, a failure leaving nothing), the monthly totals equal to
 // a full recount, and no document or contact written anywhere else in the sources.
+#include "support/month_totals.h"
 #include "support/temp_home.h"
 
 #include "datastore/app_context.h"
@@ -56,21 +57,8 @@ protected:
         return r;
     }
 
-    // AccountMonths as the triggers and batches keep it, and as the documents add up.
-    QString kept()
-    {
-        return scalar(QStringLiteral("SELECT group_concat(AMAI || ':' || AMYM || '=' || AMPD, ' ') FROM "
-                                     "(SELECT * FROM AccountMonths WHERE AMPD <> 0 ORDER BY AMAI, AMYM)"))
-            .toString();
-    }
-    QString recount()
-    {
-        return scalar(QStringLiteral(
-                          "SELECT group_concat(DAI || ':' || M || '=' || P, ' ') FROM "
-                          "(SELECT DAI, substr(DDT, 1, 7) M, SUM(DPD) P FROM Documents GROUP BY DAI, M "
-                          "HAVING SUM(DPD) <> 0 ORDER BY DAI, M)"))
-            .toString();
-    }
+    QString kept() { return KeptMonthTotals(App().db()); }
+    QString recount() { return RecountedMonthTotals(App().db()); }
 };
 
 TEST_F(StoreTest, ValuesAndFactorsAreStoredByOrigin)
@@ -246,10 +234,9 @@ TEST_F(StoreTest, BatchSkipsStoredRowsAndRepeatsAndKeepsTheMonthlyTotals)
 
 TEST_F(StoreTest, AFailureInsideABatchLeavesNothingAndTheCallersWorkStands)
 {
+    // A second 'zły' is refused, whatever the day.
     QSqlQuery q(App().db());
-    ASSERT_TRUE(
-        q.exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON Documents WHEN new.DNM = 'zły' "
-                              "BEGIN SELECT RAISE(ABORT, 'odmowa'); END")));
+    ASSERT_TRUE(q.exec(QStringLiteral("CREATE UNIQUE INDEX odmowa ON Documents (DNM) WHERE DNM = 'zły'")));
     TransactionGuard tx(App().db());
     ASSERT_TRUE(tx.ok());
     DocumentStore store(tx);
@@ -257,26 +244,27 @@ TEST_F(StoreTest, AFailureInsideABatchLeavesNothingAndTheCallersWorkStands)
     ASSERT_TRUE(store.insert(mine).ok()); // the caller's own write in the same transaction
     std::vector<DocumentRow> rows = {row(QStringLiteral("a"), QDate(2024, 2, 1), "-1"),
                                      row(QStringLiteral("zły"), QDate(2024, 2, 2), "-2"),
-                                     row(QStringLiteral("c"), QDate(2024, 2, 3), "-3")};
+                                     row(QStringLiteral("c"), QDate(2024, 2, 3), "-3"),
+                                     row(QStringLiteral("zły"), QDate(2024, 2, 4), "-4")};
     const StoreResult r = store.insertBatch(rows);
     EXPECT_EQ(r.code, StoreCode::Failed);
-    EXPECT_TRUE(r.engineError.contains(QStringLiteral("odmowa"))) << r.engineError.toStdString();
+    EXPECT_FALSE(r.engineError.isEmpty());
     EXPECT_EQ(r.inserted, 0);
     for (const DocumentRow &d : rows)
         EXPECT_EQ(d.id, 0);
+    // The transaction goes on after the failed batch, with the per-row month bookkeeping back.
+    DocumentRow after = row(QStringLiteral("po"), QDate(2024, 3, 1), "-5");
+    ASSERT_TRUE(store.insert(after).ok());
     ASSERT_TRUE(tx.commit());
-    EXPECT_EQ(documents(), 1); // the caller's row only
+    EXPECT_EQ(documents(), 2); // the caller's rows only
     EXPECT_EQ(kept(), recount());
-    EXPECT_EQ(
-        scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name='trgDocumentsInsertMonth'"))
-            .toInt(),
-        1);
+    EXPECT_EQ(kept(), QStringLiteral("1:2024-01=-10000 1:2024-03=-50000"));
 
     // A row without a date is refused before anything is written.
     std::vector<DocumentRow> undated = {row(QStringLiteral("a"), QDate(2024, 2, 1), "-1"),
                                         row(QStringLiteral("b"), QDate(), "-1")};
     EXPECT_EQ(DocumentStore(App().db()).insertBatch(undated).code, StoreCode::Invalid);
-    EXPECT_EQ(documents(), 1);
+    EXPECT_EQ(documents(), 2);
 }
 
 TEST_F(StoreTest, AStoreOnATransactionThatNeverBeganWritesNothing)
