@@ -807,7 +807,7 @@ QString DatabaseErrorDetails(const QSqlError &error)
 
 bool TableHasColumn(const QSqlDatabase &db, const QString &table, const QString &column)
 {
-    return db.record(table).contains(column);
+    return db.record(SqlDialect::catalogName(db, table)).contains(column);
 }
 
 bool EnsureExchangeRatesType(QSqlDatabase &db, QString *error)

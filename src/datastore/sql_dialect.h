@@ -144,6 +144,13 @@ inline QString setBatchMonths()
     return QStringLiteral("SELECT set_config('kasomir.batch_months', CAST(? AS TEXT), true)");
 }
 
+// A table's name as the engine's catalogue keeps it (what QSqlDatabase::record() and tables()
+// know): a server folds the unquoted names of the schema to lower case.
+inline QString catalogName(const QSqlDatabase &db, const QString &table)
+{
+    return isSqlite(db) ? table : table.toLower();
+}
+
 // Name of the schema resource of the engine.
 inline QString schemaResource(const QSqlDatabase &db)
 {

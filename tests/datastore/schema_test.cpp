@@ -96,9 +96,8 @@ TEST(Schema, FreshFolderHasEveryTableAndColumn)
     for (const auto &t : kTables) {
         const QString table = QString::fromLatin1(t.table);
         ASSERT_TRUE(db.tables().contains(table, Qt::CaseInsensitive)) << t.table; // a server folds case
-        const QSqlRecord record = db.record(table);
         for (const QString &column : QString::fromLatin1(t.columns).split(u' '))
-            EXPECT_TRUE(record.contains(column)) << t.table << "." << column.toStdString();
+            EXPECT_TRUE(TableHasColumn(db, table, column)) << t.table << "." << column.toStdString();
     }
     EXPECT_EQ(StoredSchemaVersion(db), kSchemaVersion);
 }

@@ -209,7 +209,8 @@ QString DocumentStore::InsertText(const DocumentRow &r)
 // ---- The store ----------------------------------------------------------------------------------
 
 DocumentStore::DocumentStore(const TransactionGuard &transaction)
-    : m_db(transaction.db()), m_ok(transaction.ok()), m_error(transaction.error())
+    : m_db(transaction.db()), m_ok(transaction.ok()), m_inTransaction(transaction.ok()),
+      m_error(transaction.error())
 {
 }
 
@@ -412,6 +413,7 @@ StoreResult DocumentStore::updateContact(const ContactRow &row)
              values, true);
     // A remembered key of the old name would now find a row of another name.
     m_contacts.clear();
+    m_contactProfiles.clear();
     r.id = row.id;
     return r;
 }
@@ -419,6 +421,7 @@ StoreResult DocumentStore::updateContact(const ContactRow &row)
 StoreResult DocumentStore::removeContact(const QString &profile, qint64 id)
 {
     m_contacts.clear();
+    m_contactProfiles.clear();
     StoreResult r =
         exec(QStringLiteral("DELETE FROM Contacts WHERE (ID=?) AND (CWN=?)"), {id, profile}, true);
     r.id = id;
@@ -428,6 +431,35 @@ StoreResult DocumentStore::removeContact(const QString &profile, qint64 id)
 StoreResult DocumentStore::removeOfContact(const QString &profile, qint64 contact)
 {
     return exec(QStringLiteral("DELETE FROM Documents WHERE (DWN=?) AND (DCN=?)"), {profile, contact});
+}
+
+StoreResult DocumentStore::readContacts(const QString &profile)
+{
+    if (!m_ok)
+        return refused();
+    StoreResult r;
+    if (!m_inTransaction) {
+        r.code = StoreCode::NoTransaction;
+        r.message = kContactFailed;
+        return r;
+    }
+    QSqlQuery all(m_db);
+    all.setForwardOnly(true);
+    const QString sql = QStringLiteral("SELECT ID, CSN FROM Contacts WHERE (CWN=?) ORDER BY ID");
+    if (!all.prepare(sql) || (all.addBindValue(profile), !all.exec())) {
+        r.code = StoreCode::Failed;
+        r.message = kContactFailed;
+        r.engineError = all.lastError().text();
+        r.statement = sql;
+        return r;
+    }
+    while (all.next()) {
+        const QString key = profile + u'\n' + all.value(1).toString();
+        if (!m_contacts.contains(key)) // the first of equal names, as the search finds it
+            m_contacts.insert(key, all.value(0).toLongLong());
+    }
+    m_contactProfiles.insert(profile);
+    return r;
 }
 
 StoreResult DocumentStore::findOrCreateContact(const QString &profile, const QString &name,
@@ -445,10 +477,6 @@ StoreResult DocumentStore::findOrCreateContact(const QString &profile, const QSt
         return r;
     }
     const QString key = profile + u'\n' + stored;
-    if (const auto it = m_contacts.constFind(key); it != m_contacts.cend()) {
-        r.id = *it;
-        return r;
-    }
     auto failed = [&](const QSqlQuery &q, const QString &sql) {
         r.code = StoreCode::Failed;
         r.message = kContactFailed;
@@ -456,23 +484,37 @@ StoreResult DocumentStore::findOrCreateContact(const QString &profile, const QSt
         r.statement = sql;
         return r;
     };
-    QSqlQuery find(m_db);
-    if (!find.prepare(kFindContactSql))
-        return failed(find, kFindContactSql);
-    find.addBindValue(profile);
-    find.addBindValue(stored);
-    if (!find.exec())
-        return failed(find, kFindContactSql);
+    if (const auto it = m_contacts.constFind(key); it != m_contacts.cend()) {
+        r.id = *it;
+        return r;
+    }
     bool inserted = false;
-    if (find.next()) {
-        r.id = find.value(0).toLongLong();
-    } else {
+    bool found = false;
+    if (!m_contactProfiles.contains(profile)) {
+        QSqlQuery find(m_db);
+        if (!find.prepare(kFindContactSql))
+            return failed(find, kFindContactSql);
+        find.addBindValue(profile);
+        find.addBindValue(stored);
+        if (!find.exec())
+            return failed(find, kFindContactSql);
+        if ((found = find.next()))
+            r.id = find.value(0).toLongLong();
+    }
+    if (!found) {
         inserted = true;
-        QSqlQuery insert(m_db);
-        if (!insert.prepare(kInsertContactSql))
-            return failed(insert, kInsertContactSql);
-        insert.addBindValue(profile);
-        insert.addBindValue(stored);
+        // Kept prepared: an import may add a name for every row.
+        if (!m_insertContact) {
+            m_insertContact = std::make_unique<QSqlQuery>(m_db);
+            if (!m_insertContact->prepare(kInsertContactSql)) {
+                const StoreResult f = failed(*m_insertContact, kInsertContactSql);
+                m_insertContact.reset();
+                return f;
+            }
+        }
+        QSqlQuery &insert = *m_insertContact;
+        insert.bindValue(0, profile);
+        insert.bindValue(1, stored);
         if (!insert.exec())
             return failed(insert, kInsertContactSql);
         // The inserted row's own key: a search again could miss a name the column stores otherwise.

@@ -19,7 +19,9 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -171,6 +173,12 @@ public:
     StoreResult findOrCreateContact(const QString &profile, const QString &name,
                                     const QString &fallback = {});
 
+    // Reads every contact name of the profile at once: findOrCreateContact then creates a name
+    // not among them without asking the database first. Only for a store on a transaction (which
+    // holds the write lock) that alone creates the profile's contacts until it ends, such as a
+    // statement import that may bring a new name on every row; NoTransaction otherwise.
+    StoreResult readContacts(const QString &profile);
+
     // A contact row with all its columns (no check of the name: the caller looks first); row.id
     // receives its key.
     StoreResult insertContact(ContactRow &row);
@@ -194,8 +202,11 @@ private:
 
     QSqlDatabase m_db;
     bool m_ok = true;
+    bool m_inTransaction = false; // on a guard's transaction
     QString m_error;
     QHash<QString, qint64> m_contacts; // profile + '\n' + stored name -> ID
+    QSet<QString> m_contactProfiles;   // profiles whose names m_contacts holds all of
+    std::unique_ptr<QSqlQuery> m_insertContact;
 };
 
 } // namespace Ledger

@@ -82,7 +82,9 @@ TEST_F(LargeImportTest, ABadRowOrAFailingWritePostsNothing)
     t.row(kRows - 10).Name = QStringLiteral("odmowa");
     t.row(kRows - 20).Name = QStringLiteral("odmowa");
     // A second "odmowa" is refused, whatever its day.
-    run(QStringLiteral("CREATE UNIQUE INDEX odmowa ON Documents (DNM) WHERE DNM = 'odmowa'"));
+    ASSERT_TRUE(
+        QSqlQuery(App().db())
+            .exec(QStringLiteral("CREATE UNIQUE INDEX odmowa ON Documents (DNM) WHERE DNM = 'odmowa'")));
     prompt.clear();
     const PostingResult failed = PostPayments(t, account);
     EXPECT_TRUE(failed.failed);

@@ -185,6 +185,20 @@ TEST_F(StoreTest, ContactsAreCleanedOnceAndReused)
               store.findOrCreateContact(QStringLiteral("Dom"), QStringLiteral("Jan Kowalski")).id);
     EXPECT_EQ(store.findOrCreateContact(QStringLiteral("Dom"), QStringLiteral(" ' ")).code,
               StoreCode::Invalid);
+
+    // The names of a profile read at once (an import's store) give the stored keys, and a new name
+    // is created once; only a store on a transaction may read them so.
+    EXPECT_EQ(store.readContacts(QStringLiteral("Dom")).code, StoreCode::NoTransaction);
+    const qint64 jan = store.findOrCreateContact(QStringLiteral("Dom"), QStringLiteral("Jan Kowalski")).id;
+    TransactionGuard tx(App().db());
+    DocumentStore import(tx);
+    ASSERT_TRUE(import.readContacts(QStringLiteral("Dom")).ok());
+    EXPECT_EQ(import.findOrCreateContact(QStringLiteral("Dom"), QStringLiteral("Jan Kowalski")).id, jan);
+    const qint64 fresh = import.findOrCreateContact(QStringLiteral("Dom"), QStringLiteral("Nowy")).id;
+    EXPECT_GT(fresh, 0);
+    EXPECT_EQ(import.findOrCreateContact(QStringLiteral("Dom"), QStringLiteral("Nowy")).id, fresh);
+    ASSERT_TRUE(tx.commit());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Contacts WHERE CSN='Nowy'")).toInt(), 1);
 }
 
 TEST_F(StoreTest, BatchSkipsStoredRowsAndRepeatsAndKeepsTheMonthlyTotals)
