@@ -225,6 +225,11 @@ TEST_F(StoreTest, BatchSkipsStoredRowsAndRepeatsAndKeepsTheMonthlyTotals)
     EXPECT_EQ(rows[0].id, 0);
     EXPECT_EQ(rows[1].id, 0);
     EXPECT_GT(rows[4].id, 0);
+    for (int i : {2, 3, 4}) // each written row's key is its own
+        EXPECT_EQ(scalar(QStringLiteral("SELECT DNM || '/' || DAI FROM Documents WHERE ID=?"), {rows[i].id})
+                      .toString(),
+                  rows[i].name + u'/' + QString::number(rows[i].account))
+            << i;
     EXPECT_EQ(documents(), 4);
     EXPECT_EQ(kept(), recount());
     EXPECT_EQ(kept(), QStringLiteral("1:2024-03=-1505000 2:2024-03=-1000000"));
