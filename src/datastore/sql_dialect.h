@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace SqlDialect
@@ -117,7 +118,40 @@ inline QString multiRowInsert(const QString &head, int columns, int rows)
     return sql;
 }
 
-// The keys of the rows an INSERT wrote, in the order of its VALUES (the server's form).
+// One INSERT of many rows on a server, one array per column: "INSERT INTO t (a, b) SELECT * FROM
+// unnest(CAST(? AS TEXT[]), CAST(? AS BIGINT[]))". Each bound value is the text of an array ("{1,2}",
+// see appendArrayText): a chunk of thousands of rows in a handful of bound values, which the server
+// reads far faster than as many values of a multi-row VALUES. `head` is "INSERT INTO t (a, b)".
+inline QString arrayInsert(const QString &head, const QStringList &columnTypes)
+{
+    QString sql = head + QStringLiteral(" SELECT * FROM unnest(");
+    for (qsizetype c = 0; c < columnTypes.size(); ++c)
+        sql += (c ? QStringLiteral(", CAST(? AS ") : QStringLiteral("CAST(? AS ")) + columnTypes[c] +
+               QStringLiteral("[])");
+    return sql + u')';
+}
+// Appends an element to the text of an array for arrayInsert: a text quoted (" and \ escaped, so
+// commas, braces and the word NULL stay text), a number as it stands. `first` leaves out the comma.
+inline void appendArrayText(QString &array, const QString &text, bool first)
+{
+    if (!first)
+        array += u',';
+    array += u'"';
+    for (const QChar c : text) {
+        if (c == u'"' || c == u'\\')
+            array += u'\\';
+        array += c;
+    }
+    array += u'"';
+}
+inline void appendArrayNumber(QString &array, const QString &number, bool first)
+{
+    if (!first)
+        array += u',';
+    array += number;
+}
+
+// The keys of the rows an INSERT wrote, in the order of its rows (the server's form).
 inline QString returningId()
 {
     return QStringLiteral(" RETURNING ID");

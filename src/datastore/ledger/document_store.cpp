@@ -7,6 +7,7 @@
 #include "datastore/sql_dialect.h"
 #include "datastore/transaction_guard.h"
 
+#include <QLocale>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -608,14 +609,16 @@ QString monthText(int ym)
 const char kStoredRowsSql[] =
     "SELECT DNB, DDT, DVL, DNM FROM Documents WHERE (DWN=?) AND (DAI=?) AND (DDT BETWEEN ? AND ?)";
 
-// Rows of a multi-row INSERT on a server: one round trip and one statement per chunk.
-constexpr int kServerChunk = 500;
+// Rows of one INSERT on a server (one round trip each); the month totals go in chunks of
+// kMonthChunk rows of a multi-row VALUES.
+constexpr int kServerChunk = 5000;
+constexpr int kMonthChunk = 500;
 
 } // namespace
 
 // A server: the stored rows of each (profile, account) read once, the new ones written in
-// multi-row INSERTs, and the monthly totals added once per account and month while the per-row
-// trigger stands aside for the transaction; all inside a savepoint of the batch.
+// INSERTs of a chunk of rows each (one array per column), and the monthly totals added once per account and
+// month while the per-row trigger stands aside for the transaction; all inside a savepoint of the batch.
 StoreResult DocumentStore::serverBatch(std::span<DocumentRow> rows, const BatchOptions &options)
 {
     StoreResult result;
@@ -708,24 +711,50 @@ StoreResult DocumentStore::serverBatch(std::span<DocumentRow> rows, const BatchO
     QHash<QPair<int, int>, qint64> months;
     const QString head = QStringLiteral("INSERT INTO Documents (DWN, DAI, DPI, DCT, DNM, DNB, DCN, DDT, DVL, "
                                         "DPD, DCF, DPT, DCM)");
-    const QString fullSql = SqlDialect::multiRowInsert(head, 13, kServerChunk) + SqlDialect::returningId();
-    QSqlQuery full(m_db);
-    if (pending.size() >= std::size_t(kServerChunk) && !full.prepare(fullSql))
-        return undo(full, fullSql);
+    const QString sql = SqlDialect::arrayInsert(
+                            head, {QStringLiteral("TEXT"), QStringLiteral("BIGINT"), QStringLiteral("BIGINT"),
+                                   QStringLiteral("BIGINT"), QStringLiteral("TEXT"), QStringLiteral("TEXT"),
+                                   QStringLiteral("BIGINT"), QStringLiteral("TEXT"), QStringLiteral("BIGINT"),
+                                   QStringLiteral("BIGINT"), QStringLiteral("DOUBLE PRECISION"),
+                                   QStringLiteral("TEXT"), QStringLiteral("TEXT")}) +
+                        SqlDialect::returningId();
+    QSqlQuery ins(m_db);
+    if (!ins.prepare(sql))
+        return undo(ins, sql);
     for (std::size_t from = 0; from < pending.size(); from += kServerChunk) {
         const int count = int(std::min<std::size_t>(kServerChunk, pending.size() - from));
-        QSqlQuery last(m_db);
-        const QString sql = count == kServerChunk
-                                ? fullSql
-                                : SqlDialect::multiRowInsert(head, 13, count) + SqlDialect::returningId();
-        if (count != kServerChunk && !last.prepare(sql))
-            return undo(last, sql);
-        QSqlQuery &ins = count == kServerChunk ? full : last;
-        int at = 0;
+        // The chunk's columns as the texts of 13 arrays, in the order of kInsertSql.
+        QString columns[13];
+        for (QString &c : columns) {
+            c.reserve(count * 16);
+            c += u'{';
+        }
         for (int k = 0; k < count; ++k) {
-            const DocumentRow &row = rows[pending[from + std::size_t(k)]];
-            for (const QVariant &v : rowValues(row))
-                ins.bindValue(at++, v);
+            const DocumentRow &r = rows[pending[from + std::size_t(k)]];
+            const bool first = k == 0;
+            using SqlDialect::appendArrayNumber;
+            using SqlDialect::appendArrayText;
+            appendArrayText(columns[0], r.profile, first);
+            appendArrayNumber(columns[1], QString::number(r.account), first);
+            appendArrayNumber(columns[2], QString::number(r.card), first);
+            appendArrayNumber(columns[3], QString::number(r.category), first);
+            appendArrayText(columns[4], r.name, first);
+            appendArrayText(columns[5], r.reference, first);
+            appendArrayNumber(columns[6], QString::number(r.contact), first);
+            appendArrayText(columns[7], DateToSQL(r.date), first);
+            appendArrayNumber(columns[8], QString::number(StoredValue(r.value, r.origin).raw()), first);
+            appendArrayNumber(columns[9], QString::number(StoredValue(r.paid, r.origin).raw()), first);
+            // Shortest text that reads back as the same double.
+            appendArrayNumber(
+                columns[10],
+                QString::number(StoredFactor(r.factor, r.origin), 'g', QLocale::FloatingPointShortest),
+                first);
+            appendArrayText(columns[11], r.method, first);
+            appendArrayText(columns[12], r.comment, first);
+        }
+        for (int c = 0; c < 13; ++c) {
+            columns[c] += u'}';
+            ins.bindValue(c, columns[c]);
         }
         if (!ins.exec())
             return undo(ins, sql);
@@ -747,8 +776,8 @@ StoreResult DocumentStore::serverBatch(std::span<DocumentRow> rows, const BatchO
     totals.reserve(std::size_t(months.size()));
     for (auto it = months.cbegin(); it != months.cend(); ++it)
         totals.emplace_back(it.key(), it.value());
-    for (std::size_t from = 0; from < totals.size(); from += kServerChunk) {
-        const int count = int(std::min<std::size_t>(kServerChunk, totals.size() - from));
+    for (std::size_t from = 0; from < totals.size(); from += kMonthChunk) {
+        const int count = int(std::min<std::size_t>(kMonthChunk, totals.size() - from));
         const QString sql = SqlDialect::addToMonthTotals(count);
         QSqlQuery add(m_db);
         if (!add.prepare(sql))

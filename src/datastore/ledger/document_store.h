@@ -10,9 +10,9 @@
 // sentence, the engine's text and the statement, and the caller decides how to tell the user.
 //
 // insertBatch is the fast path of a large posting (a statement import): one prepared statement of
-// the SQLite library reused with bound values (on a server: multi-row INSERTs of a chunk of rows
-// each), the stored rows of each account read once for the duplicate test, the monthly paid
-// totals (AccountMonths) added once per account and month instead of by the per-row trigger, and
+// the SQLite library reused with bound values (on a server: one INSERT per chunk of 5 000 rows,
+// each column bound as one array), the stored rows of each account read once for the duplicate test, the
+// monthly paid totals (AccountMonths) added once per account and month instead of by the per-row trigger, and
 // all-or-nothing: a failure inside the batch leaves none of its rows.
 
 #include "common/money.h"

@@ -214,7 +214,9 @@ TEST_F(StoreTest, BatchSkipsStoredRowsAndRepeatsAndKeepsTheMonthlyTotals)
                                      row(QStringLiteral("Czynsz"), QDate(2024, 3, 5), "-100", 2)};
     for (DocumentRow &r : rows)
         r.reference = QStringLiteral("1");
-    rows[3].paid = Money(); // planned, not paid
+    rows[3].paid = Money();                                           // planned, not paid
+    rows[2].comment = QStringLiteral("a \"b\" \\c, {d} 'e' NULL\nż"); // text that must stay as it is
+    rows[3].name = QStringLiteral("NULL");
     TransactionGuard tx(App().db());
     DocumentStore batchStore(tx);
     const StoreResult r = batchStore.insertBatch(rows);
@@ -230,6 +232,8 @@ TEST_F(StoreTest, BatchSkipsStoredRowsAndRepeatsAndKeepsTheMonthlyTotals)
                       .toString(),
                   rows[i].name + u'/' + QString::number(rows[i].account))
             << i;
+    EXPECT_EQ(scalar(QStringLiteral("SELECT DCM FROM Documents WHERE ID=?"), {rows[2].id}).toString(),
+              rows[2].comment);
     EXPECT_EQ(documents(), 4);
     EXPECT_EQ(kept(), recount());
     EXPECT_EQ(kept(), QStringLiteral("1:2024-03=-1505000 2:2024-03=-1000000"));
