@@ -2,7 +2,11 @@
 
 #include "common/money.h"
 #include "datastore/app_context.h"
+#include "datastore/database_location.h"
 #include "datastore/database_routines.h"
+#include "datastore/ledger/document_store.h"
+#include "datastore/sql_dialect.h"
+#include "datastore/transaction_guard.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -12,11 +16,12 @@
 #include <QVariant>
 #include <random>
 
-namespace {
+namespace
+{
 
 const char *const kMethods[] = {"Płatność gotówką", "Płatność przelewem", "Płatność kartą"};
-const char *const kWords[] = {"Zakupy", "Rachunek", "Opłata", "Usługa", "Wpłata", "Rata", "Bilet", "Paliwo",
-                              "Abonament", "Naprawa", "Prezent", "Składka"};
+const char *const kWords[] = {"Zakupy", "Rachunek", "Opłata",    "Usługa",  "Wpłata",  "Rata",
+                              "Bilet",  "Paliwo",   "Abonament", "Naprawa", "Prezent", "Składka"};
 
 bool exec(QSqlQuery &q, QString &error)
 {
@@ -26,7 +31,40 @@ bool exec(QSqlQuery &q, QString &error)
     return false;
 }
 
+// KASOMIR_BENCH_DATABASE_URL (a server's connection URI): the generated profiles go into that
+// database instead of a file of their own. The database is emptied by the first generation of the
+// process; later ones add their profiles (of other names) beside.
+bool openServer(const QString &connectionName, QString &where, QString &error)
+{
+    static bool emptied = false;
+    DatabaseLocation location;
+    if (!ParseDatabaseUrl(qEnvironmentVariable("KASOMIR_BENCH_DATABASE_URL"), &location, &error))
+        return false;
+    if (!location.isServer()) {
+        error = QStringLiteral("KASOMIR_BENCH_DATABASE_URL names no server");
+        return false;
+    }
+    if (!OpenServerDatabase(connectionName, location, false, &error))
+        return false;
+    if (!emptied) {
+        QSqlQuery q(QSqlDatabase::database(connectionName, false));
+        for (const char *sql : {"DROP SCHEMA IF EXISTS public CASCADE", "CREATE SCHEMA public"})
+            if (!q.exec(QString::fromLatin1(sql))) {
+                error = q.lastError().text();
+                return false;
+            }
+        emptied = true;
+    }
+    where = DatabaseUrl(location);
+    return true;
+}
+
 } // namespace
+
+bool BenchOnServer()
+{
+    return qEnvironmentVariableIsSet("KASOMIR_BENCH_DATABASE_URL");
+}
 
 GeneratedProfile::~GeneratedProfile()
 {
@@ -46,9 +84,11 @@ bool GenerateDocumentProfile(const DocumentProfileShape &shape, GeneratedProfile
         p.error = QStringLiteral("no temporary folder");
         return false;
     }
-    const QString file = p.m_dir->filePath(QStringLiteral("kasomir.sqlite"));
+    QString file = p.m_dir->filePath(QStringLiteral("kasomir.sqlite"));
     QString error;
-    if (!OpenDatabase(shape.connectionName, file, false, &error) || !InitializeDatabase(shape.connectionName, &error)) {
+    const bool opened = BenchOnServer() ? openServer(shape.connectionName, file, error)
+                                        : OpenDatabase(shape.connectionName, file, false, &error);
+    if (!opened || !InitializeDatabase(shape.connectionName, &error)) {
         p.error = error;
         return false;
     }
@@ -69,10 +109,11 @@ bool GenerateDocumentProfile(const DocumentProfileShape &shape, GeneratedProfile
         account.addBindValue(i % 7 == 0 ? 6 : 1);
         account.addBindValue(shape.profile);
         account.addBindValue(QStringLiteral("Konto %1").arg(i + 1, 3, 10, QChar(u'0')));
-        account.addBindValue(i >= shape.accounts - shape.foreignAccounts ? QStringLiteral("EUR") : QStringLiteral("PLN"));
+        account.addBindValue(i >= shape.accounts - shape.foreignAccounts ? QStringLiteral("EUR")
+                                                                         : QStringLiteral("PLN"));
         if (!exec(account, p.error))
             return false;
-        p.accountIds << account.lastInsertId().toInt();
+        p.accountIds << int(SqlDialect::lastInsertId(db, account));
     }
     QSqlQuery contact(db);
     contact.prepare(QStringLiteral("INSERT INTO Contacts (CWN,CSN) VALUES (?,?)"));
@@ -83,7 +124,7 @@ bool GenerateDocumentProfile(const DocumentProfileShape &shape, GeneratedProfile
         contact.addBindValue(name);
         if (!exec(contact, p.error))
             return false;
-        contactIds << contact.lastInsertId().toInt();
+        contactIds << int(SqlDialect::lastInsertId(db, contact));
         p.contactNames << name;
     }
     // The tree: each level's categories spread evenly over the level above.
@@ -91,14 +132,15 @@ bool GenerateDocumentProfile(const DocumentProfileShape &shape, GeneratedProfile
     category.prepare(QStringLiteral("INSERT INTO Categories (CWN,CNM,CCN,CLV) VALUES (?,?,?,?)"));
     QList<int> categoryIds;
     QStringList above;
-    const QStringList tops{QStringLiteral("Wydatki"), QStringLiteral("Dochody"), QStringLiteral("Oszczędności"),
-                           QStringLiteral("Inwestycje")};
+    const QStringList tops{QStringLiteral("Wydatki"), QStringLiteral("Dochody"),
+                           QStringLiteral("Oszczędności"), QStringLiteral("Inwestycje")};
     for (int level = 0; level < shape.categoriesPerLevel.size(); ++level) {
         QStringList names;
         for (int i = 0; i < shape.categoriesPerLevel[level]; ++i) {
-            const QString name = level == 0 && i < tops.size()
-                                     ? tops[i]
-                                     : QStringLiteral("Kategoria %1.%2").arg(level).arg(i + 1, 3, 10, QChar(u'0'));
+            const QString name =
+                level == 0 && i < tops.size()
+                    ? tops[i]
+                    : QStringLiteral("Kategoria %1.%2").arg(level).arg(i + 1, 3, 10, QChar(u'0'));
             const QString parent = level == 0 ? QStringLiteral("") : above.at(i % above.size());
             category.addBindValue(shape.profile);
             category.addBindValue(name);
@@ -106,7 +148,7 @@ bool GenerateDocumentProfile(const DocumentProfileShape &shape, GeneratedProfile
             category.addBindValue(level);
             if (!exec(category, p.error))
                 return false;
-            categoryIds << category.lastInsertId().toInt();
+            categoryIds << int(SqlDialect::lastInsertId(db, category));
             names << name;
         }
         if (level == 0)
@@ -132,6 +174,20 @@ bool GenerateDocumentProfile(const DocumentProfileShape &shape, GeneratedProfile
     for (qint64 d = 0; d < days; ++d)
         dayTexts << shape.firstDay.addDays(d).toString(Qt::ISODate);
     const QString empty = QStringLiteral("");
+    // A server takes them through the store's batch (multi-row statements), a chunk at a time.
+    const bool server = !SqlDialect::isSqlite(db);
+    Ledger::DocumentStore store(db);
+    std::vector<Ledger::DocumentRow> pending;
+    constexpr std::size_t kChunk = 50000;
+    auto flush = [&] {
+        Ledger::BatchOptions all;
+        all.skipStored = false;
+        const Ledger::StoreResult r = store.insertBatch(pending, all);
+        pending.clear();
+        if (!r.ok())
+            p.error = r.engineError + QStringLiteral(" / ") + r.statement.left(200);
+        return r.ok();
+    };
     for (int i = 0; i < shape.documents; ++i) {
         const int accountIndex = pickAccount(random);
         const bool foreign = accountIndex >= shape.accounts - shape.foreignAccounts;
@@ -140,24 +196,57 @@ bool GenerateDocumentProfile(const DocumentProfileShape &shape, GeneratedProfile
         const int paidShare = percent(random);
         const qint64 paid = paidShare < 80 ? raw : (paidShare < 90 ? 0 : raw / 2);
         const int method = percent(random) % 3;
+        const int categoryId = categoryIds[pickCategory(random)];
+        const QString name = QString::fromUtf8(kWords[pickWord(random)]) + u' ' + QString::number(i);
+        const int contactId = contactIds[pickContact(random)];
+        const QString &day = dayTexts[int(qint64(i) * days / shape.documents)];
+        const QString comment = i % 5 == 0 ? QStringLiteral("komentarz") : empty;
+        if (server) {
+            Ledger::DocumentRow d;
+            d.profile = shape.profile;
+            d.account = p.accountIds[accountIndex];
+            d.card = method == 2 ? 1 : 0;
+            d.category = categoryId;
+            d.name = name;
+            d.reference = empty;
+            d.contact = contactId;
+            d.date = QDate::fromString(day, Qt::ISODate);
+            d.value = Money::fromRaw(raw);
+            d.paid = Money::fromRaw(paid);
+            d.factor = foreign ? 4.3 : 0.0;
+            d.method = QString::fromUtf8(kMethods[method]);
+            d.comment = comment;
+            d.origin = Ledger::DocumentOrigin::Entered; // the values and the factor as they stand
+            pending.push_back(std::move(d));
+            if (pending.size() == kChunk && !flush())
+                return false;
+            continue;
+        }
         doc.addBindValue(shape.profile);
         doc.addBindValue(p.accountIds[accountIndex]);
         doc.addBindValue(method == 2 ? 1 : 0);
-        doc.addBindValue(categoryIds[pickCategory(random)]);
-        doc.addBindValue(QString(QString::fromUtf8(kWords[pickWord(random)]) + u' ' + QString::number(i)));
+        doc.addBindValue(categoryId);
+        doc.addBindValue(name);
         doc.addBindValue(empty);
-        doc.addBindValue(contactIds[pickContact(random)]);
-        doc.addBindValue(dayTexts[int(qint64(i) * days / shape.documents)]);
+        doc.addBindValue(contactId);
+        doc.addBindValue(day);
         doc.addBindValue(raw);
         doc.addBindValue(paid);
         doc.addBindValue(foreign ? 4.3 : 0.0);
         doc.addBindValue(QString::fromUtf8(kMethods[method]));
-        doc.addBindValue(i % 5 == 0 ? QStringLiteral("komentarz") : empty);
+        doc.addBindValue(comment);
         if (!exec(doc, p.error))
             return false;
     }
+    if (!pending.empty() && !flush())
+        return false;
     if (!db.commit()) {
         p.error = db.lastError().text();
+        return false;
+    }
+    // The planner's statistics, as a server's own vacuum would have them for a profile in use.
+    if (server && !QSqlQuery(db).exec(QStringLiteral("ANALYZE"))) {
+        p.error = QStringLiteral("ANALYZE failed");
         return false;
     }
     p.secondsToGenerate = double(timer.elapsed()) / 1000.0;

@@ -1,8 +1,9 @@
 #pragma once
-// Synthetic data for benchmarks: a database in a temporary folder with one profile holding many
-// documents over several years, accounts, contacts and a four-level category tree. Rows are
-// inserted with prepared statements in one transaction. Other benchmarks reuse the shared profile
-// (SharedDocumentProfile) or generate one of their own size.
+// Synthetic data for benchmarks: a database in a temporary folder (or on the server of
+// KASOMIR_BENCH_DATABASE_URL) with one profile holding many documents over several years, accounts,
+// contacts and a four-level category tree. Rows are inserted with prepared statements in one
+// transaction (on a server the documents through the store's batch). Other benchmarks reuse the shared
+// profile (SharedDocumentProfile) or generate one of their own size.
 
 #include <QDate>
 #include <QList>
@@ -26,7 +27,8 @@ struct DocumentProfileShape {
     QString connectionName = QStringLiteral("adsConnection");
 };
 
-class GeneratedProfile {
+class GeneratedProfile
+{
 public:
     GeneratedProfile() = default;
     ~GeneratedProfile();
@@ -49,6 +51,10 @@ private:
     friend bool GenerateDocumentProfile(const DocumentProfileShape &, GeneratedProfile &);
     std::unique_ptr<QTemporaryDir> m_dir;
 };
+
+// True when KASOMIR_BENCH_DATABASE_URL names a server: the generated profiles then go into that
+// database (emptied by the first generation of the process) instead of files of their own.
+bool BenchOnServer();
 
 // Creates the database (schema and reference rows), opens it on shape.connectionName, sets App()
 // profile to shape.profile and fills it. False with profile.error on a failure.

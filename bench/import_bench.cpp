@@ -6,13 +6,14 @@
 #include "document_generator.h"
 #include "statement_generator.h"
 
+#include "common/log_routines.h"
 #include "core/importexport/import_posting.h"
 #include "core/importexport/import_reading.h"
 #include "core/importexport/keywords.h"
 #include "core/importexport/payments_table.h"
 #include "core/importexport/statement_formats.h"
-#include "common/log_routines.h"
 #include "datastore/app_context.h"
+#include "datastore/sql_dialect.h"
 
 #include <QFile>
 #include <QSqlQuery>
@@ -20,7 +21,8 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-namespace {
+namespace
+{
 
 constexpr int kRows = 100000;
 constexpr int kKeywords = 1000;
@@ -72,7 +74,7 @@ struct ImportFixture {
         q.addBindValue(profile.shape.profile);
         q.addBindValue(QStringLiteral("Import %1").arg(++accountNumber));
         q.exec();
-        return q.lastInsertId().toInt();
+        return int(SqlDialect::lastInsertId(App().db(), q));
     }
 };
 
@@ -85,7 +87,8 @@ ImportFixture &fixture()
 
 void read(PaymentsTable &table, benchmark::State &state)
 {
-    const auto r = ImportReading::ReadStatementFile(QStringLiteral("INTELIGO1"), fixture().statementFile, table, false);
+    const auto r =
+        ImportReading::ReadStatementFile(QStringLiteral("INTELIGO1"), fixture().statementFile, table, false);
     if (!r.ok || table.rowCount() != kRows)
         state.SkipWithError("the statement was not read");
 }
@@ -132,7 +135,8 @@ void BM_ImportClassify(benchmark::State &state)
         CloseLog();
     int matched = 0;
     for (const PaymentRow &r : table.rows())
-        matched += r.Category != ImportPosting::kIncomeCategory && r.Category != ImportPosting::kExpenseCategory;
+        matched +=
+            r.Category != ImportPosting::kIncomeCategory && r.Category != ImportPosting::kExpenseCategory;
     state.counters["classified_rows"] = matched;
     state.SetItemsProcessed(state.iterations() * kRows);
     state.counters["peak_rss_mb"] = peakRssMb();

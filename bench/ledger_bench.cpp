@@ -7,6 +7,7 @@
 // profile's generation before it is not counted; what the profile keeps in memory is), before_mb
 // what the process held when the step began.
 //
+// With KASOMIR_BENCH_DATABASE_URL the profile is on that server (no "Floor", no saved copy).
 // KASOMIR_BENCH_SAVE=DIR keeps a copy of the generated home (DIR/Shared/kasomir.sqlite with the
 // bank account "Wyciąg") and the statements (DIR/mbank-100000.csv, ...) for timing kasomir-cli.
 #include "document_generator.h"
@@ -18,6 +19,7 @@
 #include "core/importexport/payments_table.h"
 #include "core/importexport/statement_formats.h"
 #include "datastore/app_context.h"
+#include "datastore/sql_dialect.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,7 +87,7 @@ struct LedgerFixture {
         }
         ok = true;
         const QString save = qEnvironmentVariable("KASOMIR_BENCH_SAVE");
-        if (!save.isEmpty())
+        if (!save.isEmpty() && !BenchOnServer())
             saveCopy(save);
     }
 
@@ -102,7 +104,7 @@ struct LedgerFixture {
         q.addBindValue(profile.shape.profile);
         q.addBindValue(name.isEmpty() ? QStringLiteral("Import %1").arg(++accountNumber) : name);
         q.exec();
-        return q.lastInsertId().toInt();
+        return int(SqlDialect::lastInsertId(QSqlDatabase::database(kConnection, false), q));
     }
 
     void saveCopy(const QString &folder)
@@ -210,6 +212,10 @@ void BM_LedgerFloor(benchmark::State &state)
     const int rows = int(state.range(0));
     if (!f.ok) {
         state.SkipWithError("no fixture");
+        return;
+    }
+    if (BenchOnServer()) {
+        state.SkipWithError("the library's own floor: SQLite only");
         return;
     }
     PaymentsTable table;

@@ -954,7 +954,7 @@ QString DatabaseErrorDetails(const QSqlError &error)
 
 bool TableHasColumn(const QSqlDatabase &db, const QString &table, const QString &column)
 {
-    return db.record(table).contains(column);
+    return db.record(SqlDialect::catalogName(db, table)).contains(column);
 }
 
 bool EnsureExchangeRatesType(QSqlDatabase &db, QString *error)
@@ -1301,9 +1301,15 @@ bool ClearDatabaseSettings()
         return false;
     }
     bool all = true;
+    QSqlQuery savepoint(db);
     for (const QString &table : ClearedTables()) {
-        bool done = false;
-        if (table == QLatin1String("Categories")) {
+        // Each table in a savepoint of its own: a failed one is taken back alone, and the next
+        // ones still run (a server refuses every statement after a failure up to a rollback).
+        bool done = savepoint.exec(QStringLiteral("SAVEPOINT clear_table"));
+        if (!done) {
+            WriteLog(QStringLiteral("srcDatabaseRoutines TruncateTable(") + table +
+                     QStringLiteral(") error: ") + errorText(savepoint.lastError()));
+        } else if (table == QLatin1String("Categories")) {
             QSqlQuery query(db);
             query.prepare(QStringLiteral("DELETE FROM Categories WHERE CWN<>?"));
             query.addBindValue(QString::fromLatin1(kDemonstrationProfile));
@@ -1314,6 +1320,10 @@ bool ClearDatabaseSettings()
         } else {
             done = TruncateTable(table);
         }
+        if (done)
+            savepoint.exec(QStringLiteral("RELEASE SAVEPOINT clear_table"));
+        else
+            savepoint.exec(QStringLiteral("ROLLBACK TO SAVEPOINT clear_table"));
         WriteLog(QStringLiteral("ClearDatabaseSettings: ") + table + QStringLiteral(" table truncated = ") +
                  (done ? QStringLiteral("True") : QStringLiteral("False")));
         all = all && done;

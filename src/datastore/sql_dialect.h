@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace SqlDialect
@@ -121,6 +122,91 @@ inline QString cacheSize(const QSqlDatabase &db, qint64 kilobytes)
 inline QString cacheSizeQuery(const QSqlDatabase &db)
 {
     return isSqlite(db) ? QStringLiteral("PRAGMA cache_size") : QString();
+}
+
+// One INSERT of `rows` rows: "INSERT INTO t (a, b) VALUES (?, ?), (?, ?)" (both engines accept
+// it; a server writes a chunk of a batch in one round trip). `head` is "INSERT INTO t (a, b)".
+inline QString multiRowInsert(const QString &head, int columns, int rows)
+{
+    QString one = QStringLiteral("(?");
+    for (int c = 1; c < columns; ++c)
+        one += QStringLiteral(", ?");
+    one += u')';
+    QString sql = head + QStringLiteral(" VALUES ");
+    sql.reserve(sql.size() + rows * (one.size() + 2));
+    for (int r = 0; r < rows; ++r) {
+        if (r > 0)
+            sql += QStringLiteral(", ");
+        sql += one;
+    }
+    return sql;
+}
+
+// One INSERT of many rows on a server, one array per column: "INSERT INTO t (a, b) SELECT * FROM
+// unnest(CAST(? AS TEXT[]), CAST(? AS BIGINT[]))". Each bound value is the text of an array ("{1,2}",
+// see appendArrayText): a chunk of thousands of rows in a handful of bound values, which the server
+// reads far faster than as many values of a multi-row VALUES. `head` is "INSERT INTO t (a, b)".
+inline QString arrayInsert(const QString &head, const QStringList &columnTypes)
+{
+    QString sql = head + QStringLiteral(" SELECT * FROM unnest(");
+    for (qsizetype c = 0; c < columnTypes.size(); ++c)
+        sql += (c ? QStringLiteral(", CAST(? AS ") : QStringLiteral("CAST(? AS ")) + columnTypes[c] +
+               QStringLiteral("[])");
+    return sql + u')';
+}
+// Appends an element to the text of an array for arrayInsert: a text quoted (" and \ escaped, so
+// commas, braces and the word NULL stay text), a number as it stands. `first` leaves out the comma.
+inline void appendArrayText(QString &array, const QString &text, bool first)
+{
+    if (!first)
+        array += u',';
+    array += u'"';
+    for (const QChar c : text) {
+        if (c == u'"' || c == u'\\')
+            array += u'\\';
+        array += c;
+    }
+    array += u'"';
+}
+inline void appendArrayNumber(QString &array, const QString &number, bool first)
+{
+    if (!first)
+        array += u',';
+    array += number;
+}
+
+// The keys of the rows an INSERT wrote, in the order of its rows (the server's form).
+inline QString returningId()
+{
+    return QStringLiteral(" RETURNING ID");
+}
+
+// Adding paid totals to AccountMonths, `rows` (profile, account, "YYYY-MM", amount) at once; a
+// month already there is added to.
+inline QString addToMonthTotals(int rows)
+{
+    return multiRowInsert(QStringLiteral("INSERT INTO AccountMonths AS m (AMWN, AMAI, AMYM, AMPD)"), 4,
+                          rows) +
+           QStringLiteral(" ON CONFLICT (AMWN, AMAI, AMYM) DO UPDATE SET AMPD = m.AMPD + excluded.AMPD");
+}
+
+// The server's month triggers stand aside while the setting is 'on' for the transaction (a batch
+// that adds its own totals); reading the setting in force, and setting it for the transaction
+// (one bound value; a rollback to a savepoint before it puts the old one back).
+inline QString batchMonthsQuery()
+{
+    return QStringLiteral("SELECT COALESCE(current_setting('kasomir.batch_months', true), '')");
+}
+inline QString setBatchMonths()
+{
+    return QStringLiteral("SELECT set_config('kasomir.batch_months', CAST(? AS TEXT), true)");
+}
+
+// A table's name as the engine's catalogue keeps it (what QSqlDatabase::record() and tables()
+// know): a server folds the unquoted names of the schema to lower case.
+inline QString catalogName(const QSqlDatabase &db, const QString &table)
+{
+    return isSqlite(db) ? table : table.toLower();
 }
 
 // Name of the schema resource of the engine.

@@ -14,11 +14,18 @@
 namespace
 {
 
-// Engines without a way to ask the connection: the guards that own a transaction, by connection.
-QHash<QString, int> &ownedDepth()
+// Engines without a way to ask the connection: the open transaction of each connection, by the
+// number of the guard that began it (none: 0). A joined guard's rollback ends it, so the owner's
+// commit can tell that nothing of it is left to commit.
+QHash<QString, quint64> &openTransactions()
 {
-    thread_local QHash<QString, int> depth;
-    return depth;
+    thread_local QHash<QString, quint64> open;
+    return open;
+}
+quint64 nextTransactionNumber()
+{
+    thread_local quint64 last = 0;
+    return ++last;
 }
 
 sqlite3 *sqliteHandle(const QSqlDatabase &db)
@@ -37,7 +44,7 @@ bool InTransaction(const QSqlDatabase &db)
 {
     if (sqlite3 *handle = sqliteHandle(db))
         return sqlite3_get_autocommit(handle) == 0;
-    return ownedDepth().value(db.connectionName()) > 0;
+    return openTransactions().value(db.connectionName()) != 0;
 }
 
 TransactionGuard::TransactionGuard(QSqlDatabase db) : m_db(db)
@@ -68,8 +75,10 @@ TransactionGuard::TransactionGuard(QSqlDatabase db) : m_db(db)
         return;
     }
     m_ok = m_own = true;
-    if (!sqliteHandle(m_db))
-        ++ownedDepth()[m_db.connectionName()];
+    if (!sqliteHandle(m_db)) {
+        m_number = nextTransactionNumber();
+        openTransactions()[m_db.connectionName()] = m_number;
+    }
 }
 
 QString TransactionGuard::error() const
@@ -92,8 +101,16 @@ bool TransactionGuard::commit()
     m_done = true;
     if (!m_own)
         return true;
-    if (!sqliteHandle(m_db))
-        --ownedDepth()[m_db.connectionName()];
+    if (!sqliteHandle(m_db)) {
+        if (openTransactions().value(m_db.connectionName()) != m_number) {
+            // A joined guard rolled it back: there is nothing left to commit.
+            m_message = QStringLiteral("Zatwierdzenie zapisu w bazie danych nie powiodło się; nic nie "
+                                       "zostało zapisane.");
+            m_details = QStringLiteral("the transaction was rolled back");
+            return false;
+        }
+        openTransactions().remove(m_db.connectionName());
+    }
     if (m_db.commit())
         return true;
     const QSqlError failure = m_db.lastError();
@@ -111,6 +128,8 @@ bool TransactionGuard::commit()
 
 bool TransactionGuard::reopen()
 {
+    // Whatever the lost session had open is gone with it.
+    openTransactions().remove(m_db.connectionName());
     QString text;
     if (ReopenServerDatabase(m_db, &text))
         return true;
@@ -136,10 +155,15 @@ void TransactionGuard::rollback()
     if (!m_own) {
         // Joined: roll the outer transaction back too, so its owner's commit cannot keep half.
         QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
+        if (!sqliteHandle(m_db))
+            openTransactions().remove(m_db.connectionName());
         return;
     }
-    if (!sqliteHandle(m_db))
-        --ownedDepth()[m_db.connectionName()];
+    if (!sqliteHandle(m_db)) {
+        if (openTransactions().value(m_db.connectionName()) != m_number)
+            return; // already rolled back by a joined guard
+        openTransactions().remove(m_db.connectionName());
+    }
     if (!m_db.rollback())
         reopenWhenLost();
 }

@@ -51,6 +51,7 @@ private:
     bool m_ok = false;
     bool m_own = false;
     bool m_done = false;
+    quint64 m_number = 0; // engines without a way to ask the connection (see InTransaction)
     QString m_message;
     QString m_details;
 };

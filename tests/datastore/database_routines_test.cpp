@@ -60,8 +60,10 @@ TEST(Connection, KasomirCreatesTheDatabaseAndLogsTheFolder)
     DatabaseSettings settings;
     ASSERT_TRUE(ConnectKasomirDatabase(&error, &settings)) << error.toStdString();
     EXPECT_TRUE(prompt.empty());
-    EXPECT_TRUE(QFile::exists(home.databaseFile()));
-    EXPECT_EQ(DatabaseFile(), home.databaseFile());
+    if (!TempHome::onServer()) {
+        EXPECT_TRUE(QFile::exists(home.databaseFile()));
+        EXPECT_EQ(DatabaseFile(), home.databaseFile());
+    }
     EXPECT_EQ(settings.connectPath, home.sharedFolder());
     EXPECT_EQ(settings.caption, QStringLiteral("Veltaro Kasomir"));
     EXPECT_EQ(
@@ -73,6 +75,8 @@ TEST(Connection, KasomirCreatesTheDatabaseAndLogsTheFolder)
                 "LoadDatabaseSettings,UsesRegistry=False,frmDefaultInterface.Caption=Veltaro Kasomir")}));
     EXPECT_TRUE(App().db().isOpen());
     EXPECT_GT(count(QStringLiteral("SELECT COUNT(*) FROM Currencies")), 0);
+    if (TempHome::onServer())
+        return; // the rest is about the SQLite file
     QSqlQuery q(App().db());
     ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA journal_mode")) && q.next());
     EXPECT_EQ(q.value(0).toString(), QStringLiteral("wal"));
@@ -84,6 +88,7 @@ TEST(Connection, KasomirCreatesTheDatabaseAndLogsTheFolder)
 
 TEST(Connection, UnusableFolderFailsForEveryProgram)
 {
+    SQLITE_ONLY_TEST(); // the folder and file of the SQLite database
     TempHome home(QStringLiteral("Test"), false);
     // "Shared" is a file, so no database folder can be made.
     QDir(home.sharedFolder()).removeRecursively();
@@ -122,6 +127,7 @@ TEST(Connection, UnusableFolderFailsForEveryProgram)
 
 TEST(Connection, DatabaseFileThatCannotBeOpenedFails)
 {
+    SQLITE_ONLY_TEST(); // the folder and file of the SQLite database
     TempHome home(QStringLiteral("Test"), false);
     ASSERT_TRUE(QDir().mkpath(home.databaseFile())); // a folder where the file should be
     QString error;
@@ -159,12 +165,11 @@ TEST(Connection, TwoConnectionsWritingAtOnceBothSucceed)
 {
     TempHome home;
     ASSERT_TRUE(home.ok());
-    const QString file = home.databaseFile();
     constexpr int kRows = 150;
     std::atomic<int> failures{0};
     auto writer = [&](const QString &name, const QString &profile) {
         QString error;
-        if (!OpenDatabase(name, file, false, &error)) {
+        if (!OpenConfiguredDatabase(name, false, &error)) {
             ++failures;
             return;
         }
@@ -211,12 +216,11 @@ TEST(Connection, TwoConnectionsWritingAtOnceBothSucceed)
 TEST(Connection, InitializingFromTwoProgramsAtOnceCreatesOneSchema)
 {
     TempHome home(QStringLiteral("Test"), false);
-    const QString file = home.databaseFile();
     std::atomic<int> failures{0};
     QString errors[2];
     auto starter = [&](const QString &name, int slot) {
         QString &error = errors[slot];
-        if (!OpenDatabase(name, file, false, &error) || !InitializeDatabase(name, &error))
+        if (!OpenConfiguredDatabase(name, false, &error) || !InitializeDatabase(name, &error))
             ++failures;
         CloseDatabase(name);
     };
@@ -226,7 +230,7 @@ TEST(Connection, InitializingFromTwoProgramsAtOnceCreatesOneSchema)
     b.join();
     EXPECT_EQ(failures.load(), 0) << errors[0].toStdString() << " | " << errors[1].toStdString();
     QString error;
-    ASSERT_TRUE(OpenDatabase(App().connectionName, file, false, &error));
+    ASSERT_TRUE(OpenConfiguredDatabase(App().connectionName, false, &error));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM AccountTypes")), 6);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SchemaVersion")), 1);
 }
@@ -305,7 +309,7 @@ TEST(ClearDatabase, TruncateTableRefusesAnythingButAName)
     ASSERT_TRUE(home.ok());
     LogFile log(home);
     EXPECT_FALSE(TruncateTable(QStringLiteral("Accounts; DROP TABLE Documents")));
-    EXPECT_TRUE(App().db().tables().contains(QStringLiteral("Documents")));
+    EXPECT_TRUE(App().db().tables().contains(QStringLiteral("Documents"), Qt::CaseInsensitive));
     EXPECT_EQ(
         logLines(log.path,
                  QStringLiteral("srcDatabaseRoutines TruncateTable(Accounts; DROP TABLE Documents) error: "))

@@ -5,6 +5,7 @@
 #include "common/log_routines.h"
 #include "datastore/app_context.h"
 #include "datastore/database_routines.h"
+#include "datastore/sql_dialect.h"
 
 #include <QFile>
 #include <QSqlError>
@@ -36,6 +37,17 @@ QString scalar(const QSqlDatabase &db, const QString &sql, const QVariantList &v
     if (!q.exec() || !q.next())
         return QStringLiteral("<failed: ") + q.lastError().text() + u'>';
     return q.value(0).toString();
+}
+
+// Whether the database has an index of that name (each engine keeps its own catalogue).
+bool indexExists(const QSqlDatabase &db, const QString &name)
+{
+    return count(db,
+                 SqlDialect::isSqlite(db)
+                     ? QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND name=?")
+                     : QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE schemaname='public' AND "
+                                      "indexname=lower(?)"),
+                 {name}) == 1;
 }
 
 struct TableColumns {
@@ -83,10 +95,9 @@ TEST(Schema, FreshFolderHasEveryTableAndColumn)
     const QSqlDatabase db = home.db();
     for (const auto &t : kTables) {
         const QString table = QString::fromLatin1(t.table);
-        ASSERT_TRUE(db.tables().contains(table)) << t.table;
-        const QSqlRecord record = db.record(table);
+        ASSERT_TRUE(db.tables().contains(table, Qt::CaseInsensitive)) << t.table; // a server folds case
         for (const QString &column : QString::fromLatin1(t.columns).split(u' '))
-            EXPECT_TRUE(record.contains(column)) << t.table << "." << column.toStdString();
+            EXPECT_TRUE(TableHasColumn(db, table, column)) << t.table << "." << column.toStdString();
     }
     EXPECT_EQ(StoredSchemaVersion(db), kSchemaVersion);
 }
@@ -97,15 +108,12 @@ TEST(Schema, NamedIndexesExist)
     ASSERT_TRUE(home.ok());
     for (const char *index : {"idxDocumentsBudget", "idxDocumentsDWNDCT", "idxDocumentsBalance",
                               "idxDocumentsDWNDCN", "idxCategoriesCWN", "idxKeywordsKWN", "idxAccountsAWN"})
-        EXPECT_EQ(count(home.db(),
-                        QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type='index' AND name=?"),
-                        {QString::fromLatin1(index)}),
-                  1)
-            << index;
+        EXPECT_TRUE(indexExists(home.db(), QString::fromLatin1(index))) << index;
 }
 
 TEST(Schema, VersionFourFileKeepsOneNumberIndexAndMarkerQueriesUseIt)
 {
+    SQLITE_ONLY_TEST(); // an upgrade of an older file and the plans of SQLite
     TempHome home;
     ASSERT_TRUE(home.ok());
     QSqlDatabase db = home.db();
@@ -252,6 +260,7 @@ TEST(Schema, OlderFileWithoutTypeColumnIsUpgraded)
 // profile already uses gets " (2)", then " (3)"; other profiles and clean names stay.
 TEST(Schema, HolderNamesAreCleanedByTheUpgrade)
 {
+    SQLITE_ONLY_TEST(); // the upgrade of an older file
     TempHome home(QStringLiteral("Dom"));
     ASSERT_TRUE(home.ok()) << home.error().toStdString();
     QTemporaryDir logDir;
@@ -350,6 +359,7 @@ TEST(Schema, SplitSqlScriptKeepsQuotedSemicolons)
 // history by date is read from it alone.
 TEST(Schema, TheContactIndexGetsTheDate)
 {
+    SQLITE_ONLY_TEST(); // an upgrade of an older file
     TempHome home(QStringLiteral("Dom"));
     ASSERT_TRUE(home.ok()) << home.error().toStdString();
     QSqlDatabase db = home.db();
@@ -367,6 +377,7 @@ TEST(Schema, TheContactIndexGetsTheDate)
 
 TEST(Schema, VersionTwelveFileGetsTheUnpaidIndexAndThePaymentListsUseIt)
 {
+    SQLITE_ONLY_TEST(); // an upgrade of an older file and the plans of SQLite
     TempHome home;
     ASSERT_TRUE(home.ok());
     QSqlDatabase db = home.db();

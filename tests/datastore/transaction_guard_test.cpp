@@ -45,8 +45,8 @@ TEST_F(Guard, LockHeldByAnotherProgramIsNoTransaction)
 {
     QSqlDatabase other = home.openSecondConnection(QStringLiteral("other"));
     ASSERT_TRUE(other.isValid());
-    QSqlQuery hold(other);
-    ASSERT_TRUE(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
+    TransactionGuard hold(other); // the other program's write transaction
+    ASSERT_TRUE(hold.ok()) << hold.error().toStdString();
     ASSERT_TRUE(SetBusyTimeout(home.db(), 200)); // instead of waiting half a minute
 
     {
@@ -59,9 +59,10 @@ TEST_F(Guard, LockHeldByAnotherProgramIsNoTransaction)
         EXPECT_FALSE(InTransaction(home.db()));
         EXPECT_FALSE(tx.commit()); // never reports a success it did not have
     }
-    // Reading is never blocked in WAL while the other program writes.
+    // Reading is never blocked while the other program writes.
     EXPECT_EQ(count(home.db(), kIntervals), 0);
-    ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("ROLLBACK")));
+    hold.rollback();
+    EXPECT_FALSE(InTransaction(other));
     TransactionGuard after(home.db());
     EXPECT_TRUE(after.ok());
 }
@@ -113,12 +114,11 @@ TEST_F(Guard, WhatIsNotCommittedIsRolledBack)
 // Two writers that each hold the lock for 6 s in turn: both wait and nothing fails.
 TEST_F(Guard, WritersWaitForEachOtherBeyondFiveSeconds)
 {
-    const QString file = home.databaseFile();
     std::atomic<int> failures{0};
     std::atomic<bool> firstHolds{false};
     auto writer = [&](const QString &name, const QString &day, bool signal) {
         QString error;
-        if (!OpenDatabase(name, file, false, &error)) {
+        if (!OpenConfiguredDatabase(name, false, &error)) {
             ++failures;
             return;
         }

@@ -345,6 +345,12 @@ PostingResult PostPayments(const PaymentsTable &table, int accountId, const Post
         return result;
     }
     Ledger::DocumentStore store(tx);
+    // A statement may bring a new counterparty on every row: the profile's names are read once.
+    if (const Ledger::StoreResult read = store.readContacts(App().profile); !read.ok()) {
+        ShowInfoDialog(kQueryTitle, read.message, read.engineError, read.statement);
+        result.failed = true;
+        return result;
+    }
     PostingNames names(db, store);
     std::vector<Ledger::DocumentRow> documents;
     documents.reserve(std::size_t(ticked));

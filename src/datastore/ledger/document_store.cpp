@@ -7,6 +7,7 @@
 #include "datastore/sql_dialect.h"
 #include "datastore/transaction_guard.h"
 
+#include <QLocale>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -355,7 +356,8 @@ QString DocumentStore::InsertText(const DocumentRow &r)
 // ---- The store ----------------------------------------------------------------------------------
 
 DocumentStore::DocumentStore(const TransactionGuard &transaction)
-    : m_db(transaction.db()), m_ok(transaction.ok()), m_error(transaction.error())
+    : m_db(transaction.db()), m_ok(transaction.ok()), m_inTransaction(transaction.ok()),
+      m_error(transaction.error())
 {
 }
 
@@ -405,7 +407,10 @@ StoreResult DocumentStore::exec(const QString &sql, const QList<QVariant> &value
         return r;
     }
     r.inserted = q.numRowsAffected();
-    r.id = SqlDialect::lastInsertId(m_db, q);
+    // Only an INSERT draws a key (on a server, asking after another statement of a session that
+    // drew none fails, and spoils its transaction).
+    if (sql.startsWith(QLatin1String("INSERT")))
+        r.id = SqlDialect::lastInsertId(m_db, q);
     return r;
 }
 
@@ -555,6 +560,7 @@ StoreResult DocumentStore::updateContact(const ContactRow &row)
              values, true);
     // A remembered key of the old name would now find a row of another name.
     m_contacts.clear();
+    m_contactProfiles.clear();
     r.id = row.id;
     return r;
 }
@@ -562,6 +568,7 @@ StoreResult DocumentStore::updateContact(const ContactRow &row)
 StoreResult DocumentStore::removeContact(const QString &profile, qint64 id)
 {
     m_contacts.clear();
+    m_contactProfiles.clear();
     StoreResult r =
         exec(QStringLiteral("DELETE FROM Contacts WHERE (ID=?) AND (CWN=?)"), {id, profile}, true);
     r.id = id;
@@ -571,6 +578,35 @@ StoreResult DocumentStore::removeContact(const QString &profile, qint64 id)
 StoreResult DocumentStore::removeOfContact(const QString &profile, qint64 contact)
 {
     return exec(QStringLiteral("DELETE FROM Documents WHERE (DWN=?) AND (DCN=?)"), {profile, contact});
+}
+
+StoreResult DocumentStore::readContacts(const QString &profile)
+{
+    if (!m_ok)
+        return refused();
+    StoreResult r;
+    if (!m_inTransaction) {
+        r.code = StoreCode::NoTransaction;
+        r.message = kContactFailed;
+        return r;
+    }
+    QSqlQuery all(m_db);
+    all.setForwardOnly(true);
+    const QString sql = QStringLiteral("SELECT ID, CSN FROM Contacts WHERE (CWN=?) ORDER BY ID");
+    if (!all.prepare(sql) || (all.addBindValue(profile), !all.exec())) {
+        r.code = StoreCode::Failed;
+        r.message = kContactFailed;
+        r.engineError = all.lastError().text();
+        r.statement = sql;
+        return r;
+    }
+    while (all.next()) {
+        const QString key = profile + u'\n' + all.value(1).toString();
+        if (!m_contacts.contains(key)) // the first of equal names, as the search finds it
+            m_contacts.insert(key, all.value(0).toLongLong());
+    }
+    m_contactProfiles.insert(profile);
+    return r;
 }
 
 StoreResult DocumentStore::findOrCreateContact(const QString &profile, const QString &name,
@@ -588,10 +624,6 @@ StoreResult DocumentStore::findOrCreateContact(const QString &profile, const QSt
         return r;
     }
     const QString key = profile + u'\n' + stored;
-    if (const auto it = m_contacts.constFind(key); it != m_contacts.cend()) {
-        r.id = *it;
-        return r;
-    }
     auto failed = [&](const QSqlQuery &q, const QString &sql) {
         r.code = StoreCode::Failed;
         r.message = kContactFailed;
@@ -599,23 +631,37 @@ StoreResult DocumentStore::findOrCreateContact(const QString &profile, const QSt
         r.statement = sql;
         return r;
     };
-    QSqlQuery find(m_db);
-    if (!find.prepare(kFindContactSql))
-        return failed(find, kFindContactSql);
-    find.addBindValue(profile);
-    find.addBindValue(stored);
-    if (!find.exec())
-        return failed(find, kFindContactSql);
+    if (const auto it = m_contacts.constFind(key); it != m_contacts.cend()) {
+        r.id = *it;
+        return r;
+    }
     bool inserted = false;
-    if (find.next()) {
-        r.id = find.value(0).toLongLong();
-    } else {
+    bool found = false;
+    if (!m_contactProfiles.contains(profile)) {
+        QSqlQuery find(m_db);
+        if (!find.prepare(kFindContactSql))
+            return failed(find, kFindContactSql);
+        find.addBindValue(profile);
+        find.addBindValue(stored);
+        if (!find.exec())
+            return failed(find, kFindContactSql);
+        if ((found = find.next()))
+            r.id = find.value(0).toLongLong();
+    }
+    if (!found) {
         inserted = true;
-        QSqlQuery insert(m_db);
-        if (!insert.prepare(kInsertContactSql))
-            return failed(insert, kInsertContactSql);
-        insert.addBindValue(profile);
-        insert.addBindValue(stored);
+        // Kept prepared: an import may add a name for every row.
+        if (!m_insertContact) {
+            m_insertContact = std::make_unique<QSqlQuery>(m_db);
+            if (!m_insertContact->prepare(kInsertContactSql)) {
+                const StoreResult f = failed(*m_insertContact, kInsertContactSql);
+                m_insertContact.reset();
+                return f;
+            }
+        }
+        QSqlQuery &insert = *m_insertContact;
+        insert.bindValue(0, profile);
+        insert.bindValue(1, stored);
         if (!insert.exec())
             return failed(insert, kInsertContactSql);
         // The inserted row's own key: a search again could miss a name the column stores otherwise.
@@ -648,61 +694,256 @@ StoreResult DocumentStore::insertBatch(std::span<DocumentRow> rows, const BatchO
     if (rows.empty())
         return result;
     sqlite3 *handle = SqliteHandle(m_db);
-    return handle ? sqliteBatch(handle, rows, options) : genericBatch(rows, options);
+    return handle ? sqliteBatch(handle, rows, options) : serverBatch(rows, options);
 }
 
-// Other engines: row by row with their own triggers, in a savepoint of the batch.
-StoreResult DocumentStore::genericBatch(std::span<DocumentRow> rows, const BatchOptions &options)
+namespace
+{
+
+// The (profile, account) groups of a batch with their days, and each row's group.
+struct BatchGroup {
+    QString profile;
+    int account = 0;
+    QDate first, last;
+};
+struct BatchGroups {
+    std::vector<BatchGroup> groups;
+    std::vector<int> rowGroup;
+};
+
+BatchGroups groupRows(std::span<const DocumentRow> rows)
+{
+    BatchGroups b;
+    QHash<QPair<QString, int>, int> groupOf;
+    b.rowGroup.resize(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const DocumentRow &row = rows[i];
+        const auto key = qMakePair(row.profile, row.account);
+        auto it = groupOf.find(key);
+        if (it == groupOf.end()) {
+            it = groupOf.insert(key, int(b.groups.size()));
+            b.groups.push_back({row.profile, row.account, row.date, row.date});
+        }
+        BatchGroup &g = b.groups[std::size_t(*it)];
+        g.first = std::min(g.first, row.date);
+        g.last = std::max(g.last, row.date);
+        b.rowGroup[i] = *it;
+    }
+    return b;
+}
+
+// In the order of the indexes that begin with profile and day (and account): the pages they touch
+// follow one another. Rows of one day keep the batch's order.
+std::vector<std::size_t> postingOrder(std::span<const DocumentRow> rows, const std::vector<int> &rowGroup)
+{
+    std::vector<std::size_t> order(rows.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (rows[a].date != rows[b].date)
+            return rows[a].date < rows[b].date;
+        return rowGroup[a] < rowGroup[b];
+    });
+    return order;
+}
+
+// year * 12 + month - 1 as AccountMonths.AMYM ("2024-03").
+QString monthText(int ym)
+{
+    return QStringLiteral("%1-%2").arg(ym / 12, 4, 10, QChar(u'0')).arg(ym % 12 + 1, 2, 10, QChar(u'0'));
+}
+
+const char kStoredRowsSql[] =
+    "SELECT DNB, DDT, DVL, DNM FROM Documents WHERE (DWN=?) AND (DAI=?) AND (DDT BETWEEN ? AND ?)";
+
+// Rows of one INSERT on a server (one round trip each); the month totals go in chunks of
+// kMonthChunk rows of a multi-row VALUES.
+constexpr int kServerChunk = 5000;
+constexpr int kMonthChunk = 500;
+
+} // namespace
+
+// A server: the stored rows of each (profile, account) read once, the new ones written in
+// INSERTs of a chunk of rows each (one array per column), and the monthly totals added once per account and
+// month while the per-row trigger stands aside for the transaction; all inside a savepoint of the batch.
+StoreResult DocumentStore::serverBatch(std::span<DocumentRow> rows, const BatchOptions &options)
 {
     StoreResult result;
-    QSqlQuery sp(m_db);
-    if (!sp.exec(QStringLiteral("SAVEPOINT ledger_batch")))
-        return exec(QStringLiteral("SAVEPOINT ledger_batch"), {});
-    auto undo = [&](StoreResult r) {
-        sp.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ledger_batch"));
-        sp.exec(QStringLiteral("RELEASE SAVEPOINT ledger_batch"));
-        for (DocumentRow &row : rows)
-            row.id = 0;
-        r.inserted = r.skipped = 0;
+    auto failure = [](const QSqlQuery &q, const QString &sql) {
+        StoreResult r;
+        r.code = StoreCode::Failed;
+        r.message = kWriteFailed;
+        r.engineError = q.lastError().text();
+        r.statement = sql;
         return r;
     };
-    QSet<QString> seen;
-    QSqlQuery find(m_db);
-    find.prepare(
-        QStringLiteral("SELECT ID FROM Documents WHERE (DWN=?) AND (DAI=?) AND (DDT=?) AND (DNB=?) AND "
-                       "(DVL=?) AND (DNM=?)"));
-    for (DocumentRow &row : rows) {
+    const QString savepoint = QStringLiteral("SAVEPOINT ledger_batch");
+    QSqlQuery sp(m_db);
+    if (!sp.exec(savepoint))
+        return failure(sp, savepoint);
+    // A failed statement spoils the server's transaction up to the savepoint; going back to it
+    // also puts back the month setting.
+    auto undo = [&](const QSqlQuery &q, const QString &sql) {
+        StoreResult r = failure(q, sql);
+        QSqlQuery back(m_db);
+        back.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ledger_batch"));
+        back.exec(QStringLiteral("RELEASE SAVEPOINT ledger_batch"));
+        for (DocumentRow &row : rows)
+            row.id = 0;
+        return r;
+    };
+
+    const BatchGroups batch = groupRows(rows);
+    QSet<RowKey> stored;
+    if (options.skipStored) {
+        const QString sql = QString::fromLatin1(kStoredRowsSql);
+        QSqlQuery read(m_db);
+        read.setForwardOnly(true);
+        if (!read.prepare(sql))
+            return undo(read, sql);
+        for (std::size_t g = 0; g < batch.groups.size(); ++g) {
+            const BatchGroup &group = batch.groups[g];
+            read.bindValue(0, group.profile);
+            read.bindValue(1, group.account);
+            read.bindValue(2, DateToSQL(group.first));
+            read.bindValue(3, DateToSQL(group.last));
+            if (!read.exec())
+                return undo(read, sql);
+            while (read.next())
+                stored.insert({int(g), read.value(0).toString(),
+                               SQLToDate(read.value(1).toString()).toJulianDay(), read.value(2).toLongLong(),
+                               read.value(3).toString()});
+        }
+    }
+
+    // The rows to write, in the posting order, without the stored ones and the repeats.
+    std::vector<std::size_t> pending;
+    pending.reserve(rows.size());
+    for (std::size_t index : postingOrder(rows, batch.rowGroup)) {
+        DocumentRow &row = rows[index];
+        row.id = 0;
         if (options.skipStored) {
-            const QString day = DateToSQL(row.date);
-            const QString key = row.profile + u'\n' + QString::number(row.account) + u'\n' + row.reference +
-                                u'\n' + day + u'\n' + QString::number(row.value.raw()) + u'\n' + row.name;
-            const QList<QVariant> values{row.profile,   row.account,     day,
-                                         row.reference, row.value.raw(), row.name};
-            for (int i = 0; i < values.size(); ++i)
-                find.bindValue(i, values[i]);
-            if (!find.exec()) {
-                StoreResult r;
-                r.code = StoreCode::Failed;
-                r.message = kWriteFailed;
-                r.engineError = find.lastError().text();
-                r.statement = find.lastQuery();
-                return undo(r);
-            }
-            const bool stored = find.next();
-            find.finish();
-            if (stored || seen.contains(key)) {
-                row.id = 0;
+            RowKey key{batch.rowGroup[index], row.reference, row.date.toJulianDay(), row.value.raw(),
+                       row.name};
+            if (stored.contains(key)) {
                 ++result.skipped;
                 continue;
             }
-            seen.insert(key);
+            stored.insert(std::move(key));
         }
-        const StoreResult one = insert(row);
-        if (!one.ok())
-            return undo(one);
-        ++result.inserted;
+        pending.push_back(index);
     }
-    sp.exec(QStringLiteral("RELEASE SAVEPOINT ledger_batch"));
+    if (pending.empty()) {
+        sp.exec(QStringLiteral("RELEASE SAVEPOINT ledger_batch"));
+        return result;
+    }
+
+    QString previousMonths;
+    {
+        QSqlQuery q(m_db);
+        if (!q.exec(SqlDialect::batchMonthsQuery()) || !q.next())
+            return undo(q, SqlDialect::batchMonthsQuery());
+        previousMonths = q.value(0).toString();
+    }
+    auto setMonths = [](QSqlQuery &q, const QString &value) {
+        if (!q.prepare(SqlDialect::setBatchMonths()))
+            return false;
+        q.addBindValue(value);
+        return q.exec();
+    };
+    if (QSqlQuery q(m_db); !setMonths(q, QStringLiteral("on")))
+        return undo(q, SqlDialect::setBatchMonths());
+
+    // Paid totals added: (group, year * 12 + month) -> ten-thousandths.
+    QHash<QPair<int, int>, qint64> months;
+    const QString head = QStringLiteral("INSERT INTO Documents (DWN, DAI, DPI, DCT, DNM, DNB, DCN, DDT, DVL, "
+                                        "DPD, DCF, DPT, DCM)");
+    const QString sql = SqlDialect::arrayInsert(
+                            head, {QStringLiteral("TEXT"), QStringLiteral("BIGINT"), QStringLiteral("BIGINT"),
+                                   QStringLiteral("BIGINT"), QStringLiteral("TEXT"), QStringLiteral("TEXT"),
+                                   QStringLiteral("BIGINT"), QStringLiteral("TEXT"), QStringLiteral("BIGINT"),
+                                   QStringLiteral("BIGINT"), QStringLiteral("DOUBLE PRECISION"),
+                                   QStringLiteral("TEXT"), QStringLiteral("TEXT")}) +
+                        SqlDialect::returningId();
+    QSqlQuery ins(m_db);
+    if (!ins.prepare(sql))
+        return undo(ins, sql);
+    for (std::size_t from = 0; from < pending.size(); from += kServerChunk) {
+        const int count = int(std::min<std::size_t>(kServerChunk, pending.size() - from));
+        // The chunk's columns as the texts of 13 arrays, in the order of kInsertSql.
+        QString columns[13];
+        for (QString &c : columns) {
+            c.reserve(count * 16);
+            c += u'{';
+        }
+        for (int k = 0; k < count; ++k) {
+            const DocumentRow &r = rows[pending[from + std::size_t(k)]];
+            const bool first = k == 0;
+            using SqlDialect::appendArrayNumber;
+            using SqlDialect::appendArrayText;
+            appendArrayText(columns[0], r.profile, first);
+            appendArrayNumber(columns[1], QString::number(r.account), first);
+            appendArrayNumber(columns[2], QString::number(r.card), first);
+            appendArrayNumber(columns[3], QString::number(r.category), first);
+            appendArrayText(columns[4], r.name, first);
+            appendArrayText(columns[5], r.reference, first);
+            appendArrayNumber(columns[6], QString::number(r.contact), first);
+            appendArrayText(columns[7], DateToSQL(r.date), first);
+            appendArrayNumber(columns[8], QString::number(StoredValue(r.value, r.origin).raw()), first);
+            appendArrayNumber(columns[9], QString::number(StoredValue(r.paid, r.origin).raw()), first);
+            // Shortest text that reads back as the same double.
+            appendArrayNumber(
+                columns[10],
+                QString::number(StoredFactor(r.factor, r.origin), 'g', QLocale::FloatingPointShortest),
+                first);
+            appendArrayText(columns[11], r.method, first);
+            appendArrayText(columns[12], r.comment, first);
+        }
+        for (int c = 0; c < 13; ++c) {
+            columns[c] += u'}';
+            ins.bindValue(c, columns[c]);
+        }
+        if (!ins.exec())
+            return undo(ins, sql);
+        for (int k = 0; k < count; ++k) {
+            if (!ins.next())
+                return undo(ins, sql);
+            const std::size_t index = pending[from + std::size_t(k)];
+            DocumentRow &row = rows[index];
+            row.id = ins.value(0).toLongLong();
+            months[qMakePair(batch.rowGroup[index], row.date.year() * 12 + row.date.month() - 1)] +=
+                StoredValue(row.paid, row.origin).raw();
+        }
+        ins.finish();
+        result.inserted += count;
+    }
+
+    // The totals, a chunk of months per statement.
+    std::vector<std::pair<QPair<int, int>, qint64>> totals;
+    totals.reserve(std::size_t(months.size()));
+    for (auto it = months.cbegin(); it != months.cend(); ++it)
+        totals.emplace_back(it.key(), it.value());
+    for (std::size_t from = 0; from < totals.size(); from += kMonthChunk) {
+        const int count = int(std::min<std::size_t>(kMonthChunk, totals.size() - from));
+        const QString sql = SqlDialect::addToMonthTotals(count);
+        QSqlQuery add(m_db);
+        if (!add.prepare(sql))
+            return undo(add, sql);
+        int at = 0;
+        for (int k = 0; k < count; ++k) {
+            const auto &[key, paid] = totals[from + std::size_t(k)];
+            const BatchGroup &g = batch.groups[std::size_t(key.first)];
+            add.bindValue(at++, g.profile);
+            add.bindValue(at++, g.account);
+            add.bindValue(at++, monthText(key.second));
+            add.bindValue(at++, paid);
+        }
+        if (!add.exec())
+            return undo(add, sql);
+    }
+    if (QSqlQuery q(m_db); !setMonths(q, previousMonths))
+        return undo(q, SqlDialect::setBatchMonths());
+    if (!sp.exec(QStringLiteral("RELEASE SAVEPOINT ledger_batch")))
+        return undo(sp, QStringLiteral("RELEASE SAVEPOINT ledger_batch"));
     return result;
 }
 
@@ -731,27 +972,9 @@ StoreResult DocumentStore::sqliteBatch(sqlite3 *handle, std::span<DocumentRow> r
     };
 
     // The (profile, account) groups of the batch with their days.
-    struct Group {
-        QString profile;
-        int account = 0;
-        QDate first, last;
-    };
-    std::vector<Group> groups;
-    QHash<QPair<QString, int>, int> groupOf;
-    std::vector<int> rowGroup(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const DocumentRow &row = rows[i];
-        const auto key = qMakePair(row.profile, row.account);
-        auto it = groupOf.find(key);
-        if (it == groupOf.end()) {
-            it = groupOf.insert(key, int(groups.size()));
-            groups.push_back({row.profile, row.account, row.date, row.date});
-        }
-        Group &g = groups[std::size_t(*it)];
-        g.first = std::min(g.first, row.date);
-        g.last = std::max(g.last, row.date);
-        rowGroup[i] = *it;
-    }
+    const BatchGroups batch = groupRows(rows);
+    const std::vector<BatchGroup> &groups = batch.groups;
+    const std::vector<int> &rowGroup = batch.rowGroup;
     QHash<qint64, QString> days; // julian day -> ISO text
     auto dayText = [&days](const QDate &d) -> const QString & {
         QString &t = days[d.toJulianDay()];
@@ -764,8 +987,7 @@ StoreResult DocumentStore::sqliteBatch(sqlite3 *handle, std::span<DocumentRow> r
     std::optional<BatchKeys> keys;
     if (options.skipStored) {
         keys.emplace(rows, rowGroup);
-        const char *sql =
-            "SELECT DNB, DDT, DVL, DNM FROM Documents WHERE (DWN=?) AND (DAI=?) AND (DDT BETWEEN ? AND ?)";
+        const char *sql = kStoredRowsSql;
         Statement read(handle, sql);
         if (!read.ok())
             return undo(sql);
@@ -808,17 +1030,8 @@ StoreResult DocumentStore::sqliteBatch(sqlite3 *handle, std::span<DocumentRow> r
             return undo(insertSql.constData());
         // Paid totals added: (group, year * 12 + month) -> ten-thousandths.
         QHash<QPair<int, int>, qint64> months;
-        // In the order of the indexes that begin with profile and day (and account): the pages
-        // they touch follow one another. Rows of one day keep the batch's order.
-        std::vector<std::size_t> order(rows.size());
-        std::iota(order.begin(), order.end(), std::size_t(0));
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-            if (rows[a].date != rows[b].date)
-                return rows[a].date < rows[b].date;
-            return rowGroup[a] < rowGroup[b];
-        });
         Statement::Repeated profileText, methodText, commentText;
-        for (std::size_t index : order) {
+        for (std::size_t index : postingOrder(rows, rowGroup)) {
             DocumentRow &row = rows[index];
             const int group = rowGroup[index];
             const Money value = StoredValue(row.value, row.origin);
@@ -856,13 +1069,10 @@ StoreResult DocumentStore::sqliteBatch(sqlite3 *handle, std::span<DocumentRow> r
             if (!add.ok())
                 return undo(sql);
             for (auto it = months.cbegin(); it != months.cend(); ++it) {
-                const Group &g = groups[std::size_t(it.key().first)];
-                const int ym = it.key().second;
+                const BatchGroup &g = groups[std::size_t(it.key().first)];
                 add.text(1, g.profile);
                 add.integer(2, g.account);
-                add.text(3, QStringLiteral("%1-%2")
-                                .arg(ym / 12, 4, 10, QChar(u'0'))
-                                .arg(ym % 12 + 1, 2, 10, QChar(u'0')));
+                add.text(3, monthText(it.key().second));
                 add.integer(4, it.value());
                 if (sqlite3_step(add.get()) != SQLITE_DONE)
                     return undo(sql);

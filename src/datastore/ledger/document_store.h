@@ -10,15 +10,18 @@
 // sentence, the engine's text and the statement, and the caller decides how to tell the user.
 //
 // insertBatch is the fast path of a large posting (a statement import): one prepared statement of
-// the SQLite library reused with bound values, the monthly paid totals (AccountMonths) added once
-// per account and month instead of by the per-row trigger, and all-or-nothing: a failure inside
-// the batch leaves none of its rows.
+// the SQLite library reused with bound values (on a server: one INSERT per chunk of 5 000 rows,
+// each column bound as one array), the stored rows of each account read once for the duplicate test, the
+// monthly paid totals (AccountMonths) added once per account and month instead of by the per-row trigger, and
+// all-or-nothing: a failure inside the batch leaves none of its rows.
 
 #include "common/money.h"
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -170,6 +173,12 @@ public:
     StoreResult findOrCreateContact(const QString &profile, const QString &name,
                                     const QString &fallback = {});
 
+    // Reads every contact name of the profile at once: findOrCreateContact then creates a name
+    // not among them without asking the database first. Only for a store on a transaction (which
+    // holds the write lock) that alone creates the profile's contacts until it ends, such as a
+    // statement import that may bring a new name on every row; NoTransaction otherwise.
+    StoreResult readContacts(const QString &profile);
+
     // A contact row with all its columns (no check of the name: the caller looks first); row.id
     // receives its key.
     StoreResult insertContact(ContactRow &row);
@@ -188,13 +197,16 @@ public:
 private:
     StoreResult refused() const;
     StoreResult sqliteBatch(sqlite3 *handle, std::span<DocumentRow> rows, const BatchOptions &options);
-    StoreResult genericBatch(std::span<DocumentRow> rows, const BatchOptions &options);
+    StoreResult serverBatch(std::span<DocumentRow> rows, const BatchOptions &options);
     StoreResult exec(const QString &sql, const QList<QVariant> &values, bool needRow = false);
 
     QSqlDatabase m_db;
     bool m_ok = true;
+    bool m_inTransaction = false; // on a guard's transaction
     QString m_error;
     QHash<QString, qint64> m_contacts; // profile + '\n' + stored name -> ID
+    QSet<QString> m_contactProfiles;   // profiles whose names m_contacts holds all of
+    std::unique_ptr<QSqlQuery> m_insertContact;
 };
 
 } // namespace Ledger

@@ -243,6 +243,7 @@ TEST(ImportMappings, StoredPerProfileByName)
 
 TEST(ImportMappings, UpgradeFromAnEarlierVersionAddsTheTable)
 {
+    SQLITE_ONLY_TEST(); // the upgrade of an older file
     TempHome home(QStringLiteral("Dom"));
     ASSERT_TRUE(home.ok());
     QSqlDatabase db = App().db();

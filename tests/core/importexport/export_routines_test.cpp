@@ -2,6 +2,7 @@
 #include "core/importexport/export_routines.h"
 
 #include "datastore/app_context.h"
+#include "datastore/transaction_guard.h"
 #include "support/temp_home.h"
 
 #include <QFile>
@@ -242,7 +243,8 @@ TEST_F(TransferGathering, ChecksInOrder)
          "Wprowadź adres odbiorcy."},
     };
     for (const Case &c : cases) {
-        exec(QStringLiteral("SAVEPOINT s"));
+        TransactionGuard undo(App().db()); // each case's change is rolled back when it goes
+        ASSERT_TRUE(undo.ok()) << undo.error().toStdString();
         TransferSource s = source();
         c.change(s);
         const GatherResult r = GatherTransfer(App().db(), App().profile, s);
@@ -250,8 +252,6 @@ TEST_F(TransferGathering, ChecksInOrder)
         EXPECT_EQ(r.title, QStringLiteral("Nieprawidłowe informacje")) << c.label;
         EXPECT_TRUE(r.message.startsWith(QString::fromUtf8(c.text)))
             << c.label << ": " << r.message.toStdString();
-        exec(QStringLiteral("ROLLBACK TO s"));
-        exec(QStringLiteral("RELEASE s"));
     }
     // A payer with only a last name is a payer with a name.
     exec(QStringLiteral("UPDATE Managers SET MFI = ''"));

@@ -2,6 +2,8 @@
 // row or a failing write posting nothing; the monthly totals always equal a full recount.
 #include "import_test_fixture.h"
 
+#include "support/month_totals.h"
+
 using namespace ImportPosting;
 
 namespace
@@ -29,21 +31,8 @@ protected:
         t.open();
         return t;
     }
-    QString kept()
-    {
-        return scalar(QStringLiteral(
-                          "SELECT group_concat(AMAI || ':' || AMYM || '=' || AMPD, ' ') FROM (SELECT * "
-                          "FROM AccountMonths WHERE AMPD <> 0 ORDER BY AMAI, AMYM)"))
-            .toString();
-    }
-    QString recount()
-    {
-        return scalar(QStringLiteral(
-                          "SELECT group_concat(DAI || ':' || M || '=' || P, ' ') FROM (SELECT DAI, "
-                          "substr(DDT, 1, 7) M, SUM(DPD) P FROM Documents GROUP BY DAI, M HAVING SUM(DPD) "
-                          "<> 0 ORDER BY DAI, M)"))
-            .toString();
-    }
+    QString kept() { return KeptMonthTotals(App().db()); }
+    QString recount() { return RecountedMonthTotals(App().db()); }
 };
 
 TEST_F(LargeImportTest, PostedOnceImportedAgainWithoutAChange)
@@ -91,8 +80,11 @@ TEST_F(LargeImportTest, ABadRowOrAFailingWritePostsNothing)
     // The engine refuses one row near the end: nothing stays, not the contacts and categories either.
     t.row(1).Date = QDate(2023, 1, 2);
     t.row(kRows - 10).Name = QStringLiteral("odmowa");
-    run(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON Documents WHEN new.DNM = 'odmowa' "
-                       "BEGIN SELECT RAISE(ABORT, 'odmowa'); END"));
+    t.row(kRows - 20).Name = QStringLiteral("odmowa");
+    // A second "odmowa" is refused, whatever its day.
+    ASSERT_TRUE(
+        QSqlQuery(App().db())
+            .exec(QStringLiteral("CREATE UNIQUE INDEX odmowa ON Documents (DNM) WHERE DNM = 'odmowa'")));
     prompt.clear();
     const PostingResult failed = PostPayments(t, account);
     EXPECT_TRUE(failed.failed);

@@ -8,7 +8,8 @@
 
 using namespace ImportPosting;
 
-namespace {
+namespace
+{
 
 struct Document {
     int id = 0;
@@ -19,21 +20,24 @@ struct Document {
     int card = -1;
 };
 
-class PostingTest : public ImportTest {
+class PostingTest : public ImportTest
+{
 protected:
-    std::vector<Document> documents(const QString &where = QStringLiteral("1=1"), const QVariantList &values = {})
+    std::vector<Document> documents(const QString &where = QStringLiteral("1=1"),
+                                    const QVariantList &values = {})
     {
         std::vector<Document> list;
-        QSqlQuery q = run(QStringLiteral("SELECT D.ID, D.DAI, D.DNM, D.DNB, D.DDT, D.DPT, N.CSN, C.CNM, D.DVL, D.DPD, "
-                                         "D.DCF, D.DPI FROM Documents D LEFT JOIN Contacts N ON N.ID=D.DCN "
-                                         "LEFT JOIN Categories C ON C.ID=D.DCT WHERE ")
-                              + where + QStringLiteral(" ORDER BY D.ID"),
-                          values);
+        QSqlQuery q =
+            run(QStringLiteral("SELECT D.ID, D.DAI, D.DNM, D.DNB, D.DDT, D.DPT, N.CSN, C.CNM, D.DVL, D.DPD, "
+                               "D.DCF, D.DPI FROM Documents D LEFT JOIN Contacts N ON N.ID=D.DCN "
+                               "LEFT JOIN Categories C ON C.ID=D.DCT WHERE ") +
+                    where + QStringLiteral(" ORDER BY D.ID"),
+                values);
         while (q.next())
-            list.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString(), q.value(3).toString(),
-                            q.value(4).toString(), q.value(5).toString(), q.value(6).toString(),
-                            q.value(7).toString(), q.value(8).toLongLong(), q.value(9).toLongLong(),
-                            q.value(10).toDouble(), q.value(11).toInt()});
+            list.push_back({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString(),
+                            q.value(3).toString(), q.value(4).toString(), q.value(5).toString(),
+                            q.value(6).toString(), q.value(7).toString(), q.value(8).toLongLong(),
+                            q.value(9).toLongLong(), q.value(10).toDouble(), q.value(11).toInt()});
         return list;
     }
     PaymentsTable statement()
@@ -42,23 +46,19 @@ protected:
                       payment(2, "2024-03-02", "Wynagrodzenie", "Firma", "5000", "Dochody"),
                       payment(3, "2024-03-03", "Opłata 12.3456", "Bank", "-12.3456", "Wydatki")});
     }
-    PostingResult post(const PaymentsTable &t, int accountId)
-    {
-        return PostPayments(t, accountId);
-    }
+    PostingResult post(const PaymentsTable &t, int accountId) { return PostPayments(t, accountId); }
 };
 
 TEST_F(PostingTest, PresetsFromKeywordsElseIncomeOrExpense)
 {
     const int paliwo = addCategory(QStringLiteral("Paliwo"));
     addKeyword(QStringLiteral("orlen"), paliwo);
-    PaymentsTable t = table({payment(1, "2024-03-01", " ORLEN 12 ", "", "-100"),
-                             payment(2, "2024-03-01", "Przelew", "Stacja Orlen", "-1"),
-                             payment(3, "2024-03-01", "Zwrot", "", "0"),
-                             payment(4, "2024-03-01", "Zwrot", "", "3"),
-                             payment(5, "2024-03-01", "Opłata", "", "-3"),
-                             payment(6, "2024-03-01", "orlen", "", "-3", " Moja kat* "),
-                             payment(7, "2024-03-01", "", "", "-3")});
+    PaymentsTable t = table(
+        {payment(1, "2024-03-01", " ORLEN 12 ", "", "-100"),
+         payment(2, "2024-03-01", "Przelew", "Stacja Orlen", "-1"),
+         payment(3, "2024-03-01", "Zwrot", "", "0"), payment(4, "2024-03-01", "Zwrot", "", "3"),
+         payment(5, "2024-03-01", "Opłata", "", "-3"),
+         payment(6, "2024-03-01", "orlen", "", "-3", " Moja kat* "), payment(7, "2024-03-01", "", "", "-3")});
     ReadCategoryPresets(t);
     const QStringList expected = {"Paliwo", "Paliwo", "Dochody", "Dochody", "Wydatki", "Moja kat", "Wydatki"};
     for (int i = 0; i < t.rowCount(); ++i)
@@ -113,14 +113,16 @@ TEST_F(PostingTest, MissingNamesGetTheirDefaultsAndNewOnesAreCreatedOnce)
     EXPECT_EQ(count(QStringLiteral("Contacts"), QStringLiteral("CSN='Nowy kontrahent'")), 1);
     EXPECT_EQ(count(QStringLiteral("Categories"), QStringLiteral("UPPER(CNM)=UPPER('Samochód')")), 1);
     // Created at the top level, as the import writes them.
-    EXPECT_EQ(scalar(QStringLiteral("SELECT CLV || '/' || CCN FROM Categories WHERE CNM='Samochód'")).toString(),
-              QStringLiteral("0/0"));
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT CLV || '/' || CCN FROM Categories WHERE CNM='Samochód'")).toString(),
+        QStringLiteral("0/0"));
 }
 
 TEST_F(PostingTest, LongNamesAreCutToTheColumnAndFoundAgain)
 {
     const QString longName = QString(300, u'k');
-    const PaymentsTable t = table({payment(1, "2024-03-01", QString(300, u't'), longName, "-1", QString(280, u'c'))});
+    const PaymentsTable t =
+        table({payment(1, "2024-03-01", QString(300, u't'), longName, "-1", QString(280, u'c'))});
     ASSERT_EQ(post(t, account).posted, 1);
     ASSERT_EQ(post(t, account).skippedStored, 1); // found again by its cut name
     EXPECT_EQ(count(QStringLiteral("Contacts")), 1);
@@ -135,7 +137,8 @@ TEST_F(PostingTest, ReimportingTheSameStatementSkipsStoredRowsAndKeepsTheUsersEd
     ASSERT_EQ(post(t, account).posted, 3);
     const auto first = documents();
     // The user moves the first document to another category and marks the third unpaid.
-    run(QStringLiteral("UPDATE Documents SET DCT=(SELECT ID FROM Categories WHERE CNM='Dochody') WHERE ID=?"),
+    run(QStringLiteral("UPDATE Documents SET DCT=(SELECT ID FROM Categories WHERE CWN='Test' AND "
+                       "CNM='Dochody') WHERE ID=?"),
         {first[0].id});
     run(QStringLiteral("UPDATE Documents SET DPD=0 WHERE ID=?"), {first[2].id});
     PaymentsTable again = statement();
@@ -174,8 +177,9 @@ TEST_F(PostingTest, AnotherAccountsDocumentsAndHandEnteredOnesAreNeverOverwritte
     EXPECT_EQ(count(QStringLiteral("Documents"), QStringLiteral("DAI=?"), {other}), 3);
 
     // A document typed by hand with number "1", same day and value, another title.
-    run(QStringLiteral("INSERT INTO Documents (DWN, DAI, DCT, DNM, DNB, DCN, DDT, DVL, DPD, DPT) "
-                       "VALUES ('Test', ?, 1, 'Czynsz', '1', 1, '2024-03-05', -100000, 0, 'Płatność gotówką')"),
+    run(QStringLiteral(
+            "INSERT INTO Documents (DWN, DAI, DCT, DNM, DNB, DCN, DDT, DVL, DPD, DPT) "
+            "VALUES ('Test', ?, 1, 'Czynsz', '1', 1, '2024-03-05', -100000, 0, 'Płatność gotówką')"),
         {account});
     const PaymentsTable rent = table({payment(1, "2024-03-05", "Zakupy", "Sklep", "-10")});
     ASSERT_EQ(post(rent, account).posted, 1);
@@ -190,8 +194,8 @@ TEST_F(PostingTest, AnotherAccountsDocumentsAndHandEnteredOnesAreNeverOverwritte
 TEST_F(PostingTest, RowsOfOneStatementSharingNumberDayValueAndTitleOverwriteEachOther)
 {
     // What the test keys on: a repeated line of one statement stays one document.
-    const PaymentsTable t = table({payment(1, "2024-03-01", "Opłata", "Bank", "-5"),
-                                   payment(1, "2024-03-01", "Opłata", "Bank", "-5")});
+    const PaymentsTable t = table(
+        {payment(1, "2024-03-01", "Opłata", "Bank", "-5"), payment(1, "2024-03-01", "Opłata", "Bank", "-5")});
     const PostingResult r = post(t, account);
     EXPECT_EQ(r.posted, 1);
     EXPECT_EQ(r.skippedStored, 1);

@@ -17,7 +17,8 @@
 #include <QVariant>
 #include <gtest/gtest.h>
 
-class ImportTest : public ::testing::Test, protected TestSql {
+class ImportTest : public ::testing::Test, protected TestSql
+{
 protected:
     TempHome home;
     ScriptedPrompt prompt;
@@ -34,40 +35,40 @@ protected:
 
     static int count(const QString &table, const QString &where = QString(), const QVariantList &values = {})
     {
-        return scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table
-                          + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where),
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table +
+                          (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where),
                       values)
             .toInt();
     }
 
     static int addAccount(const QString &name, int kind = 1, const QString &profile = QStringLiteral("Test"))
     {
-        return run(QStringLiteral("INSERT INTO Accounts (ATI, AWN, ANS, ACR) VALUES (?, ?, ?, 'PLN')"),
-                   {kind, profile, name})
-            .lastInsertId()
-            .toInt();
+        return lastId(run(QStringLiteral("INSERT INTO Accounts (ATI, AWN, ANS, ACR) VALUES (?, ?, ?, 'PLN')"),
+                          {kind, profile, name}));
     }
     static int addCategory(const QString &name, const QString &profile = QStringLiteral("Test"))
     {
-        return run(QStringLiteral("INSERT INTO Categories (CWN, CNM, CCN, CLV) VALUES (?, ?, '', 0)"), {profile, name})
-            .lastInsertId()
-            .toInt();
+        return lastId(run(QStringLiteral("INSERT INTO Categories (CWN, CNM, CCN, CLV) VALUES (?, ?, '', 0)"),
+                          {profile, name}));
     }
     static int categoryId(const QString &name, const QString &profile = QStringLiteral("Test"))
     {
-        return scalar(QStringLiteral("SELECT ID FROM Categories WHERE CWN=? AND CNM=?"), {profile, name}).toInt();
+        return scalar(QStringLiteral("SELECT ID FROM Categories WHERE CWN=? AND CNM=?"), {profile, name})
+            .toInt();
     }
     static void addKeyword(const QString &word, int category, const QString &profile = QStringLiteral("Test"))
     {
-        run(QStringLiteral("INSERT INTO Keywords (KWN, KCI, KNM) VALUES (?, ?, ?)"), {profile, category, word});
+        run(QStringLiteral("INSERT INTO Keywords (KWN, KCI, KNM) VALUES (?, ?, ?)"),
+            {profile, category, word});
     }
     // The keywords of the profile as "word=category name", in the order stored.
     static QStringList keywords(const QString &profile = QStringLiteral("Test"))
     {
         QStringList list;
-        QSqlQuery q = run(QStringLiteral("SELECT K.KNM, C.CNM FROM Keywords K LEFT JOIN Categories C ON C.ID=K.KCI "
-                                         "WHERE K.KWN=? ORDER BY K.ID"),
-                          {profile});
+        QSqlQuery q =
+            run(QStringLiteral("SELECT K.KNM, C.CNM FROM Keywords K LEFT JOIN Categories C ON C.ID=K.KCI "
+                               "WHERE K.KWN=? ORDER BY K.ID"),
+                {profile});
         while (q.next())
             list << q.value(0).toString() + u'=' + q.value(1).toString();
         return list;

@@ -1,6 +1,7 @@
 // The document store's rules: values and factors by origin, the factor by sign, contact cleaning
 // and reuse, batches (stored rows skipped, a failure leaving nothing), the monthly totals equal to
 // a full recount, and no document or contact written anywhere else in the sources.
+#include "support/month_totals.h"
 #include "support/temp_home.h"
 
 #include "datastore/app_context.h"
@@ -56,21 +57,8 @@ protected:
         return r;
     }
 
-    // AccountMonths as the triggers and batches keep it, and as the documents add up.
-    QString kept()
-    {
-        return scalar(QStringLiteral("SELECT group_concat(AMAI || ':' || AMYM || '=' || AMPD, ' ') FROM "
-                                     "(SELECT * FROM AccountMonths WHERE AMPD <> 0 ORDER BY AMAI, AMYM)"))
-            .toString();
-    }
-    QString recount()
-    {
-        return scalar(QStringLiteral(
-                          "SELECT group_concat(DAI || ':' || M || '=' || P, ' ') FROM "
-                          "(SELECT DAI, substr(DDT, 1, 7) M, SUM(DPD) P FROM Documents GROUP BY DAI, M "
-                          "HAVING SUM(DPD) <> 0 ORDER BY DAI, M)"))
-            .toString();
-    }
+    QString kept() { return KeptMonthTotals(App().db()); }
+    QString recount() { return RecountedMonthTotals(App().db()); }
 };
 
 TEST_F(StoreTest, ValuesAndFactorsAreStoredByOrigin)
@@ -197,6 +185,20 @@ TEST_F(StoreTest, ContactsAreCleanedOnceAndReused)
               store.findOrCreateContact(QStringLiteral("Dom"), QStringLiteral("Jan Kowalski")).id);
     EXPECT_EQ(store.findOrCreateContact(QStringLiteral("Dom"), QStringLiteral(" ' ")).code,
               StoreCode::Invalid);
+
+    // The names of a profile read at once (an import's store) give the stored keys, and a new name
+    // is created once; only a store on a transaction may read them so.
+    EXPECT_EQ(store.readContacts(QStringLiteral("Dom")).code, StoreCode::NoTransaction);
+    const qint64 jan = store.findOrCreateContact(QStringLiteral("Dom"), QStringLiteral("Jan Kowalski")).id;
+    TransactionGuard tx(App().db());
+    DocumentStore import(tx);
+    ASSERT_TRUE(import.readContacts(QStringLiteral("Dom")).ok());
+    EXPECT_EQ(import.findOrCreateContact(QStringLiteral("Dom"), QStringLiteral("Jan Kowalski")).id, jan);
+    const qint64 fresh = import.findOrCreateContact(QStringLiteral("Dom"), QStringLiteral("Nowy")).id;
+    EXPECT_GT(fresh, 0);
+    EXPECT_EQ(import.findOrCreateContact(QStringLiteral("Dom"), QStringLiteral("Nowy")).id, fresh);
+    ASSERT_TRUE(tx.commit());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM Contacts WHERE CSN='Nowy'")).toInt(), 1);
 }
 
 TEST_F(StoreTest, BatchSkipsStoredRowsAndRepeatsAndKeepsTheMonthlyTotals)
@@ -212,7 +214,9 @@ TEST_F(StoreTest, BatchSkipsStoredRowsAndRepeatsAndKeepsTheMonthlyTotals)
                                      row(QStringLiteral("Czynsz"), QDate(2024, 3, 5), "-100", 2)};
     for (DocumentRow &r : rows)
         r.reference = QStringLiteral("1");
-    rows[3].paid = Money(); // planned, not paid
+    rows[3].paid = Money();                                           // planned, not paid
+    rows[2].comment = QStringLiteral("a \"b\" \\c, {d} 'e' NULL\nż"); // text that must stay as it is
+    rows[3].name = QStringLiteral("NULL");
     TransactionGuard tx(App().db());
     DocumentStore batchStore(tx);
     const StoreResult r = batchStore.insertBatch(rows);
@@ -223,6 +227,13 @@ TEST_F(StoreTest, BatchSkipsStoredRowsAndRepeatsAndKeepsTheMonthlyTotals)
     EXPECT_EQ(rows[0].id, 0);
     EXPECT_EQ(rows[1].id, 0);
     EXPECT_GT(rows[4].id, 0);
+    for (int i : {2, 3, 4}) // each written row's key is its own
+        EXPECT_EQ(scalar(QStringLiteral("SELECT DNM || '/' || DAI FROM Documents WHERE ID=?"), {rows[i].id})
+                      .toString(),
+                  rows[i].name + u'/' + QString::number(rows[i].account))
+            << i;
+    EXPECT_EQ(scalar(QStringLiteral("SELECT DCM FROM Documents WHERE ID=?"), {rows[2].id}).toString(),
+              rows[2].comment);
     EXPECT_EQ(documents(), 4);
     EXPECT_EQ(kept(), recount());
     EXPECT_EQ(kept(), QStringLiteral("1:2024-03=-1505000 2:2024-03=-1000000"));
@@ -302,10 +313,9 @@ TEST_F(StoreTest, BatchRepeatsAreTheRowsEqualInEveryKeyColumn)
 
 TEST_F(StoreTest, AFailureInsideABatchLeavesNothingAndTheCallersWorkStands)
 {
+    // A second 'zły' is refused, whatever the day.
     QSqlQuery q(App().db());
-    ASSERT_TRUE(
-        q.exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE INSERT ON Documents WHEN new.DNM = 'zły' "
-                              "BEGIN SELECT RAISE(ABORT, 'odmowa'); END")));
+    ASSERT_TRUE(q.exec(QStringLiteral("CREATE UNIQUE INDEX odmowa ON Documents (DNM) WHERE DNM = 'zły'")));
     TransactionGuard tx(App().db());
     ASSERT_TRUE(tx.ok());
     DocumentStore store(tx);
@@ -313,26 +323,27 @@ TEST_F(StoreTest, AFailureInsideABatchLeavesNothingAndTheCallersWorkStands)
     ASSERT_TRUE(store.insert(mine).ok()); // the caller's own write in the same transaction
     std::vector<DocumentRow> rows = {row(QStringLiteral("a"), QDate(2024, 2, 1), "-1"),
                                      row(QStringLiteral("zły"), QDate(2024, 2, 2), "-2"),
-                                     row(QStringLiteral("c"), QDate(2024, 2, 3), "-3")};
+                                     row(QStringLiteral("c"), QDate(2024, 2, 3), "-3"),
+                                     row(QStringLiteral("zły"), QDate(2024, 2, 4), "-4")};
     const StoreResult r = store.insertBatch(rows);
     EXPECT_EQ(r.code, StoreCode::Failed);
-    EXPECT_TRUE(r.engineError.contains(QStringLiteral("odmowa"))) << r.engineError.toStdString();
+    EXPECT_FALSE(r.engineError.isEmpty());
     EXPECT_EQ(r.inserted, 0);
     for (const DocumentRow &d : rows)
         EXPECT_EQ(d.id, 0);
+    // The transaction goes on after the failed batch, with the per-row month bookkeeping back.
+    DocumentRow after = row(QStringLiteral("po"), QDate(2024, 3, 1), "-5");
+    ASSERT_TRUE(store.insert(after).ok());
     ASSERT_TRUE(tx.commit());
-    EXPECT_EQ(documents(), 1); // the caller's row only
+    EXPECT_EQ(documents(), 2); // the caller's rows only
     EXPECT_EQ(kept(), recount());
-    EXPECT_EQ(
-        scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name='trgDocumentsInsertMonth'"))
-            .toInt(),
-        1);
+    EXPECT_EQ(kept(), QStringLiteral("1:2024-01=-10000 1:2024-03=-50000"));
 
     // A row without a date is refused before anything is written.
     std::vector<DocumentRow> undated = {row(QStringLiteral("a"), QDate(2024, 2, 1), "-1"),
                                         row(QStringLiteral("b"), QDate(), "-1")};
     EXPECT_EQ(DocumentStore(App().db()).insertBatch(undated).code, StoreCode::Invalid);
-    EXPECT_EQ(documents(), 1);
+    EXPECT_EQ(documents(), 2);
 }
 
 TEST_F(StoreTest, AStoreOnATransactionThatNeverBeganWritesNothing)
