@@ -701,6 +701,20 @@ namespace
 {
 
 // The (profile, account) groups of a batch with their days, and each row's group.
+// A stored row as the server's batch compares it with the rows to post.
+struct RowKey {
+    int group = 0; // the (profile, account) of the batch
+    QString reference;
+    qint64 day = 0;
+    qint64 value = 0;
+    QString name;
+    bool operator==(const RowKey &) const = default;
+};
+size_t qHash(const RowKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.reference, k.day, k.value, k.name);
+}
+
 struct BatchGroup {
     QString profile;
     int account = 0;
