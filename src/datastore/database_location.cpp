@@ -237,27 +237,28 @@ QString DatabaseUrl(const DatabaseLocation &l)
 {
     if (!l.isServer())
         return QStringLiteral("sqlite:") + l.file;
-    QUrl u;
-    u.setScheme(QStringLiteral("postgresql"));
-    QUrlQuery query;
-    if (l.host.startsWith(u'/'))
-        query.addQueryItem(QStringLiteral("host"), l.host);
-    else
-        u.setHost(l.host);
+    const auto encoded = [](const QString &text) {
+        return QString::fromLatin1(QUrl::toPercentEncoding(text));
+    };
+    // libpq's form: a socket folder goes in the parameter "host", a host name in the authority.
+    QString text = QStringLiteral("postgresql://");
+    if (!l.user.isEmpty())
+        text += encoded(l.user) + u'@';
+    const bool socket = l.host.startsWith(u'/');
+    if (!socket)
+        text += encoded(l.host);
     if (l.port > 0)
-        u.setPort(l.port);
-    u.setUserName(l.user);
-    u.setPath(u'/' + l.name);
+        text += u':' + QString::number(l.port);
+    text += u'/' + encoded(l.name);
+    QStringList query;
+    if (socket)
+        query << QStringLiteral("host=") + QString::fromLatin1(QUrl::toPercentEncoding(l.host, "/"));
     if (!l.sslMode.isEmpty())
-        query.addQueryItem(QStringLiteral("sslmode"), l.sslMode);
+        query << QStringLiteral("sslmode=") + encoded(l.sslMode);
     if (!l.service.isEmpty())
-        query.addQueryItem(QStringLiteral("service"), l.service);
-    u.setQuery(query);
-    QString text = u.toString(QUrl::FullyEncoded);
-    // Without a host QUrl writes "postgresql:/name"; libpq wants the authority part.
-    if (u.host().isEmpty())
-        text.replace(0, QStringLiteral("postgresql:").size(),
-                     QStringLiteral("postgresql://") + (l.user.isEmpty() ? QString() : l.user + u'@'));
+        query << QStringLiteral("service=") + encoded(l.service);
+    if (!query.isEmpty())
+        text += u'?' + query.join(u'&');
     return text;
 }
 
