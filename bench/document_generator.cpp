@@ -244,9 +244,10 @@ bool GenerateDocumentProfile(const DocumentProfileShape &shape, GeneratedProfile
         p.error = db.lastError().text();
         return false;
     }
-    // The planner's statistics, as a server's own vacuum would have them for a profile in use.
-    if (server && !QSqlQuery(db).exec(QStringLiteral("ANALYZE"))) {
-        p.error = QStringLiteral("ANALYZE failed");
+    // The planner's statistics and the visibility map, as the server's own vacuum keeps them for a
+    // profile in use; otherwise the vacuum that a million new rows start runs during the measurement.
+    if (server && !QSqlQuery(db).exec(QStringLiteral("VACUUM (ANALYZE)"))) {
+        p.error = QStringLiteral("VACUUM (ANALYZE) failed");
         return false;
     }
     p.secondsToGenerate = double(timer.elapsed()) / 1000.0;
