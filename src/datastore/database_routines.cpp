@@ -204,6 +204,14 @@ QString readResource(const QString &path, QString *error)
     return QString::fromUtf8(file.readAll());
 }
 
+// The engine's schema file followed by the indexes both engines share.
+QString readSchema(const QSqlDatabase &db, QString *error)
+{
+    const QString tables = readResource(SqlDialect::schemaResource(db), error);
+    const QString indexes = readResource(QStringLiteral(":/schema/indexes.sql"), error);
+    return tables.isEmpty() || indexes.isEmpty() ? QString() : tables + u'\n' + indexes;
+}
+
 bool isEmptyDatabase(const QSqlDatabase &db)
 {
     const QStringList tables = db.tables(QSql::Tables);
@@ -978,7 +986,7 @@ bool UpgradeSchema(QSqlDatabase &db, int fromVersion, QString *error)
 {
     if (fromVersion < 1) {
         // The schema file creates only what is missing; the older file keeps its rows.
-        const QString schema = readResource(SqlDialect::schemaResource(db), error);
+        const QString schema = readSchema(db, error);
         if (schema.isEmpty() || !ExecuteSqlScript(db, schema, error))
             return false;
         if (!EnsureExchangeRatesType(db, error) || !hashClearPasswords(db, error))
@@ -996,7 +1004,7 @@ bool UpgradeSchema(QSqlDatabase &db, int fromVersion, QString *error)
     }
     if (fromVersion < 3) {
         // The monthly paid totals of the accounts, then filled from the documents already there.
-        const QString schema = readResource(SqlDialect::schemaResource(db), error);
+        const QString schema = readSchema(db, error);
         if (schema.isEmpty() || !ExecuteSqlScript(db, schema, error) ||
             !ExecuteSqlScript(db,
                               QStringLiteral("DELETE FROM AccountMonths;"
@@ -1130,7 +1138,7 @@ bool InitializeDatabase(const QString &connectionName, QString *error)
         return false;
     }
     if (isEmptyDatabase(db)) {
-        const QString schema = readResource(SqlDialect::schemaResource(db), error);
+        const QString schema = readSchema(db, error);
         const QString reference = readResource(QStringLiteral(":/schema/reference.sql"), error);
         ok = !schema.isEmpty() && !reference.isEmpty() && ExecuteSqlScript(db, schema, error) &&
              ExecuteSqlScript(db, reference, error) && uniqueIntervals(db, error) &&
