@@ -205,11 +205,15 @@ void BM_LedgerImportAgain(benchmark::State &state)
 }
 
 // The same rows through the library alone: one statement, bound values, one transaction, the
-// monthly trigger off (its totals are what a batch adds at the end).
+// monthly trigger off (its totals are what a batch adds at the end). The second argument is the
+// index set of Documents: 2 the schema's own (committed), 1 only the two a profile cannot list
+// without (balances by account and day, documents by day), 0 the table alone; with 1 and 0 the
+// others are dropped inside the transaction, untimed, and it is rolled back.
 void BM_LedgerFloor(benchmark::State &state)
 {
     LedgerFixture &f = fixture();
     const int rows = int(state.range(0));
+    const int indexSet = int(state.range(1));
     if (!f.ok) {
         state.SkipWithError("no fixture");
         return;
@@ -234,12 +238,30 @@ void BM_LedgerFloor(benchmark::State &state)
         days << DateToSQL(r.Date).toUtf8();
         names << r.Name.toUtf8();
     }
+    QList<QByteArray> dropped;
+    if (indexSet < 2) {
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' AND tbl_name='Documents' "
+                              "AND sql IS NOT NULL"));
+        while (q.next()) {
+            const QString name = q.value(0).toString();
+            if (indexSet == 0 ||
+                (name != QLatin1String("idxDocumentsBalance") && name != QLatin1String("idxDocumentsBudget")))
+                dropped << QByteArray("DROP INDEX ") + name.toUtf8();
+        }
+    }
     for (auto _ : state) {
         state.PauseTiming();
         const int account = f.newAccount();
+        if (indexSet < 2) {
+            sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            for (const QByteArray &drop : dropped)
+                sqlite3_exec(handle, drop.constData(), nullptr, nullptr, nullptr);
+        }
         state.ResumeTiming();
-        sqlite3_exec(handle, "BEGIN IMMEDIATE; DROP TRIGGER trgDocumentsInsertMonth", nullptr, nullptr,
-                     nullptr);
+        if (indexSet == 2)
+            sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_exec(handle, "DROP TRIGGER trgDocumentsInsertMonth", nullptr, nullptr, nullptr);
         sqlite3_stmt *s = nullptr;
         sqlite3_prepare_v2(
             handle,
@@ -259,6 +281,12 @@ void BM_LedgerFloor(benchmark::State &state)
             sqlite3_reset(s);
         }
         sqlite3_finalize(s);
+        if (indexSet < 2) {
+            state.PauseTiming();
+            sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+            state.ResumeTiming();
+            continue;
+        }
         // The trigger back as the schema has it, the transaction committed.
         sqlite3_exec(handle,
                      "CREATE TRIGGER trgDocumentsInsertMonth AFTER INSERT ON Documents "
@@ -273,7 +301,13 @@ void BM_LedgerFloor(benchmark::State &state)
 
 BENCHMARK(BM_LedgerImport)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_LedgerImportAgain)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(BM_LedgerFloor)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_LedgerFloor)
+    ->Args({100000, 2})
+    ->Args({100000, 1})
+    ->Args({100000, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 BENCHMARK(BM_LedgerImport)
     ->Name("BM_LedgerImportMillion")
     ->Arg(1000000)

@@ -107,93 +107,88 @@ std::optional<qint64> storedDay(sqlite3_stmt *s, int column)
     return date.toJulianDay();
 }
 
-// The duplicate test of a batch: the batch's rows sorted by their key (no copies of their texts),
-// the stored rows of their days searched in it as they are read. Two rows are equal when group
-// (profile, account), day, value, reference and name are. The stored rows come in day order
-// mostly, and so the search begins where the last one ended.
+// The duplicate test of a batch: the batch's rows chained by a hash of their key (no copies of
+// their texts), the stored rows of their days looked up in it as they are read. Two rows are
+// equal when group (profile, account), day, value, reference and name are; of equal rows of the
+// batch only the earliest is chained, the later ones repeat it.
 class BatchKeys
 {
 public:
     BatchKeys(std::span<const DocumentRow> rows, const std::vector<int> &rowGroup)
-        : m_rows(rows), m_first(rows.size()), m_stored(rows.size(), 0)
+        : m_rows(rows), m_group(rowGroup), m_day(rows.size()), m_first(rows.size()),
+          m_next(rows.size(), kNone), m_stored(rows.size(), 0)
     {
-        m_keys.reserve(rows.size());
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            m_keys.push_back(
-                {rowGroup[i], rows[i].date.toJulianDay(), rows[i].value.raw(), std::uint32_t(i)});
-        std::sort(m_keys.begin(), m_keys.end(), [this](const Key &a, const Key &b) {
-            if (const int c = compare(a, b))
-                return c < 0;
-            return a.row < b.row;
-        });
-        // In a run of equal keys the first is the earliest row of the batch; the rest repeat it.
-        for (std::size_t k = 0; k < m_keys.size(); ++k) {
-            const Key &key = m_keys[k];
-            const bool repeat = k > 0 && compare(m_keys[k - 1], key) == 0;
-            m_first[key.row] = repeat ? m_first[m_keys[k - 1].row] : key.row;
+        std::size_t buckets = 16;
+        while (buckets < 2 * rows.size())
+            buckets *= 2;
+        m_mask = buckets - 1;
+        m_heads.assign(buckets, kNone);
+        for (std::uint32_t i = 0; i < rows.size(); ++i) {
+            const DocumentRow &row = rows[i];
+            m_day[i] = row.date.toJulianDay();
+            std::uint32_t &head = m_heads[bucket(rowGroup[i], m_day[i], row.value.raw())];
+            m_first[i] = i;
+            for (std::uint32_t j = head; j != kNone; j = m_next[j])
+                if (sameKey(j, rowGroup[i], m_day[i], row.value.raw()) &&
+                    QStringView(m_rows[j].reference) == QStringView(row.reference) &&
+                    QStringView(m_rows[j].name) == QStringView(row.name)) {
+                    m_first[i] = j;
+                    break;
+                }
+            if (m_first[i] == i) {
+                m_next[i] = head;
+                head = i;
+            }
         }
     }
 
-    // The batch's rows equal to a stored one are skipped.
-    void markStored(int group, qint64 day, qint64 value, QStringView reference, QStringView name)
+    // The batch's row equal to a stored one is skipped (with the rows that repeat it).
+    void markStored(int group, qint64 day, qint64 value, QUtf8StringView reference, QUtf8StringView name)
     {
-        auto less = [&](std::size_t k) { return compare(m_keys[k], group, day, value, reference, name) < 0; };
-        std::size_t at = m_cursor;
-        if (!(at < m_keys.size() && !less(at) && (at == 0 || less(at - 1)))) {
-            std::size_t low = 0, high = m_keys.size();
-            while (low < high) {
-                const std::size_t middle = low + (high - low) / 2;
-                if (less(middle))
-                    low = middle + 1;
-                else
-                    high = middle;
+        for (std::uint32_t j = m_heads[bucket(group, day, value)]; j != kNone; j = m_next[j])
+            if (sameKey(j, group, day, value) && QAnyStringView::equal(reference, m_rows[j].reference) &&
+                QAnyStringView::equal(name, m_rows[j].name)) {
+                m_stored[j] = 1;
+                return;
             }
-            at = low;
-        }
-        m_cursor = at;
-        if (at < m_keys.size() && compare(m_keys[at], group, day, value, reference, name) == 0) {
-            m_stored[m_keys[at].row] = 1;
-            m_cursor = at + 1;
-        }
     }
 
     // Equal to a stored row or to an earlier row of the batch.
     bool skip(std::size_t i) const { return m_first[i] != i || m_stored[i]; }
 
 private:
-    struct Key {
-        int group;
-        qint64 day;
-        qint64 value;
-        std::uint32_t row;
-    };
-    int compare(const Key &a, const Key &b) const
+    static constexpr std::uint32_t kNone = 0xffffffffu;
+
+    std::size_t bucket(int group, qint64 day, qint64 value) const
     {
-        if (a.group != b.group || a.day != b.day || a.value != b.value)
-            return compare(a, b.group, b.day, b.value, {}, {});
-        return compare(a, b.group, b.day, b.value, m_rows[b.row].reference, m_rows[b.row].name);
+        // Values are mostly whole cents (multiples of 100) and a group has few days: all mixed.
+        std::uint64_t h = std::uint64_t(value) ^ std::uint64_t(day) * 0x9e3779b97f4a7c15ull ^
+                          std::uint64_t(std::uint32_t(group)) * 0xc2b2ae3d27d4eb4full;
+        h = (h ^ (h >> 30)) * 0xbf58476d1ce4e5b9ull;
+        h = (h ^ (h >> 27)) * 0x94d049bb133111ebull;
+        return std::size_t(h ^ (h >> 31)) & m_mask;
     }
-    int compare(const Key &a, int group, qint64 day, qint64 value, QStringView reference,
-                QStringView name) const
+    bool sameKey(std::uint32_t j, int group, qint64 day, qint64 value) const
     {
-        if (a.group != group)
-            return a.group < group ? -1 : 1;
-        if (a.day != day)
-            return a.day < day ? -1 : 1;
-        if (a.value != value)
-            return a.value < value ? -1 : 1;
-        const DocumentRow &r = m_rows[a.row];
-        if (const int c = QStringView(r.reference).compare(reference))
-            return c;
-        return QStringView(r.name).compare(name);
+        return m_group[j] == group && m_day[j] == day && m_rows[j].value.raw() == value;
     }
 
     std::span<const DocumentRow> m_rows;
-    std::vector<Key> m_keys;            // sorted by key, then by row
-    std::vector<std::uint32_t> m_first; // the first row of the batch equal to each
-    std::vector<char> m_stored;         // of first rows: equal to a stored one
-    std::size_t m_cursor = 0;
+    const std::vector<int> &m_group;
+    std::vector<qint64> m_day;
+    std::vector<std::uint32_t> m_first; // the earliest row of the batch equal to each
+    std::vector<std::uint32_t> m_next;  // the next earliest row in the same bucket
+    std::vector<std::uint32_t> m_heads;
+    std::vector<char> m_stored; // of earliest rows: equal to a stored one
+    std::size_t m_mask = 0;
 };
+
+// The text of a column in the library's own UTF-8 (valid until the next step).
+QUtf8StringView columnUtf8(sqlite3_stmt *s, int column)
+{
+    const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(s, column));
+    return data ? QUtf8StringView(data, sqlite3_column_bytes(s, column)) : QUtf8StringView();
+}
 
 // A prepared statement of the library, finalized when it goes.
 class Statement
@@ -747,11 +742,16 @@ BatchGroups groupRows(std::span<const DocumentRow> rows)
 }
 
 // In the order of the indexes that begin with profile and day (and account): the pages they touch
-// follow one another. Rows of one day keep the batch's order.
-std::vector<std::size_t> postingOrder(std::span<const DocumentRow> rows, const std::vector<int> &rowGroup)
+// follow one another. Rows of one day keep the batch's order. Only the rows `keep` takes.
+template <typename Keep>
+std::vector<std::size_t> postingOrder(std::span<const DocumentRow> rows, const std::vector<int> &rowGroup,
+                                      Keep keep)
 {
-    std::vector<std::size_t> order(rows.size());
-    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::vector<std::size_t> order;
+    order.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (keep(i))
+            order.push_back(i);
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         if (rows[a].date != rows[b].date)
             return rows[a].date < rows[b].date;
@@ -832,7 +832,7 @@ StoreResult DocumentStore::serverBatch(std::span<DocumentRow> rows, const BatchO
     // The rows to write, in the posting order, without the stored ones and the repeats.
     std::vector<std::size_t> pending;
     pending.reserve(rows.size());
-    for (std::size_t index : postingOrder(rows, batch.rowGroup)) {
+    for (std::size_t index : postingOrder(rows, batch.rowGroup, [](std::size_t) { return true; })) {
         DocumentRow &row = rows[index];
         row.id = 0;
         if (options.skipStored) {
@@ -1014,8 +1014,8 @@ StoreResult DocumentStore::sqliteBatch(sqlite3 *handle, std::span<DocumentRow> r
             sqlite3_stmt *s = read.get();
             while ((rc = sqlite3_step(s)) == SQLITE_ROW)
                 if (const std::optional<qint64> day = storedDay(s, 1))
-                    keys->markStored(int(g), *day, sqlite3_column_int64(s, 2), columnView(s, 0),
-                                     columnView(s, 3));
+                    keys->markStored(int(g), *day, sqlite3_column_int64(s, 2), columnUtf8(s, 0),
+                                     columnUtf8(s, 3));
             sqlite3_reset(s);
             if (rc != SQLITE_DONE)
                 return undo(sql);
@@ -1045,16 +1045,18 @@ StoreResult DocumentStore::sqliteBatch(sqlite3 *handle, std::span<DocumentRow> r
         // Paid totals added: (group, year * 12 + month) -> ten-thousandths.
         QHash<QPair<int, int>, qint64> months;
         Statement::Repeated profileText, methodText, commentText;
-        for (std::size_t index : postingOrder(rows, rowGroup)) {
+        const auto kept = [&](std::size_t i) {
+            if (!keys || !keys->skip(i))
+                return true;
+            rows[i].id = 0;
+            ++result.skipped;
+            return false;
+        };
+        for (std::size_t index : postingOrder(rows, rowGroup, kept)) {
             DocumentRow &row = rows[index];
             const int group = rowGroup[index];
             const Money value = StoredValue(row.value, row.origin);
             const Money paid = StoredValue(row.paid, row.origin);
-            if (keys && keys->skip(index)) {
-                row.id = 0;
-                ++result.skipped;
-                continue;
-            }
             ins.text(1, row.profile, profileText);
             ins.integer(2, row.account);
             ins.integer(3, row.card);
