@@ -204,16 +204,18 @@ void BM_LedgerImportAgain(benchmark::State &state)
     state.counters["stored"] = q.next() ? q.value(0).toDouble() : -1;
 }
 
-// The same rows through the library alone: one statement, bound values, one transaction, the
-// monthly trigger off (its totals are what a batch adds at the end). The second argument is the
-// index set of Documents: 2 the schema's own (committed), 1 only the two a profile cannot list
-// without (balances by account and day, documents by day), 0 the table alone; with 1 and 0 the
-// others are dropped inside the transaction, untimed, and it is rolled back.
+// The same rows through the library alone, in one transaction with the monthly trigger off (its
+// totals are what a batch adds at the end). The second argument is the index set of Documents: 2
+// the schema's own (committed), 1 only the two a profile cannot list without (balances by account
+// and day, documents by day), 0 the table alone; with 1 and 0 the others are dropped inside the
+// transaction, untimed, and it is rolled back. The third is the form: 0 one prepared statement
+// stepped per row with bound values, 1 one INSERT ... SELECT from a temporary table filled untimed.
 void BM_LedgerFloor(benchmark::State &state)
 {
     LedgerFixture &f = fixture();
     const int rows = int(state.range(0));
     const int indexSet = int(state.range(1));
+    const bool oneStatement = state.range(2) != 0;
     if (!f.ok) {
         state.SkipWithError("no fixture");
         return;
@@ -250,9 +252,35 @@ void BM_LedgerFloor(benchmark::State &state)
                 dropped << QByteArray("DROP INDEX ") + name.toUtf8();
         }
     }
+    // Binds row i's values from the first parameter on.
+    auto bind = [&](sqlite3_stmt *s, int i, int account) {
+        const PaymentRow &r = table.row(i);
+        sqlite3_bind_int(s, 1, account);
+        sqlite3_bind_text(s, 2, names[i].constData(), int(names[i].size()), SQLITE_STATIC);
+        const QByteArray ref = QByteArray::number(r.ID);
+        sqlite3_bind_text(s, 3, ref.constData(), int(ref.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(s, 4, days[i].constData(), int(days[i].size()), SQLITE_STATIC);
+        sqlite3_bind_int64(s, 5, r.Value.raw());
+        sqlite3_bind_int64(s, 6, r.Value.raw());
+    };
     for (auto _ : state) {
         state.PauseTiming();
         const int account = f.newAccount();
+        if (oneStatement) {
+            sqlite3_exec(handle,
+                         "DROP TABLE IF EXISTS temp.floor_rows; CREATE TEMP TABLE floor_rows (DAI, DNM, DNB, "
+                         "DDT, DVL, DPD)",
+                         nullptr, nullptr, nullptr);
+            sqlite3_stmt *fill = nullptr;
+            sqlite3_prepare_v2(handle, "INSERT INTO temp.floor_rows VALUES (?, ?, ?, ?, ?, ?)", -1, &fill,
+                               nullptr);
+            for (int i = 0; i < table.rowCount(); ++i) {
+                bind(fill, i, account);
+                sqlite3_step(fill);
+                sqlite3_reset(fill);
+            }
+            sqlite3_finalize(fill);
+        }
         if (indexSet < 2) {
             sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
             for (const QByteArray &drop : dropped)
@@ -262,25 +290,27 @@ void BM_LedgerFloor(benchmark::State &state)
         if (indexSet == 2)
             sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         sqlite3_exec(handle, "DROP TRIGGER trgDocumentsInsertMonth", nullptr, nullptr, nullptr);
-        sqlite3_stmt *s = nullptr;
-        sqlite3_prepare_v2(
-            handle,
-            "INSERT INTO Documents (DWN, DAI, DPI, DCT, DNM, DNB, DCN, DDT, DVL, DPD, DCF, DPT, DCM) "
-            "VALUES ('Ledger', ?, 0, 1, ?, ?, 1, ?, ?, ?, 0, 'Płatność przelewem', '')",
-            -1, &s, nullptr);
-        for (int i = 0; i < table.rowCount(); ++i) {
-            const PaymentRow &r = table.row(i);
-            sqlite3_bind_int(s, 1, account);
-            sqlite3_bind_text(s, 2, names[i].constData(), int(names[i].size()), SQLITE_STATIC);
-            const QByteArray ref = QByteArray::number(r.ID);
-            sqlite3_bind_text(s, 3, ref.constData(), int(ref.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_text(s, 4, days[i].constData(), int(days[i].size()), SQLITE_STATIC);
-            sqlite3_bind_int64(s, 5, r.Value.raw());
-            sqlite3_bind_int64(s, 6, r.Value.raw());
-            sqlite3_step(s);
-            sqlite3_reset(s);
+        if (oneStatement) {
+            sqlite3_exec(
+                handle,
+                "INSERT INTO Documents (DWN, DAI, DPI, DCT, DNM, DNB, DCN, DDT, DVL, DPD, DCF, DPT, "
+                "DCM) SELECT 'Ledger', DAI, 0, 1, DNM, DNB, 1, DDT, DVL, DPD, 0, 'Płatność przelewem', "
+                "'' FROM temp.floor_rows ORDER BY rowid",
+                nullptr, nullptr, nullptr);
+        } else {
+            sqlite3_stmt *s = nullptr;
+            sqlite3_prepare_v2(
+                handle,
+                "INSERT INTO Documents (DWN, DAI, DPI, DCT, DNM, DNB, DCN, DDT, DVL, DPD, DCF, DPT, DCM) "
+                "VALUES ('Ledger', ?, 0, 1, ?, ?, 1, ?, ?, ?, 0, 'Płatność przelewem', '')",
+                -1, &s, nullptr);
+            for (int i = 0; i < table.rowCount(); ++i) {
+                bind(s, i, account);
+                sqlite3_step(s);
+                sqlite3_reset(s);
+            }
+            sqlite3_finalize(s);
         }
-        sqlite3_finalize(s);
         if (indexSet < 2) {
             state.PauseTiming();
             sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -296,15 +326,17 @@ void BM_LedgerFloor(benchmark::State &state)
                      "ON CONFLICT (AMWN, AMAI, AMYM) DO UPDATE SET AMPD = AMPD + excluded.AMPD; END; COMMIT",
                      nullptr, nullptr, nullptr);
     }
+    sqlite3_exec(handle, "DROP TABLE IF EXISTS temp.floor_rows", nullptr, nullptr, nullptr);
     state.SetItemsProcessed(state.iterations() * rows);
 }
 
 BENCHMARK(BM_LedgerImport)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_LedgerImportAgain)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_LedgerFloor)
-    ->Args({100000, 2})
-    ->Args({100000, 1})
-    ->Args({100000, 0})
+    ->Args({100000, 2, 0})
+    ->Args({100000, 2, 1})
+    ->Args({100000, 1, 1})
+    ->Args({100000, 0, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);

@@ -14,6 +14,8 @@
 #include <QVariant>
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <new>
 #include <numeric>
 #include <optional>
 #include <vector>
@@ -190,6 +192,25 @@ QUtf8StringView columnUtf8(sqlite3_stmt *s, int column)
     return data ? QUtf8StringView(data, sqlite3_column_bytes(s, column)) : QUtf8StringView();
 }
 
+// A text written row after row (the profile, the method): converted once while it stays the same.
+struct Repeated {
+    QString text;
+    QByteArray utf8;
+    bool plain = false; // no surrogate halves: the library's own conversion gives these bytes
+    bool set = false;
+    // Whether `utf8` holds `t` as the library would store it.
+    bool sameAs(const QString &t)
+    {
+        if (!set || t != text) {
+            text = t;
+            utf8 = t.toUtf8();
+            plain = std::none_of(t.cbegin(), t.cend(), [](QChar c) { return c.isSurrogate(); });
+            set = true;
+        }
+        return plain;
+    }
+};
+
 // A prepared statement of the library, finalized when it goes.
 class Statement
 {
@@ -210,54 +231,222 @@ public:
             t.isNull() ? static_cast<const void *>(empty) : static_cast<const void *>(t.utf16());
         sqlite3_bind_text16(m_stmt, i, data, int(t.size() * 2), SQLITE_TRANSIENT);
     }
-    // A text bound row after row (the profile, the method): converted once while it stays the same.
-    struct Repeated {
-        QString text;
-        QByteArray utf8;
-        bool plain = false; // no surrogate halves: the library's own conversion gives these bytes
-        bool set = false;
-    };
-    void text(int i, const QString &t, Repeated &r)
-    {
-        if (!r.set || t != r.text) {
-            r.text = t;
-            r.utf8 = t.toUtf8();
-            r.plain = std::none_of(t.cbegin(), t.cend(), [](QChar c) { return c.isSurrogate(); });
-            r.set = true;
-        }
-        if (!r.plain)
-            return text(i, t);
-        sqlite3_bind_text(m_stmt, i, r.utf8.constData(), int(r.utf8.size()), SQLITE_STATIC);
-    }
-    // The day as DateToSQL writes it.
-    void day(int i, const QDate &d)
-    {
-        int y = 0, m = 0, dd = 0;
-        d.getDate(&y, &m, &dd);
-        if (y < 1 || y > 9999) {
-            const QByteArray t = DateToSQL(d).toUtf8();
-            sqlite3_bind_text(m_stmt, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-            return;
-        }
-        const char t[10] = {char('0' + y / 1000),
-                            char('0' + y / 100 % 10),
-                            char('0' + y / 10 % 10),
-                            char('0' + y % 10),
-                            '-',
-                            char('0' + m / 10),
-                            char('0' + m % 10),
-                            '-',
-                            char('0' + dd / 10),
-                            char('0' + dd % 10)};
-        sqlite3_bind_text(m_stmt, i, t, 10, SQLITE_TRANSIENT);
-    }
     void integer(int i, qint64 v) { sqlite3_bind_int64(m_stmt, i, v); }
-    void real(int i, double v) { sqlite3_bind_double(m_stmt, i, v); }
 
 private:
     sqlite3_stmt *m_stmt = nullptr;
     int m_rc = SQLITE_ERROR;
 };
+
+// The rows a batch writes, as a table of the library's that one INSERT … SELECT reads: a statement
+// for the whole batch instead of one per row, whose own work (start, end, the key's sequence) was
+// about a seventh of the posting. Read only through its pointer argument, never by name alone.
+struct PendingRows {
+    std::span<const DocumentRow> rows;
+    const std::vector<std::size_t> *order = nullptr;
+};
+
+const char kPendingType[] = "kasomir-ledger-pending";
+const char kPendingTable[] = "ledger_pending";
+
+namespace pending
+{
+
+enum Column {
+    Profile,
+    Account,
+    Card,
+    Category,
+    Name,
+    Reference,
+    Contact,
+    Day,
+    Value,
+    Paid,
+    Factor,
+    Method,
+    Comment,
+    Rows
+};
+
+struct Cursor {
+    sqlite3_vtab_cursor base; // first: the library sees only this
+    const PendingRows *pending = nullptr;
+    std::size_t at = 0;
+    char day[10] = {};
+    Repeated profile, method, comment;
+};
+
+int connect(sqlite3 *db, void *, int, const char *const *, sqlite3_vtab **table, char **)
+{
+    const int rc =
+        sqlite3_declare_vtab(db, "CREATE TABLE x(profile, account, card, category, name, reference, "
+                                 "contact, day, value, paid, factor, method, comment, rows HIDDEN)");
+    if (rc != SQLITE_OK)
+        return rc;
+    *table = static_cast<sqlite3_vtab *>(sqlite3_malloc(sizeof(sqlite3_vtab)));
+    if (!*table)
+        return SQLITE_NOMEM;
+    std::memset(*table, 0, sizeof(sqlite3_vtab));
+    return SQLITE_OK;
+}
+
+int disconnect(sqlite3_vtab *table)
+{
+    sqlite3_free(table);
+    return SQLITE_OK;
+}
+
+// Only with its rows argument (ledger_pending(?)).
+int bestIndex(sqlite3_vtab *, sqlite3_index_info *info)
+{
+    for (int i = 0; i < info->nConstraint; ++i) {
+        const auto &c = info->aConstraint[i];
+        if (c.iColumn != Rows || c.op != SQLITE_INDEX_CONSTRAINT_EQ)
+            continue;
+        if (!c.usable)
+            return SQLITE_CONSTRAINT;
+        info->aConstraintUsage[i].argvIndex = 1;
+        info->aConstraintUsage[i].omit = 1;
+        info->estimatedCost = 1;
+        return SQLITE_OK;
+    }
+    return SQLITE_CONSTRAINT;
+}
+
+int openCursor(sqlite3_vtab *, sqlite3_vtab_cursor **cursor)
+{
+    *cursor = &(new (std::nothrow) Cursor)->base;
+    return *cursor ? SQLITE_OK : SQLITE_NOMEM;
+}
+
+int closeCursor(sqlite3_vtab_cursor *cursor)
+{
+    delete reinterpret_cast<Cursor *>(cursor);
+    return SQLITE_OK;
+}
+
+int filterRows(sqlite3_vtab_cursor *cursor, int, const char *, int argc, sqlite3_value **argv)
+{
+    Cursor *c = reinterpret_cast<Cursor *>(cursor);
+    c->pending =
+        argc > 0 ? static_cast<const PendingRows *>(sqlite3_value_pointer(argv[0], kPendingType)) : nullptr;
+    c->at = 0;
+    return SQLITE_OK;
+}
+
+int nextRow(sqlite3_vtab_cursor *cursor)
+{
+    ++reinterpret_cast<Cursor *>(cursor)->at;
+    return SQLITE_OK;
+}
+
+int atEnd(sqlite3_vtab_cursor *cursor)
+{
+    const Cursor *c = reinterpret_cast<const Cursor *>(cursor);
+    return !c->pending || !c->pending->order || c->at >= c->pending->order->size();
+}
+
+void resultText(sqlite3_context *context, const QString &text)
+{
+    static const char16_t empty[] = u"";
+    const void *data =
+        text.isNull() ? static_cast<const void *>(empty) : static_cast<const void *>(text.utf16());
+    // The row outlives the statement.
+    sqlite3_result_text16(context, data, int(text.size() * 2), SQLITE_STATIC);
+}
+
+// A text that stays the same row after row (the profile, the method), converted once.
+void resultText(sqlite3_context *context, const QString &text, Repeated &r)
+{
+    if (!r.sameAs(text))
+        return resultText(context, text);
+    sqlite3_result_text(context, r.utf8.constData(), int(r.utf8.size()), SQLITE_STATIC);
+}
+
+int columnValue(sqlite3_vtab_cursor *cursor, sqlite3_context *context, int column)
+{
+    Cursor *c = reinterpret_cast<Cursor *>(cursor);
+    const DocumentRow &row = c->pending->rows[(*c->pending->order)[c->at]];
+    switch (column) {
+    case Profile:
+        resultText(context, row.profile, c->profile);
+        break;
+    case Account:
+        sqlite3_result_int64(context, row.account);
+        break;
+    case Card:
+        sqlite3_result_int64(context, row.card);
+        break;
+    case Category:
+        sqlite3_result_int64(context, row.category);
+        break;
+    case Name:
+        resultText(context, row.name);
+        break;
+    case Reference:
+        resultText(context, row.reference);
+        break;
+    case Contact:
+        sqlite3_result_int64(context, row.contact);
+        break;
+    case Day: {
+        // As DateToSQL writes it.
+        int y = 0, m = 0, d = 0;
+        row.date.getDate(&y, &m, &d);
+        if (y < 1 || y > 9999) {
+            const QByteArray t = DateToSQL(row.date).toUtf8();
+            sqlite3_result_text(context, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        char *t = c->day;
+        t[0] = char('0' + y / 1000);
+        t[1] = char('0' + y / 100 % 10);
+        t[2] = char('0' + y / 10 % 10);
+        t[3] = char('0' + y % 10);
+        t[4] = '-';
+        t[5] = char('0' + m / 10);
+        t[6] = char('0' + m % 10);
+        t[7] = '-';
+        t[8] = char('0' + d / 10);
+        t[9] = char('0' + d % 10);
+        sqlite3_result_text(context, t, 10, SQLITE_TRANSIENT);
+        break;
+    }
+    case Value:
+        sqlite3_result_int64(context, StoredValue(row.value, row.origin).raw());
+        break;
+    case Paid:
+        sqlite3_result_int64(context, StoredValue(row.paid, row.origin).raw());
+        break;
+    case Factor:
+        sqlite3_result_double(context, StoredFactor(row.factor, row.origin));
+        break;
+    case Method:
+        resultText(context, row.method, c->method);
+        break;
+    case Comment:
+        resultText(context, row.comment, c->comment);
+        break;
+    default:
+        sqlite3_result_null(context);
+    }
+    return SQLITE_OK;
+}
+
+int rowId(sqlite3_vtab_cursor *cursor, sqlite3_int64 *id)
+{
+    *id = sqlite3_int64(reinterpret_cast<const Cursor *>(cursor)->at);
+    return SQLITE_OK;
+}
+
+// Eponymous only (no CREATE VIRTUAL TABLE), read only.
+const sqlite3_module kModule = {0,          nullptr,     connect,    bestIndex, disconnect, nullptr,
+                                openCursor, closeCursor, filterRows, nextRow,   atEnd,      columnValue,
+                                rowId,      nullptr,     nullptr,    nullptr,   nullptr,    nullptr,
+                                nullptr,    nullptr,     nullptr,    nullptr,   nullptr,    nullptr};
+
+} // namespace pending
 
 bool execSql(sqlite3 *db, const char *sql)
 {
@@ -1038,13 +1227,6 @@ StoreResult DocumentStore::sqliteBatch(sqlite3 *handle, std::span<DocumentRow> r
         execSql(handle, QByteArray(QByteArray("DROP TRIGGER ") + kMonthTrigger).constData());
 
     {
-        const QByteArray insertSql = kInsertSql.toUtf8();
-        Statement ins(handle, insertSql.constData());
-        if (!ins.ok())
-            return undo(insertSql.constData());
-        // Paid totals added: (group, year * 12 + month) -> ten-thousandths.
-        QHash<QPair<int, int>, qint64> months;
-        Statement::Repeated profileText, methodText, commentText;
         const auto kept = [&](std::size_t i) {
             if (!keys || !keys->skip(i))
                 return true;
@@ -1052,32 +1234,53 @@ StoreResult DocumentStore::sqliteBatch(sqlite3 *handle, std::span<DocumentRow> r
             ++result.skipped;
             return false;
         };
-        for (std::size_t index : postingOrder(rows, rowGroup, kept)) {
-            DocumentRow &row = rows[index];
-            const int group = rowGroup[index];
-            const Money value = StoredValue(row.value, row.origin);
-            const Money paid = StoredValue(row.paid, row.origin);
-            ins.text(1, row.profile, profileText);
-            ins.integer(2, row.account);
-            ins.integer(3, row.card);
-            ins.integer(4, row.category);
-            ins.text(5, row.name);
-            ins.text(6, row.reference);
-            ins.integer(7, row.contact);
-            ins.day(8, row.date);
-            ins.integer(9, value.raw());
-            ins.integer(10, paid.raw());
-            ins.real(11, StoredFactor(row.factor, row.origin));
-            ins.text(12, row.method, methodText);
-            ins.text(13, row.comment, commentText);
+        const std::vector<std::size_t> order = postingOrder(rows, rowGroup, kept);
+        if (!order.empty()) {
+            const char *sql =
+                "INSERT INTO Documents (DWN, DAI, DPI, DCT, DNM, DNB, DCN, DDT, DVL, DPD, DCF, DPT, DCM) "
+                "SELECT profile, account, card, category, name, reference, contact, day, value, paid, "
+                "factor, method, comment FROM ledger_pending(?)";
+            // The table of pending rows is registered on the connection the first time it is missing.
+            std::optional<Statement> insert(std::in_place, handle, sql);
+            if (!insert->ok() && sqlite3_create_module_v2(handle, kPendingTable, &pending::kModule, nullptr,
+                                                          nullptr) == SQLITE_OK)
+                insert.emplace(handle, sql);
+            if (!insert->ok())
+                return undo(sql);
+            Statement &ins = *insert;
+            const PendingRows pendingRows{rows, &order};
+            sqlite3_bind_pointer(ins.get(), 1, const_cast<PendingRows *>(&pendingRows), kPendingType,
+                                 nullptr);
             if (sqlite3_step(ins.get()) != SQLITE_DONE)
-                return undo(insertSql.constData());
-            sqlite3_reset(ins.get());
-            row.id = sqlite3_last_insert_rowid(handle);
-            ++result.inserted;
-            if (ownTotals)
-                months[qMakePair(group, row.date.year() * 12 + row.date.month() - 1)] += paid.raw();
+                return undo(sql);
+            // The keys follow one another in the order the rows were read: the last one less the
+            // count, unless another row came between (checked, as a wrong key would be worse).
+            const qint64 count = qint64(order.size());
+            const qint64 last = sqlite3_last_insert_rowid(handle);
+            const qint64 first = last - count + 1;
+            if (sqlite3_changes64(handle) != count)
+                return undo(sql);
+            const char *check = "SELECT COUNT(*) FROM Documents WHERE ID BETWEEN ? AND ?";
+            Statement keysCheck(handle, check);
+            if (!keysCheck.ok())
+                return undo(check);
+            keysCheck.integer(1, first);
+            keysCheck.integer(2, last);
+            if (sqlite3_step(keysCheck.get()) != SQLITE_ROW ||
+                sqlite3_column_int64(keysCheck.get(), 0) != count)
+                return undo(check);
+            for (std::size_t k = 0; k < order.size(); ++k)
+                rows[order[k]].id = first + qint64(k);
+            result.inserted = int(count);
         }
+        // Paid totals added: (group, year * 12 + month) -> ten-thousandths.
+        QHash<QPair<int, int>, qint64> months;
+        if (ownTotals)
+            for (std::size_t index : order) {
+                const DocumentRow &row = rows[index];
+                months[qMakePair(rowGroup[index], row.date.year() * 12 + row.date.month() - 1)] +=
+                    StoredValue(row.paid, row.origin).raw();
+            }
         if (ownTotals) {
             const char *sql = "INSERT INTO AccountMonths (AMWN, AMAI, AMYM, AMPD) VALUES (?, ?, ?, ?) "
                               "ON CONFLICT (AMWN, AMAI, AMYM) DO UPDATE SET AMPD = AMPD + excluded.AMPD";

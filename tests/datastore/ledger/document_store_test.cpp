@@ -12,6 +12,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 #include <gtest/gtest.h>
@@ -344,6 +345,30 @@ TEST_F(StoreTest, AFailureInsideABatchLeavesNothingAndTheCallersWorkStands)
                                         row(QStringLiteral("b"), QDate(), "-1")};
     EXPECT_EQ(DocumentStore(App().db()).insertBatch(undated).code, StoreCode::Invalid);
     EXPECT_EQ(documents(), 2);
+}
+
+// The batch hands its rows to the library as a table only through a typed pointer: SQL text on the
+// same connection reads nothing from it, whatever it passes.
+TEST_F(StoreTest, TheBatchsRowTableGivesNothingToSqlText)
+{
+    SQLITE_ONLY_TEST();
+    std::vector<DocumentRow> rows = {row(QStringLiteral("a"), QDate(2024, 2, 1), "-1")};
+    {
+        TransactionGuard tx(App().db());
+        ASSERT_TRUE(DocumentStore(tx).insertBatch(rows).ok());
+        ASSERT_TRUE(tx.commit());
+    }
+    const qint64 address = qint64(reinterpret_cast<quintptr>(&rows));
+    for (const QVariant &argument : {QVariant(address), QVariant(QByteArray(16, '\xff')), QVariant()}) {
+        QSqlQuery q(App().db());
+        ASSERT_TRUE(q.prepare(QStringLiteral("SELECT COUNT(*) FROM ledger_pending(?)")));
+        q.addBindValue(argument);
+        ASSERT_TRUE(q.exec() && q.next()) << q.lastError().text().toStdString();
+        EXPECT_EQ(q.value(0).toInt(), 0) << argument.typeName();
+    }
+    QSqlQuery bare(App().db());
+    EXPECT_FALSE(bare.exec(QStringLiteral("SELECT * FROM ledger_pending")));
+    EXPECT_EQ(documents(), 1);
 }
 
 TEST_F(StoreTest, AStoreOnATransactionThatNeverBeganWritesNothing)
