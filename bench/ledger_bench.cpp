@@ -263,6 +263,17 @@ void BM_LedgerFloor(benchmark::State &state)
         sqlite3_bind_int64(s, 5, r.Value.raw());
         sqlite3_bind_int64(s, 6, r.Value.raw());
     };
+    // One statement stepped once per row.
+    auto stepRows = [&](const char *sql, int account) {
+        sqlite3_stmt *s = nullptr;
+        sqlite3_prepare_v2(handle, sql, -1, &s, nullptr);
+        for (int i = 0; i < table.rowCount(); ++i) {
+            bind(s, i, account);
+            sqlite3_step(s);
+            sqlite3_reset(s);
+        }
+        sqlite3_finalize(s);
+    };
     for (auto _ : state) {
         state.PauseTiming();
         const int account = f.newAccount();
@@ -271,15 +282,7 @@ void BM_LedgerFloor(benchmark::State &state)
                          "DROP TABLE IF EXISTS temp.floor_rows; CREATE TEMP TABLE floor_rows (DAI, DNM, DNB, "
                          "DDT, DVL, DPD)",
                          nullptr, nullptr, nullptr);
-            sqlite3_stmt *fill = nullptr;
-            sqlite3_prepare_v2(handle, "INSERT INTO temp.floor_rows VALUES (?, ?, ?, ?, ?, ?)", -1, &fill,
-                               nullptr);
-            for (int i = 0; i < table.rowCount(); ++i) {
-                bind(fill, i, account);
-                sqlite3_step(fill);
-                sqlite3_reset(fill);
-            }
-            sqlite3_finalize(fill);
+            stepRows("INSERT INTO temp.floor_rows VALUES (?, ?, ?, ?, ?, ?)", account);
         }
         if (indexSet < 2) {
             sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
@@ -298,18 +301,10 @@ void BM_LedgerFloor(benchmark::State &state)
                 "'' FROM temp.floor_rows ORDER BY rowid",
                 nullptr, nullptr, nullptr);
         } else {
-            sqlite3_stmt *s = nullptr;
-            sqlite3_prepare_v2(
-                handle,
+            stepRows(
                 "INSERT INTO Documents (DWN, DAI, DPI, DCT, DNM, DNB, DCN, DDT, DVL, DPD, DCF, DPT, DCM) "
                 "VALUES ('Ledger', ?, 0, 1, ?, ?, 1, ?, ?, ?, 0, 'Płatność przelewem', '')",
-                -1, &s, nullptr);
-            for (int i = 0; i < table.rowCount(); ++i) {
-                bind(s, i, account);
-                sqlite3_step(s);
-                sqlite3_reset(s);
-            }
-            sqlite3_finalize(s);
+                account);
         }
         if (indexSet < 2) {
             state.PauseTiming();
