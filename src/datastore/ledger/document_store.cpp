@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
-#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -192,6 +191,13 @@ QUtf8StringView columnUtf8(sqlite3_stmt *s, int column)
     return data ? QUtf8StringView(data, sqlite3_column_bytes(s, column)) : QUtf8StringView();
 }
 
+// The UTF-16 of a text for the library; a null text as an empty one (never NULL in the column).
+const void *utf16(const QString &text)
+{
+    static const char16_t empty[] = u"";
+    return text.isNull() ? static_cast<const void *>(empty) : static_cast<const void *>(text.utf16());
+}
+
 // A text written row after row (the profile, the method): converted once while it stays the same.
 struct Repeated {
     QString text;
@@ -226,10 +232,7 @@ public:
     sqlite3_stmt *get() const { return m_stmt; }
     void text(int i, const QString &t)
     {
-        static const char16_t empty[] = u"";
-        const void *data =
-            t.isNull() ? static_cast<const void *>(empty) : static_cast<const void *>(t.utf16());
-        sqlite3_bind_text16(m_stmt, i, data, int(t.size() * 2), SQLITE_TRANSIENT);
+        sqlite3_bind_text16(m_stmt, i, utf16(t), int(t.size() * 2), SQLITE_TRANSIENT);
     }
     void integer(int i, qint64 v) { sqlite3_bind_int64(m_stmt, i, v); }
 
@@ -344,16 +347,13 @@ int nextRow(sqlite3_vtab_cursor *cursor)
 int atEnd(sqlite3_vtab_cursor *cursor)
 {
     const Cursor *c = reinterpret_cast<const Cursor *>(cursor);
-    return !c->pending || !c->pending->order || c->at >= c->pending->order->size();
+    return !c->pending || c->at >= c->pending->order->size();
 }
 
 void resultText(sqlite3_context *context, const QString &text)
 {
-    static const char16_t empty[] = u"";
-    const void *data =
-        text.isNull() ? static_cast<const void *>(empty) : static_cast<const void *>(text.utf16());
     // The row outlives the statement.
-    sqlite3_result_text16(context, data, int(text.size() * 2), SQLITE_STATIC);
+    sqlite3_result_text16(context, utf16(text), int(text.size() * 2), SQLITE_STATIC);
 }
 
 // A text that stays the same row after row (the profile, the method), converted once.
